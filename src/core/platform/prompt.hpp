@@ -1,0 +1,43 @@
+#pragma once
+// Message and question boxes, as the core asks for them. The desktop shows them as dialogs;
+// tests answer them from a script.
+#include <string>
+
+namespace zelvo::platform {
+
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class PromptAnswer { Ok, Cancel, Yes, No };
+enum class PromptIcon { None, Information, Warning, Question, Error };
+
+struct PromptRequest {
+    std::string text;
+    PromptButtons buttons = PromptButtons::Ok;
+    PromptAnswer defaultAnswer = PromptAnswer::Ok;
+    PromptIcon icon = PromptIcon::None;
+    std::string caption; // empty: the program's name
+};
+
+class Prompt {
+public:
+    virtual ~Prompt() = default;
+    virtual PromptAnswer ask(const PromptRequest& request) = 0;
+
+    // A plain box with OK.
+    void message(const std::string& text, PromptIcon icon = PromptIcon::None) {
+        ask({text, PromptButtons::Ok, PromptAnswer::Ok, icon, {}});
+    }
+    // Yes/No; returns true for Yes.
+    bool yesNo(const std::string& text, bool defaultYes = true) {
+        return ask({text, PromptButtons::YesNo,
+                    defaultYes ? PromptAnswer::Yes : PromptAnswer::No, PromptIcon::Question,
+                    {}}) == PromptAnswer::Yes;
+    }
+};
+
+// Answers every box with its default answer and remembers nothing; for tools without a desktop.
+class DefaultAnswerPrompt : public Prompt {
+public:
+    PromptAnswer ask(const PromptRequest& request) override { return request.defaultAnswer; }
+};
+
+} // namespace zelvo::platform
