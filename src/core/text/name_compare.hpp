@@ -1,18 +1,39 @@
 #pragma once
 // The name comparison of every sorted table (congregations, brothers, topics, circuits, hosts).
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace zelvo::text {
 
+// A language tag that sorts by a locale: the runtime locale name the tag has always chosen and
+// the POSIX locale that stands for it here.
+struct CollationLocale {
+    std::string_view tag;
+    std::string_view runtimeName;
+    std::string_view posixName;
+};
+
+inline constexpr CollationLocale kCollationLocales[] = {
+    {"esp", "esp", "es_ES.UTF-8"},         {"rus", "rus", "ru_RU.UTF-8"},
+    {"polish", "polish", "pl_PL.UTF-8"},   {"hrvatski", "croatian", "hr_HR.UTF-8"},
+    {"turkish", "turkish", "tr_TR.UTF-8"}, {"cze", "czech", "cs_CZ.UTF-8"},
+    {"greek", "greek", "el_GR.UTF-8"},     {"rom", "rom", "ro_RO.UTF-8"},
+};
+
+// The POSIX locale a language tag sorts by; empty for a tag that keeps the default.
+std::string_view collationLocaleFor(std::string_view tag);
+
 class NameCollation {
 public:
     // The default: trimmed, A-Z folded to lower case, then the code page 1252 bytes compared.
     NameCollation() = default;
-    // The collation chosen by a language tag ("esp", "rus", "polish", "hrvatski", "turkish",
-    // "cze", "greek", "rom" choose a locale; every other tag the default).
+    // The collation chosen by a language tag (see kCollationLocales; every other tag the
+    // default). A locale that is not installed gives the default.
     static NameCollation forLanguageTag(std::string_view tag);
+    // The collation of a POSIX locale, or the default when the locale is not installed.
+    static NameCollation forLocaleName(const std::string& posixName);
 
     // < 0, 0, > 0; > 0 means a sorts after b. Names are UTF-8.
     int compare(std::string_view a, std::string_view b) const;
@@ -21,7 +42,10 @@ public:
     const std::string& localeName() const { return localeName_; }
 
 private:
+    struct LocaleRules;
+
     std::string localeName_;
+    std::shared_ptr<const LocaleRules> rules_;
 };
 
 // The program's one sort: stable, O(n log n); orders distinct names as the classic exchange sort.

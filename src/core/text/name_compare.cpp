@@ -1,0 +1,156 @@
+#include "text/name_compare.hpp"
+
+#include <locale>
+#include <stdexcept>
+
+#include "text/cp1252.hpp"
+
+namespace zelvo::text {
+
+struct NameCollation::LocaleRules {
+    explicit LocaleRules(const std::string& name)
+        : locale(name), ctype(std::use_facet<std::ctype<wchar_t>>(locale)),
+          collate(std::use_facet<std::collate<wchar_t>>(locale)) {}
+
+    std::locale locale;
+    const std::ctype<wchar_t>& ctype;
+    const std::collate<wchar_t>& collate;
+};
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && isBlank(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+std::string defaultKey(std::string_view name) {
+    std::string key = utf8ToCp1252Lossy(trimmed(name));
+    for (char& c : key) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return key;
+}
+
+// UTF-8 to wide characters; a malformed or truncated sequence gives U+FFFD for its first byte.
+std::wstring widen(std::string_view s) {
+    std::wstring out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b0 = static_cast<unsigned char>(s[i]);
+        std::size_t len = 0;
+        char32_t cp = 0;
+        if (b0 < 0x80) {
+            len = 1;
+            cp = b0;
+        } else if (b0 >= 0xC2 && b0 <= 0xDF) {
+            len = 2;
+            cp = b0 & 0x1Fu;
+        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+            len = 3;
+            cp = b0 & 0x0Fu;
+        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+            len = 4;
+            cp = b0 & 0x07u;
+        }
+        bool ok = len != 0 && i + len <= s.size();
+        for (std::size_t k = 1; ok && k < len; ++k) {
+            const auto b = static_cast<unsigned char>(s[i + k]);
+            if ((b & 0xC0u) != 0x80u) {
+                ok = false;
+            } else {
+                cp = (cp << 6) | (b & 0x3Fu);
+            }
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not characters.
+        if (ok && ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+                   (cp >= 0xD800 && cp <= 0xDFFF))) {
+            ok = false;
+        }
+        if (ok) {
+            out += static_cast<wchar_t>(cp);
+            i += len;
+        } else {
+            out += static_cast<wchar_t>(0xFFFD);
+            ++i;
+        }
+    }
+    return out;
+}
+
+int sign(int v) {
+    return v < 0 ? -1 : (v > 0 ? 1 : 0);
+}
+
+} // namespace
+
+std::string_view collationLocaleFor(std::string_view tag) {
+    for (const auto& entry : kCollationLocales) {
+        if (entry.tag == tag) {
+            return entry.posixName;
+        }
+    }
+    return {};
+}
+
+NameCollation NameCollation::forLanguageTag(std::string_view tag) {
+    const std::string_view name = collationLocaleFor(tag);
+    if (name.empty()) {
+        return NameCollation{};
+    }
+    return forLocaleName(std::string(name));
+}
+
+NameCollation NameCollation::forLocaleName(const std::string& posixName) {
+    NameCollation collation;
+    if (posixName.empty()) {
+        return collation;
+    }
+    try {
+        collation.rules_ = std::make_shared<const LocaleRules>(posixName);
+        collation.localeName_ = posixName;
+    } catch (const std::exception&) {
+        // Not installed on this machine: sort by the default rule rather than not at all.
+        collation.rules_.reset();
+        collation.localeName_.clear();
+    }
+    return collation;
+}
+
+int NameCollation::compare(std::string_view a, std::string_view b) const {
+    if (!rules_) {
+        const std::string ka = defaultKey(a);
+        const std::string kb = defaultKey(b);
+        // Unsigned bytes, so that letters above 127 sort after the ASCII ones; a name that is
+        // a prefix of the other sorts first.
+        const std::size_t n = std::min(ka.size(), kb.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto ca = static_cast<unsigned char>(ka[i]);
+            const auto cb = static_cast<unsigned char>(kb[i]);
+            if (ca != cb) {
+                return ca < cb ? -1 : 1;
+            }
+        }
+        return ka.size() == kb.size() ? 0 : (ka.size() < kb.size() ? -1 : 1);
+    }
+    std::wstring wa = widen(trimmed(a));
+    std::wstring wb = widen(trimmed(b));
+    rules_->ctype.tolower(wa.data(), wa.data() + wa.size());
+    rules_->ctype.tolower(wb.data(), wb.data() + wb.size());
+    return sign(rules_->collate.compare(wa.data(), wa.data() + wa.size(), wb.data(),
+                                        wb.data() + wb.size()));
+}
+
+} // namespace zelvo::text
