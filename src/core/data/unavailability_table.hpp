@@ -1,0 +1,62 @@
+#pragma once
+// Weeks in which a brother cannot serve ("blackout.dat"): marks of (brother key, week number).
+// Freed marks (key 0) stay in place until the next start.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/load_report.hpp"
+#include "data/records.hpp"
+
+namespace zelvo::data {
+
+class DataFiles;
+
+class UnavailabilityTable {
+public:
+    static constexpr std::size_t kDefaultMarksShown = 55;
+
+    static const std::string& fileName(); // "blackout.dat"
+
+    // Loads the marks with a nonzero key whose week number is not below the current week
+    // index; clears the changed flag.
+    void load(DataFiles& files, unsigned currentWeekIndex, std::size_t capacity,
+              LoadReport* report = nullptr);
+    // When the changed flag is set: replaces "blackout.dat" with every mark of a nonzero key
+    // and clears the flag. On failure the write-failure message, and the flag stays set.
+    bool write(DataFiles& files);
+
+    // Marks the brother unavailable in the week (once); reuses a free or expired mark, else
+    // appends while there is room. Sets the changed flag.
+    void add(std::uint16_t key, std::uint16_t weekNumber);
+    // Frees every mark equal to (key, week number). Sets the changed flag.
+    void remove(std::uint16_t key, std::uint16_t weekNumber);
+    // Frees every mark of the brother (a deleted brother). Sets the changed flag when any.
+    void removeAllOf(std::uint16_t key);
+
+    // The brother's week numbers in table order, at most `max` (0 means 55).
+    std::vector<std::uint16_t> marksOf(std::uint16_t key, std::size_t max = 0) const;
+    bool available(std::uint16_t key, std::uint16_t weekNumber) const;
+
+    // Frees every record of the brother directly in "blackout.dat" (the table is unchanged).
+    // Returns false when the file exists but cannot be updated; silent.
+    static bool clearInFile(DataFiles& files, std::uint16_t key);
+
+    bool changed() const { return changed_; }
+    void setChanged(bool changed) { changed_ = changed; }
+
+    std::size_t size() const { return marks_.size(); }
+    std::size_t capacity() const { return capacity_; }
+    UnavailabilityMark& at(std::size_t index) { return marks_.at(index); }
+    const UnavailabilityMark& at(std::size_t index) const { return marks_.at(index); }
+    unsigned currentWeek() const { return currentWeek_; }
+
+private:
+    std::vector<UnavailabilityMark> marks_;
+    std::size_t capacity_ = 0;
+    unsigned currentWeek_ = 0;
+    bool changed_ = false;
+};
+
+} // namespace zelvo::data
