@@ -1,0 +1,127 @@
+#include "reports/font_role.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace zelvo::reports {
+
+namespace {
+
+constexpr std::array<FontRoleInfo, kFontRoleCount> kRoleTable = {{
+    {FontRole::Text, "Schrift", "&Text", 32791, "Schriftart für Vorsitzenden, etc", -16, 400, false,
+     18, "Times New Roman"},
+    {FontRole::Heading, "Schriftart Leser", "&Überschrift", 32868,
+     "Schriftart für Planungs-Überschrift", -27, 700, false, 22, "Arial"},
+    {FontRole::Date, "Schrift Datum", "&Datum", 32867, "Schriftart für Planungsdaten", -19, 700,
+     false, 12, "Times New Roman"},
+    {FontRole::Talk, "Schrift Vortrag", "&Vorträge", 32869, "Schriftart für Vortragsthemen", -16,
+     700, true, 12, "Arial"},
+    {FontRole::Description, "Schriftart Beschreibung", "&Erklärungen", 32872,
+     "Schriftart für Beschreibung ( Redner, Vorsitzender, etc )", -13, 400, true, 22, "Arial"},
+    {FontRole::Speaker, "Schriftart Redner", "&Redner", 32870, "Schriftart für Redner-Namen", -16,
+     700, false, 18, "Times New Roman"},
+    {FontRole::SmallText, "Kleine Schrift", "&Kleiner Text", 32803, "", -13, 400, false, 34,
+     "Arial"},
+}};
+
+constexpr std::array<FontMenuEntry, 6> kContextEntries = {{
+    {"Schriftart Leser", FontRole::Heading},
+    {"Schrift Datum", FontRole::Date},
+    {"Schrift Vortrag", FontRole::Talk},
+    {"Schriftart Beschreibung", FontRole::Description},
+    {"Schriftart Redner", FontRole::Speaker},
+    {"Schrift Text", FontRole::Text},
+}};
+
+} // namespace
+
+const FontRoleInfo& fontRoleInfo(FontRole role) {
+    const auto index = static_cast<std::size_t>(role);
+    return kRoleTable[index < kRoleTable.size() ? index : 0];
+}
+
+const FontRoleInfo* fontRoleForCommand(int commandId) {
+    for (const auto& info : kRoleTable)
+        if (info.commandId == commandId)
+            return &info;
+    return nullptr;
+}
+
+std::span<const FontMenuEntry> scheduleContextFontEntries() {
+    return kContextEntries;
+}
+
+std::uint8_t roleCharSet(std::string_view tag) {
+    if (tag == "rus")
+        return 204;
+    if (tag == "G" || tag == "greek")
+        return 161;
+    if (tag == "polish" || tag == "hrvatski" || tag == "cze" || tag == "rom")
+        return 238;
+    if (tag == "turkish")
+        return 162;
+    return 0;
+}
+
+std::uint8_t stampCharSet(std::string_view tag) {
+    if (tag == "rus")
+        return 204;
+    if (tag == "hrvatski" || tag == "polish" || tag == "rom" || tag == "cze")
+        return 238;
+    if (tag == "turkish")
+        return 162;
+    if (tag == "greek")
+        return 161;
+    return 0;
+}
+
+FontDesc defaultFont(FontRole role, std::uint8_t charSet) {
+    const FontRoleInfo& info = fontRoleInfo(role);
+    FontDesc font;
+    font.height = info.height;
+    font.width = 0;
+    font.weight = info.weight;
+    font.italic = info.italic;
+    font.underline = false;
+    font.charSet = charSet;
+    font.pitchAndFamily = info.pitchAndFamily;
+    font.face = std::string(info.face);
+    return font;
+}
+
+FontDesc fixedFont(FixedFont which, std::string_view languageTag) {
+    FontDesc font;
+    font.height = which == FixedFont::List ? -13 : -9;
+    font.weight = 400;
+    font.pitchAndFamily = 18;
+    font.face = "Times New Roman";
+    font.charSet = which == FixedFont::Stamp ? stampCharSet(languageTag) : 0;
+    return font;
+}
+
+int mulDiv(int value, int numerator, int denominator) {
+    if (denominator <= 0)
+        return value;
+    const std::int64_t product = static_cast<std::int64_t>(value) * numerator;
+    const std::int64_t magnitude = (product < 0 ? -product : product) + denominator / 2;
+    std::int64_t result = magnitude / denominator;
+    if (product < 0)
+        result = -result;
+    return static_cast<int>(std::clamp<std::int64_t>(result, INT_MIN, INT_MAX));
+}
+
+FontDesc makeFont(const FontDesc& font, bool printing, Resolution screen, Resolution printer) {
+    FontDesc made = font;
+    if (printing) {
+        made.height = mulDiv(font.height, printer.y, screen.y);
+        made.width = mulDiv(font.width, printer.x, screen.x);
+    }
+    return made;
+}
+
+FontDesc makeFont(const FontDesc& font, const Canvas& canvas, const ScreenContext& context) {
+    return makeFont(font, isPrinter(canvas, context), context.screen, canvas.resolution());
+}
+
+} // namespace zelvo::reports

@@ -1,0 +1,73 @@
+#pragma once
+// The seven report fonts the user can change (each stored in its own INI section) and the two
+// fixed fonts, with their defaults, menu entries and the scaling from screen to printer pixels.
+#include "reports/canvas.hpp"
+#include "reports/font_desc.hpp"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace zelvo::reports {
+
+// In the order the fonts are loaded and saved.
+enum class FontRole { Text, Heading, Date, Talk, Description, Speaker, SmallText };
+inline constexpr std::size_t kFontRoleCount = 7;
+inline constexpr std::array<FontRole, kFontRoleCount> kFontRoles = {
+    FontRole::Text,        FontRole::Heading, FontRole::Date,     FontRole::Talk,
+    FontRole::Description, FontRole::Speaker, FontRole::SmallText};
+
+// Fonts that are never stored: the list rows and the printed stamp.
+enum class FixedFont { List, Stamp };
+
+struct FontRoleInfo {
+    FontRole role;
+    std::string_view section;       // INI section; also the label in the schedule's context menu
+    std::string_view menuEntry;     // entry of the "&Schriften" menu
+    int commandId;                  // command of that menu entry
+    std::string_view dialogCaption; // caption of the font dialog; empty = the dialog's own
+    int height;
+    int weight;
+    bool italic;
+    std::uint8_t pitchAndFamily;
+    std::string_view face;
+};
+
+const FontRoleInfo& fontRoleInfo(FontRole role);
+// The role of a "&Schriften" menu command; nullptr for any other command.
+const FontRoleInfo* fontRoleForCommand(int commandId);
+
+// "Reset Fonts to Defaults" (menu label "&Fehler").
+inline constexpr int kResetFontsCommandId = 32813;
+inline constexpr std::string_view kResetFontsMenuLabel = "&Fehler";
+inline constexpr std::string_view kResetFontsText = "Reset Fonts to Defaults";
+
+// The font entries of the schedule's context menu, in menu order. It opens with "Einstellungen"
+// (the settings command) and ends with kResetFontsText.
+struct FontMenuEntry {
+    std::string_view label;
+    FontRole role;
+};
+std::span<const FontMenuEntry> scheduleContextFontEntries();
+
+// The character set stored fonts default to, by language tag.
+std::uint8_t roleCharSet(std::string_view languageTag);
+// The stamp font's character set by language tag (unlike the roles, "G" alone is no Greek).
+std::uint8_t stampCharSet(std::string_view languageTag);
+
+// A role's default: its row of the table, width and underline 0, the given character set.
+FontDesc defaultFont(FontRole role, std::uint8_t charSet);
+FontDesc fixedFont(FixedFont font, std::string_view languageTag);
+
+// value × numerator / denominator, rounded half away from zero, in 64-bit arithmetic; the value
+// unchanged when the denominator is not positive; clamped to the int range.
+int mulDiv(int value, int numerator, int denominator);
+
+// A stored font (screen pixels) for a device: unchanged on the screen; when printing the height
+// scales by printer y / screen y and the width by printer x / screen x.
+FontDesc makeFont(const FontDesc& font, bool printing, Resolution screen, Resolution printer);
+// The same for the canvas being drawn on, the printing decision taken by isPrinter.
+FontDesc makeFont(const FontDesc& font, const Canvas& canvas, const ScreenContext& context);
+
+} // namespace zelvo::reports
