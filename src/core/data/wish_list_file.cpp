@@ -1,0 +1,46 @@
+#include "data/wish_list_file.hpp"
+
+#include "data/data_files.hpp"
+#include "text/strings.hpp"
+
+namespace zelvo::data {
+namespace {
+
+constexpr int kFileNameId = 1185;
+
+} // namespace
+
+const std::string& wishListFileName() {
+    return text::str(kFileNameId);
+}
+
+WishList loadWishList(const DataFiles& files, LoadReport* report) {
+    LoadRecorder rec(report, wishListFileName());
+    const auto bytes = files.readAll(wishListFileName());
+    if (!bytes) {
+        rec.setMissing();
+        return WishList{};
+    }
+    const ByteSpan all(*bytes);
+    if (all.empty()) {
+        rec.setNote("empty file; the wish list is empty");
+        return WishList{};
+    }
+    rec.setRead(1);
+    rec.setKept(1);
+    if (all.size() < WishList::kSize) {
+        rec.repaired(0, "short block of " + std::to_string(all.size()) + " of " +
+                            std::to_string(WishList::kSize) +
+                            " bytes; the missing bytes read as zero");
+    } else if (all.size() > WishList::kSize) {
+        rec.setNote(std::to_string(all.size() - WishList::kSize) +
+                    " bytes after the block ignored");
+    }
+    return WishList::fromBytes(all.first(std::min(all.size(), WishList::kSize)));
+}
+
+bool writeWishList(DataFiles& files, const WishList& wishList) {
+    return files.writeWholeOrReport(wishListFileName(), wishList.toBytes());
+}
+
+} // namespace zelvo::data
