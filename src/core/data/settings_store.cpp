@@ -1,0 +1,140 @@
+#include "data/settings_store.hpp"
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace zelvo::data {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kCongregation = "Congregation";
+constexpr std::string_view kNumber = "Number";
+constexpr std::string_view kVersammlung = "Versammlung";
+constexpr std::string_view kAlternativeDate = "Alternatives Datum-Format";
+constexpr std::string_view kMeetingTimeChange = "Meeting Time Change";
+constexpr std::string_view kServiceYear = "Service Year";
+constexpr std::string_view kInklusiveLeser = "Inklusive Leser";
+constexpr std::string_view kBewirtung = "Bewirtung";
+constexpr std::string_view kLinkerRand = "Linker Rand";
+constexpr std::string_view kPlanungsformat = "Planungsformat";
+constexpr std::string_view kUeberschrift = "Überschrift";
+constexpr std::string_view kZeigeLeser = "Zeige Leser";
+constexpr std::string_view kOmitTalks = "Omit OTLK";
+constexpr std::string_view kOmitSpeakers = "Omit OSPK";
+constexpr std::string_view kLinien = "Linien";
+constexpr std::string_view kLinienColour = "Linien*";
+constexpr std::string_view kDatum = "Datum";
+constexpr std::string_view kObererRand = "Oberer Rand";
+constexpr std::string_view kWaehleOk = "Wähle OK";
+constexpr std::string_view kAutoCap = "AutoCap";
+constexpr std::string_view kEingeschaltet = "Eingeschaltet";
+
+std::uint8_t low8(int value) {
+    return static_cast<std::uint8_t>(value);
+}
+
+IniEntry entry(std::string_view section, std::string_view key, int value) {
+    return {std::string(section), std::string(key), std::to_string(value)};
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(fs::path iniPath) : ini_(std::move(iniPath)) {}
+
+bool SettingsStore::read(Settings& s) const {
+    const Settings d;
+    const IniText ini = ini_.read();
+    s.ownCongregation = static_cast<std::uint32_t>(
+        ini.getInt(kCongregation, kNumber, static_cast<int>(d.ownCongregation)));
+    s.alternativeDateFormat =
+        low8(ini.getInt(kVersammlung, kAlternativeDate, d.alternativeDateFormat));
+    s.serviceYear = low8(ini.getInt(kMeetingTimeChange, kServiceYear, d.serviceYear));
+    s.planReader = low8(ini.getInt(kVersammlung, kInklusiveLeser, d.planReader));
+    s.planHospitality = low8(ini.getInt(kVersammlung, kBewirtung, d.planHospitality));
+    s.leftMargin = low8(ini.getInt(kVersammlung, kLinkerRand, d.leftMargin));
+    s.title = ini.getString(kPlanungsformat, kUeberschrift, d.title);
+    s.showReader = low8(ini.getInt(kPlanungsformat, kZeigeLeser, d.showReader));
+    s.omitOutgoingTalks = low8(ini.getInt(kPlanungsformat, kOmitTalks, d.omitOutgoingTalks));
+    s.omitOutgoingSpeakers =
+        low8(ini.getInt(kPlanungsformat, kOmitSpeakers, d.omitOutgoingSpeakers));
+    s.lines = low8(ini.getInt(kPlanungsformat, kLinien, d.lines));
+    s.lineColour = static_cast<std::uint32_t>(
+        ini.getInt(kPlanungsformat, kLinienColour, static_cast<int>(d.lineColour)));
+    s.printDate = low8(ini.getInt(kPlanungsformat, kDatum, d.printDate));
+    s.topMargin = low8(ini.getInt(kPlanungsformat, kObererRand, d.topMargin));
+    s.autoCap = low8(ini.getInt(kAutoCap, kEingeschaltet, d.autoCap));
+    // Dialling is switched on for one run only, never from the file.
+    s.dialling = 0;
+    return true;
+}
+
+bool SettingsStore::write(const Settings& s) {
+    const std::vector<IniEntry> entries = {
+        entry(kVersammlung, kInklusiveLeser, s.planReader),
+        entry(kMeetingTimeChange, kServiceYear, s.serviceYear),
+        entry(kVersammlung, kBewirtung, s.planHospitality),
+        entry(kVersammlung, kAlternativeDate, s.alternativeDateFormat),
+        entry(kVersammlung, kLinkerRand, s.leftMargin),
+        {std::string(kPlanungsformat), std::string(kUeberschrift), s.title},
+        entry(kPlanungsformat, kZeigeLeser, s.showReader),
+        entry(kPlanungsformat, kOmitTalks, s.omitOutgoingTalks),
+        entry(kPlanungsformat, kOmitSpeakers, s.omitOutgoingSpeakers),
+        entry(kPlanungsformat, kLinien, s.lines),
+        entry(kPlanungsformat, kLinienColour, static_cast<int>(s.lineColour)),
+        entry(kPlanungsformat, kObererRand, s.topMargin),
+        entry(kPlanungsformat, kDatum, s.printDate),
+        entry(kWaehleOk, kEingeschaltet, s.dialling),
+        entry(kAutoCap, kEingeschaltet, s.autoCap),
+    };
+    return ini_.writeStrings(entries);
+}
+
+bool SettingsStore::writeOwnCongregation(std::uint32_t key) {
+    return ini_.writeInt(kCongregation, kNumber, static_cast<int>(key));
+}
+
+fs::path settingsFileFor(const fs::path& programFile, const fs::path& xdgConfigHome,
+                         const std::function<bool(const fs::path& folder)>& folderWritable) {
+    std::string name = programFile.filename().string();
+    if (name.size() >= 4) {
+        std::string suffix = name.substr(name.size() - 4);
+        for (char& c : suffix) {
+            if (c >= 'A' && c <= 'Z') {
+                c = static_cast<char>(c - 'A' + 'a');
+            }
+        }
+        if (suffix == ".exe") {
+            name.resize(name.size() - 4);
+        }
+    }
+    name += ".INI";
+    fs::path folder = programFile.parent_path();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    if (xdgConfigHome.empty() || folderWritable(folder)) {
+        return programFile.parent_path() / name;
+    }
+    return xdgConfigHome / "zelvo" / name;
+}
+
+fs::path settingsFileFor(const fs::path& programFile, const fs::path& xdgConfigHome) {
+    return settingsFileFor(programFile, xdgConfigHome, [](const fs::path& folder) {
+        return ::access(folder.c_str(), W_OK | X_OK) == 0;
+    });
+}
+
+fs::path configHomeFrom(const char* xdgConfigHome, const char* home) {
+    if (xdgConfigHome != nullptr && fs::path(xdgConfigHome).is_absolute()) {
+        return xdgConfigHome;
+    }
+    if (home != nullptr && fs::path(home).is_absolute()) {
+        return fs::path(home) / ".config";
+    }
+    return {};
+}
+
+} // namespace zelvo::data
