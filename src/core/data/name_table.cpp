@@ -37,7 +37,8 @@ void NameTable::load(DataFiles& files, std::size_t capacity, LoadReport* report)
     records_.clear();
     capacity_ = capacity;
     emptiedByRemoval_ = false;
-    const auto bytes = files.readAll(fileName_);
+    // A folder of that name counts as missing.
+    const auto bytes = files.exists(fileName_) ? files.readAll(fileName_) : std::nullopt;
     if (!bytes) {
         rec.setMissing();
         return;

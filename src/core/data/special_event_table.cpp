@@ -22,7 +22,8 @@ void SpecialEventTable::load(DataFiles& files, std::size_t capacity, LoadReport*
     LoadRecorder rec(report, fileName());
     events_.clear();
     capacity_ = capacity;
-    const auto bytes = files.readAll(fileName());
+    // A folder of that name counts as missing.
+    const auto bytes = files.exists(fileName()) ? files.readAll(fileName()) : std::nullopt;
     if (!bytes) {
         rec.setMissing();
         return;

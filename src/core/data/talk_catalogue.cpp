@@ -98,7 +98,8 @@ void TalkCatalogue::load(DataFiles& files, LoadReport* report) {
     for (auto& r : records_) {
         r = TalkRecord{};
     }
-    const auto bytes = files.readAll(fileName());
+    // A folder of that name counts as missing.
+    const auto bytes = files.exists(fileName()) ? files.readAll(fileName()) : std::nullopt;
     if (!bytes) {
         buildDefaults();
         rec.setMissing();

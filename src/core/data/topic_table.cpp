@@ -33,7 +33,8 @@ void TopicTable::load(DataFiles& files, const text::NameCollation& collation, Lo
     LoadRecorder rec(report, fileName());
     topics_.clear();
     emptiedByRemoval_ = false;
-    const auto bytes = files.readAll(fileName());
+    // A folder of that name counts as missing.
+    const auto bytes = files.exists(fileName()) ? files.readAll(fileName()) : std::nullopt;
     if (!bytes) {
         buildDefaults();
         rec.setMissing();

@@ -30,7 +30,8 @@ void UnavailabilityTable::load(DataFiles& files, unsigned currentWeekIndex, std:
     capacity_ = capacity;
     currentWeek_ = currentWeekIndex;
     changed_ = false;
-    const auto bytes = files.readAll(fileName());
+    // A folder of that name counts as missing.
+    const auto bytes = files.exists(fileName()) ? files.readAll(fileName()) : std::nullopt;
     if (!bytes) {
         rec.setMissing();
         return;
@@ -168,7 +169,8 @@ bool UnavailabilityTable::clearInFile(DataFiles& files, std::uint16_t key) {
     if (key == 0) {
         return true;
     }
-    const auto bytes = files.readAll(fileName());
+    // A folder of that name counts as missing.
+    const auto bytes = files.exists(fileName()) ? files.readAll(fileName()) : std::nullopt;
     if (!bytes) {
         return true;
     }

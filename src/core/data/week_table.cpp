@@ -42,7 +42,8 @@ void WeekTable::load(DataFiles& files, unsigned firstWeekHeld, LoadReport* repor
     LoadRecorder rec(report, fileName());
     reset(firstWeekHeld);
     count_ = kWeeks;
-    const auto bytes = files.readAll(fileName());
+    // A folder of that name counts as missing.
+    const auto bytes = files.exists(fileName()) ? files.readAll(fileName()) : std::nullopt;
     if (!bytes) {
         rec.setMissing();
         return;

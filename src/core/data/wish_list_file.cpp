@@ -16,7 +16,9 @@ const std::string& wishListFileName() {
 
 WishList loadWishList(const DataFiles& files, LoadReport* report) {
     LoadRecorder rec(report, wishListFileName());
-    const auto bytes = files.readAll(wishListFileName());
+    // A folder of that name counts as missing.
+    const auto bytes =
+        files.exists(wishListFileName()) ? files.readAll(wishListFileName()) : std::nullopt;
     if (!bytes) {
         rec.setMissing();
         return WishList{};

@@ -55,6 +55,15 @@ TEST(TalkCatalogue, MissingFileGivesTheDefaultCatalogueAndWritesNothing) {
     EXPECT_TRUE(report.statsOf("talk.dat")->missing);
 }
 
+TEST(TalkCatalogue, FolderOfTheFileNameCountsAsMissing) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "talk.dat");
+    DataFiles files(dir.path(), nullptr);
+    TalkCatalogue talks;
+    talks.load(files);
+    EXPECT_EQ(talks.at(0), TalkCatalogue::defaultRecord(1));
+}
+
 TEST(TalkCatalogue, DefaultTopicsFollowTheBuiltInTable) {
     const struct {
         int talk;

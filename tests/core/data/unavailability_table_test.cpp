@@ -194,6 +194,10 @@ TEST_F(UnavailabilityTableTest, ClearInFileZeroesTheBrothersRecordsOnly) {
 TEST_F(UnavailabilityTableTest, ClearInFileWithoutAFile) {
     EXPECT_TRUE(UnavailabilityTable::clearInFile(files, 5));
     EXPECT_FALSE(dir.exists("blackout.dat"));
+    std::filesystem::create_directories(dir / "blackout.dat");
+    EXPECT_TRUE(UnavailabilityTable::clearInFile(files, 5));
+    marks.load(files, kCurrent, 10);
+    EXPECT_EQ(marks.size(), 0u);
 }
 
 TEST_F(UnavailabilityTableTest, RemoveAllOfFreesEveryMarkOfTheBrother) {
