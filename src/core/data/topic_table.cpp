@@ -1,6 +1,7 @@
 #include "data/topic_table.hpp"
 
 #include <array>
+#include <utility>
 
 #include "data/data_files.hpp"
 #include "data/name_match.hpp"
