@@ -62,6 +62,14 @@ void ReportFonts::set(FontRole role, const ColouredFont& font) {
     roles_[indexOf(role)] = kept;
 }
 
+bool ReportFonts::choose(FontRole role, const FontDesc& font, Colour colour) {
+    const ColouredFont before = get(role);
+    ColouredFont chosen{font, colour & 0xFFFFFFu};
+    chosen.font.charSet = before.font.charSet;
+    set(role, chosen);
+    return get(role) != before;
+}
+
 FontDesc ReportFonts::make(FontRole role, const Canvas& canvas,
                            const ScreenContext& context) const {
     return makeFont(get(role).font, canvas, context);

@@ -18,6 +18,10 @@ public:
 
     const ColouredFont& get(FontRole role) const;
     void set(FontRole role, const ColouredFont& font);
+    // The font dialog's answer for a role: the colour is taken, and the font when it differs.
+    // The character set the dialog cannot show is kept. True when either changed, so the view
+    // redraws (a new colour alone must show as well).
+    bool choose(FontRole role, const FontDesc& font, Colour colour);
     // A role's font for the canvas being drawn on (see makeFont).
     FontDesc make(FontRole role, const Canvas& canvas, const ScreenContext& context) const;
     Colour colour(FontRole role) const { return get(role).colour; }

@@ -231,3 +231,29 @@ TEST(ReportFonts, SetKeepsAtMost31CharactersOfTheFace) {
 
 } // namespace
 } // namespace zelvo::reports
+
+namespace zelvo::reports {
+namespace {
+
+TEST(ReportFonts, ChoosingAFontTakesColourAndFontAndKeepsTheCharacterSet) {
+    ReportFonts fonts("rus");
+    const ColouredFont before = fonts.get(FontRole::Date);
+    EXPECT_FALSE(fonts.choose(FontRole::Date, before.font, before.colour));
+
+    FontDesc chosen = before.font;
+    chosen.charSet = 0;
+    EXPECT_FALSE(fonts.choose(FontRole::Date, chosen, before.colour)); // nothing new
+    EXPECT_TRUE(fonts.choose(FontRole::Date, chosen, 0x0000FF));       // colour alone
+    EXPECT_EQ(fonts.get(FontRole::Date).colour, 0x0000FFu);
+    EXPECT_EQ(fonts.get(FontRole::Date).font, before.font);
+
+    chosen.height = -24;
+    chosen.face = "Liberation Serif";
+    EXPECT_TRUE(fonts.choose(FontRole::Date, chosen, 0x0000FF));
+    EXPECT_EQ(fonts.get(FontRole::Date).font.height, -24);
+    EXPECT_EQ(fonts.get(FontRole::Date).font.face, "Liberation Serif");
+    EXPECT_EQ(fonts.get(FontRole::Date).font.charSet, 204);
+}
+
+} // namespace
+} // namespace zelvo::reports
