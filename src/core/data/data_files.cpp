@@ -37,7 +37,9 @@ bool writeFully(int fd, ByteSpan bytes) {
 DataFiles::DataFiles(fs::path directory, platform::Prompt* prompt)
     : directory_(std::move(directory)), prompt_(prompt) {}
 
-fs::path DataFiles::path(const std::string& name) const { return directory_ / fs::u8path(name); }
+fs::path DataFiles::path(const std::string& name) const {
+    return directory_ / fs::u8path(name);
+}
 
 std::string DataFiles::fullPath(const std::string& name) const {
     std::error_code ec;
@@ -57,6 +59,10 @@ std::uintmax_t DataFiles::sizeOf(const std::string& name) const {
 }
 
 std::optional<Bytes> DataFiles::readAll(const std::string& name) const {
+    // A folder of the same name opens as a stream on Linux; it is not a data file.
+    if (!exists(name)) {
+        return std::nullopt;
+    }
     std::ifstream in(path(name), std::ios::binary);
     if (!in) {
         return std::nullopt;
@@ -75,6 +81,9 @@ std::optional<Bytes> DataFiles::readAll(const std::string& name) const {
 
 std::optional<Bytes> DataFiles::readAt(const std::string& name, std::uintmax_t offset,
                                        std::size_t size) const {
+    if (!exists(name)) {
+        return std::nullopt;
+    }
     std::ifstream in(path(name), std::ios::binary);
     if (!in) {
         return std::nullopt;
