@@ -1,0 +1,353 @@
+#include "shell/command_table.hpp"
+
+#include <algorithm>
+
+namespace zelvo::shell {
+
+namespace {
+
+using A = CommandAction;
+using R = EnableRule;
+using P = PlanningPage;
+
+constexpr std::string_view kFile = "&Datei";
+constexpr std::string_view kBackupMenu = "&Backup und Wiederherstellung";
+constexpr std::string_view kEdit = "&Bearbeiten";
+constexpr std::string_view kPlanning = "&Planung";
+constexpr std::string_view kView = "&Ansicht";
+constexpr std::string_view kAssignments = "&Zuteilungslisten";
+constexpr std::string_view kFonts = "&Schriften";
+constexpr std::string_view kHelp = "&Hilfe";
+
+Command entry(int id, std::vector<std::string_view> path, std::string_view caption,
+              std::string_view promptString, R rule, A action) {
+    Command c{};
+    c.id = id;
+    c.menuPath = std::move(path);
+    c.caption = caption;
+    c.promptString = promptString;
+    c.rule = rule;
+    c.action = action;
+    return c;
+}
+
+Command planning(int id, std::string_view caption, std::string_view promptString, R rule, P page) {
+    Command c = entry(id, {kPlanning}, caption, promptString, rule, A::PlanningConsole);
+    c.planningPage = page;
+    return c;
+}
+
+Command report(int id, std::vector<std::string_view> path, std::string_view caption,
+               std::string_view promptString, R rule, int reportId) {
+    Command c = entry(id, std::move(path), caption, promptString, rule, A::ShowReport);
+    c.report = reportId;
+    return c;
+}
+
+Command font(int id, std::string_view caption, std::string_view promptString) {
+    return entry(id, {kFonts}, caption, promptString, R::Always, A::ChooseFont);
+}
+
+Command withKey(Command c, std::string_view key) {
+    c.shortcut = key;
+    return c;
+}
+
+Command present(Command c) {
+    c.available = true;
+    return c;
+}
+
+std::vector<Command> buildTable() {
+    std::vector<Command> t;
+    // "&Datei"
+    t.push_back(withKey(entry(cmd::kPrint, {kFile}, "&Druck...\tCtrl+P",
+                              "Aktuelles Dokument drucken\nDrucken", R::ReportModeOnly, A::Print),
+                        "Ctrl+P"));
+    t.push_back(entry(cmd::kPrintPreview, {kFile}, "Druck&vorschau", "Druckvorschau\nDruckvorschau",
+                      R::ReportModeOnly, A::PrintPreview));
+    t.push_back(entry(cmd::kPrintSetup, {kFile}, "Druck&einstellung...",
+                      "Drucker wechseln und Druckoptionen", R::Always, A::PrintSetup));
+    t.push_back(entry(cmd::kExportPacket, {kFile}, "&Erstellen und Export eines Pakets",
+                      "Erstelle eine Datei mit den Informationen deiner Versammlung",
+                      R::TwoBrothersAndTwoCongregations, A::ExportPacket));
+    t.push_back(entry(cmd::kImportPacket, {kFile}, "&Import Versammlungsdaten",
+                      "Importiere eine Datei mit Informationen einer anderen Versammlungc",
+                      R::Always, A::ImportPacket));
+    t.push_back(entry(cmd::kImportCsv, {kFile}, "Import CSV", "", R::Always, A::ImportCsv));
+    t.push_back(entry(cmd::kBackup, {kFile, kBackupMenu}, "Backup",
+                      "Erstelle ein backup set mit allen Daten\nBackup", R::Always, A::Backup));
+    t.push_back(entry(cmd::kRestore, {kFile, kBackupMenu}, "Wiederherstellen",
+                      "Datenwiederherstellung von backup-Set", R::ConsoleModeOnly, A::Restore));
+    t.push_back(entry(cmd::kBackToConsole, {kFile}, "&Zurück zur Eingabe",
+                      "Zurück zum Programm\nZurück zur Eingabe", R::ReportModeOnly,
+                      A::BackToConsole));
+    t.push_back(present(
+        entry(cmd::kExit, {kFile}, "&Verlassen", "Quit the application", R::Always, A::Exit)));
+    // "&Bearbeiten"
+    t.push_back(entry(cmd::kEditCongregations, {kEdit}, "&Versammlungen",
+                      "Hinzufügen, Bearbeiten Versammlungen, inclusive der eigenen \nVersammlungen",
+                      R::Always, A::EditCongregations));
+    t.push_back(entry(cmd::kEditBrothers, {kEdit}, "&Brüder",
+                      "Hinzufügen, Bearbeiten, Löschen Brüder\nBrüder", R::Always,
+                      A::EditBrothers));
+    t.push_back(entry(cmd::kEditOwnCongregation, {kEdit}, "&Unsere Versammlung",
+                      "Bearbeite Versammlungs-Information\nUnsere Versammlung", R::TwoCongregations,
+                      A::EditOwnCongregation));
+    t.push_back(entry(cmd::kWishList, {kEdit}, "&Wunschliste", "Vorträge dringend\nWunschliste",
+                      R::Always, A::WishList));
+    t.push_back(present(entry(cmd::kEditCircuits, {kEdit}, "&Kreise",
+                              "Hinzufügen, Bearbeiten Kreise", R::Always, A::EditCircuits)));
+    t.push_back(
+        present(entry(cmd::kEditTalks, {kEdit}, "Vor&träge",
+                      "Bearbeiten Vorträge und Kategorien\nVorträge", R::Always, A::EditTalks)));
+    t.push_back(entry(cmd::kEditWeekRecords, {kEdit}, "&Rückblick",
+                      "Bearbeite Rückblick Öffentliche Vorträge", R::Always, A::EditWeekRecords));
+    t.push_back(entry(cmd::kAvailability, {kEdit}, "Ver&fügbarkeit",
+                      "Markiere nicht verfügbare Termine der Brüder", R::Always, A::Availability));
+    // "&Planung"
+    t.push_back(present(planning(cmd::kPlanSummary, "&Zusammenfassung",
+                                 "Plane Zusammenfassung\nZusammenfassung", R::Always, P::Summary)));
+    t.push_back(planning(cmd::kPlanIncoming, "&Unsere Vorträge",
+                         "Plane Vorträge für deine Versammlung\nUnsere Vorträge", R::Always,
+                         P::Incoming));
+    t.push_back(planning(cmd::kPlanChairman, "&Vorsitz", "Plane Vorsitzenden\nVorsitz",
+                         R::HomeListNonEmpty, P::Chairman));
+    t.push_back(planning(cmd::kPlanHospitality, "&Bewirtung", "Plane Bewirtung\nBewirtung",
+                         R::PlanHospitality, P::Hospitality));
+    t.push_back(planning(cmd::kPlanReader, "&Leser", "Plane Wachtturm-Leser\nWachtturm-Leser",
+                         R::PlanReader, P::Reader));
+    t.push_back(planning(cmd::kPlanOutgoing, "&auswärtige Redner",
+                         "Plane auswärtige Redner\nAuswärtige Redner", R::Always, P::Outgoing));
+    // "&Ansicht"
+    t.push_back(report(cmd::kReportSchedule, {kView}, "&Planung",
+                       "Ansicht / Druck aktuelle Planung", R::Always, 1));
+    t.push_back(report(cmd::kReportSpeakers, {kView}, "&Redner - Vorträge",
+                       "Liste der Redner mit Kontakt-Informationen und Vorträge, die sie halten ",
+                       R::Always, 2));
+    t.push_back(report(cmd::kReportTalks, {kView}, "&Vortrag - Redner",
+                       "Liste welche Vorträge von welchen Redner gehalten werden", R::Always, 3));
+    t.push_back(entry(cmd::kSpeakerReview, {kView}, "R&edner- Rückblick",
+                      "Rückblick auf Vortrag eines bestimmten Redners", R::Always,
+                      A::SpeakerReview));
+    t.push_back(entry(cmd::kTalkReview, {kView}, "V&orträge - Rückblick",
+                      "Rückblick auf bestimmte oder alle Vorträge", R::Always, A::TalkReview));
+    t.push_back(entry(cmd::kOutgoingReview, {kView}, "&Auswärts gehaltene Vorträge - Rückblick",
+                      "Ansicht Rückblick der auswärtigen Redner, wähle einen Redner oder Vortrag "
+                      "oder zeige alles",
+                      R::Always, A::OutgoingReview));
+    t.push_back(report(cmd::kReportYearChecklist, {kView}, "&Jahresübersicht Vorträge",
+                       "Ansicht / Druck der jährlichen Checkliste", R::Always, 4));
+    t.push_back(report(cmd::kReportRequestNote, {kView, kAssignments},
+                       "Notiz für auswärtige Redner", "Vortrags-Anforderung für örtliche Redner",
+                       R::Always, 5));
+    t.push_back(report(cmd::kReportInvitationLetter, {kView, kAssignments},
+                       "Brief an eingeladene Redner", "Erinnerungsschreiben an eingeladene Redner",
+                       R::OwnCongregationSet, 6));
+    t.push_back(report(cmd::kReportExchangeList, {kView, kAssignments}, "Liste Redner-Wechsel",
+                       "Ansicht Vortragszuteilungen von / an eine(r) Versammlung", R::Always, 7));
+    t.push_back(report(cmd::kReportBrotherAssignments, {kView, kAssignments},
+                       "Zuteilung für Brüder unserer Versammlung",
+                       "Ansicht aller Zuteilungen für einen örtlichen Bruder", R::Always, 8));
+    t.push_back(report(
+        cmd::kReportPhoneList, {kView, kAssignments}, "Telefonliste der eingeladenen Redner",
+        "Ansicht / Druck der Liste aller eingeladenen Redner mit Telefon-Nummer", R::Always, 9));
+    t.push_back(report(
+        cmd::kReportOutgoingList, {kView, kAssignments}, "Liste der auswärtigen Redner",
+        "Ansicht der Liste aller Vortragsanforderungen anderer Versammlungen", R::Always, 10));
+    t.push_back(report(cmd::kReportReaders, {kView}, "Wachtturm-Leser",
+                       "Ansicht / Druck Wachtturm-Leser", R::PlanReader, 11));
+    t.push_back(report(cmd::kReportWorksheet, {kView}, " Arbeitsblatt örtliche Vorträge ",
+                       "Arbeitsblatt örtliche Redner", R::Always, 12));
+    t.push_back(report(cmd::kReportLocalSpeakers, {kView}, "örtlichen Redner",
+                       "List local speakers with talks they have prepared", R::Always, 13));
+    t.push_back(report(cmd::kReportCoordinators, {kView}, "Vortrags-Koordinatoren",
+                       "Liste der Vortrags-Koordinatoren mit Kontaktinfos", R::Always, 14));
+    // "&Schriften"
+    t.push_back(font(cmd::kFontHeading, "&Überschrift", "Schriftart für Planungs-Überschrift"));
+    t.push_back(font(cmd::kFontDate, "&Datum", "Schriftart für Planungsdaten"));
+    t.push_back(font(cmd::kFontTalk, "&Vorträge", "Schriftart für Vortragsthemen"));
+    t.push_back(font(cmd::kFontDescription, "&Erklärungen",
+                     "Schriftart für Beschreibung ( Redner, Vorsitzender, etc )"));
+    t.push_back(font(cmd::kFontSpeaker, "&Redner", "Schriftart für Redner-Namen"));
+    t.push_back(font(cmd::kFontText, "&Text", "Schriftart für Vorsitzenden, etc"));
+    t.push_back(font(cmd::kFontSmallText, "&Kleiner Text", ""));
+    t.push_back(entry(cmd::kResetFonts, {kFonts}, "&Fehler", "Reset Fonts to Defaults", R::Always,
+                      A::ResetFonts));
+    // "&Einstellungen", an entry of the menu bar itself
+    t.push_back(
+        entry(cmd::kSettings, {}, "&Einstellungen", "Einstellungen", R::Always, A::Settings));
+    // "&Hilfe"
+    t.push_back(present(entry(cmd::kHelpContents, {kHelp}, "&Zusammenfassung", "List Help topics",
+                              R::Always, A::HelpContents)));
+    t.push_back(present(
+        entry(cmd::kHelpIndex, {kHelp}, "&Index", "Index of keywords", R::Always, A::HelpIndex)));
+    t.push_back(present(withKey(
+        entry(cmd::kContextHelp, {kHelp}, "&Hilfe",
+              "Display help for clicked on buttons, menus and windows\nHilfe zu einem Element",
+              R::Always, A::ContextHelp),
+        "Shift+F1")));
+    t.push_back(present(entry(cmd::kAbout, {kHelp}, "&Über Zelvo...",
+                              "Display program information, version number and copyright\nÜber "
+                              "Zelvo",
+                              R::Always, A::About)));
+    // F1 has no menu entry of its own.
+    Command f1 = present(
+        withKey(entry(cmd::kHelpCurrentWindow, {}, "", "", R::Always, A::HelpCurrentWindow), "F1"));
+    f1.inMenu = false;
+    t.push_back(f1);
+    return t;
+}
+
+const std::vector<Command>& table() {
+    static const std::vector<Command> t = buildTable();
+    return t;
+}
+
+const std::vector<std::vector<int>>& toolbarTable() {
+    static const std::vector<std::vector<int>> groups = {
+        {cmd::kBackToConsole},
+        {cmd::kBackup},
+        {cmd::kPrint, cmd::kPrintPreview},
+        {cmd::kPlanSummary, cmd::kPlanIncoming, cmd::kPlanChairman, cmd::kPlanHospitality,
+         cmd::kPlanReader, cmd::kPlanOutgoing},
+        {cmd::kEditCongregations, cmd::kEditBrothers, cmd::kEditTalks, cmd::kEditOwnCongregation,
+         cmd::kWishList},
+        {cmd::kAbout, cmd::kContextHelp},
+    };
+    return groups;
+}
+
+bool isAvailable(int id) {
+    const Command* c = findCommand(id);
+    return c != nullptr && c->available;
+}
+
+void insert(std::vector<MenuNode>& level, std::span<const std::string_view> path,
+            const Command& c) {
+    if (path.empty()) {
+        level.push_back(MenuNode{c.caption, c.id, {}});
+        return;
+    }
+    auto it = std::find_if(level.begin(), level.end(), [&](const MenuNode& n) {
+        return n.isMenu() && n.caption == path.front();
+    });
+    if (it == level.end()) {
+        level.push_back(MenuNode{path.front(), 0, {}});
+        it = level.end() - 1;
+    }
+    insert(it->children, path.subspan(1), c);
+}
+
+} // namespace
+
+std::string_view Command::prompt() const {
+    const auto nl = promptString.find('\n');
+    return nl == std::string_view::npos ? promptString : promptString.substr(0, nl);
+}
+
+std::string_view Command::tooltip() const {
+    const auto nl = promptString.find('\n');
+    return nl == std::string_view::npos ? std::string_view{} : promptString.substr(nl + 1);
+}
+
+bool isEnabled(EnableRule rule, const ShellState& s) {
+    switch (rule) {
+    case R::Always:
+        return true;
+    case R::ReportModeOnly:
+        return s.reportMode;
+    case R::ConsoleModeOnly:
+        return !s.reportMode;
+    case R::TwoBrothersAndTwoCongregations:
+        return s.brotherCount >= 2 && s.congregationCount >= 2;
+    case R::TwoCongregations:
+        return s.congregationCount >= 2;
+    case R::HomeListNonEmpty:
+        return s.homeListNonEmpty;
+    case R::PlanHospitality:
+        return s.planHospitality;
+    case R::PlanReader:
+        return s.planReader;
+    case R::OwnCongregationSet:
+        return s.ownCongregationSet;
+    }
+    return false;
+}
+
+std::span<const Command> commands() {
+    return table();
+}
+
+const Command* findCommand(int id) {
+    for (const Command& c : table()) {
+        if (c.id == id) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+bool commandEnabled(int id, const ShellState& state) {
+    const Command* c = findCommand(id);
+    return c != nullptr && isEnabled(c->rule, state);
+}
+
+std::optional<int> planningStartIndex(const Command& command, const ShellState& state) {
+    if (command.action != A::PlanningConsole) {
+        return std::nullopt;
+    }
+    return planningPageIndex(command.planningPage, state.planHospitality, state.planReader);
+}
+
+bool commandHasEffect(const Command& command, const ShellState& state) {
+    if (!isEnabled(command.rule, state)) {
+        return false;
+    }
+    if (command.action == A::EditWeekRecords) {
+        return state.ownCongregationSet;
+    }
+    if (command.action == A::PlanningConsole) {
+        return planningStartIndex(command, state).has_value();
+    }
+    return true;
+}
+
+std::vector<MenuNode> visibleMenuBar() {
+    std::vector<MenuNode> bar;
+    for (const Command& c : table()) {
+        if (c.available && c.inMenu) {
+            insert(bar, c.menuPath, c);
+        }
+    }
+    // Only available commands were inserted, so every menu created holds at least one entry.
+    return bar;
+}
+
+std::span<const std::vector<int>> toolbarGroups() {
+    return toolbarTable();
+}
+
+std::vector<std::vector<int>> visibleToolbarGroups() {
+    std::vector<std::vector<int>> shown;
+    for (const auto& group : toolbarTable()) {
+        std::vector<int> ids;
+        std::copy_if(group.begin(), group.end(), std::back_inserter(ids), isAvailable);
+        if (!ids.empty()) {
+            shown.push_back(std::move(ids));
+        }
+    }
+    return shown;
+}
+
+std::vector<int> keyOnlyCommands() {
+    std::vector<int> ids;
+    for (const Command& c : table()) {
+        if (c.available && !c.inMenu) {
+            ids.push_back(c.id);
+        }
+    }
+    return ids;
+}
+
+} // namespace zelvo::shell

@@ -1,0 +1,132 @@
+#include "shell/console_bar.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace zelvo::shell {
+namespace {
+
+const ConsoleButton& buttonNamed(std::string_view objectName) {
+    for (const ConsoleGroup& g : consoleGroups()) {
+        for (const ConsoleButton& b : g.buttons) {
+            if (b.objectName == objectName) {
+                return b;
+            }
+        }
+    }
+    ADD_FAILURE() << "no button " << objectName;
+    return consoleExitButton();
+}
+
+TEST(ConsoleBar, GroupsAndButtonsAsDesigned) {
+    const auto groups = consoleGroups();
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[0].caption, " Ansicht und Berichte ");
+    EXPECT_EQ(groups[1].caption, " Planung ");
+    EXPECT_EQ(groups[2].caption, " Setup und Einstellung ");
+    EXPECT_EQ(groups[0].buttons.size(), 7u);
+    EXPECT_EQ(groups[1].buttons.size(), 6u);
+    EXPECT_EQ(groups[2].buttons.size(), 7u);
+    EXPECT_EQ(consoleExitButton().caption, "Programm verlassen");
+    EXPECT_EQ(consoleExitButton().commandId, cmd::kExit);
+
+    std::set<std::string_view> names;
+    for (const ConsoleGroup& g : groups) {
+        for (const ConsoleButton& b : g.buttons) {
+            EXPECT_TRUE(names.insert(b.objectName).second) << b.objectName;
+            EXPECT_TRUE(b.objectName.ends_with("Button")) << b.objectName;
+            if (b.isPopup()) {
+                EXPECT_FALSE(b.popup.empty());
+                for (const PopupEntry& e : b.popup) {
+                    EXPECT_NE(findCommand(e.commandId), nullptr) << e.caption;
+                }
+            } else {
+                EXPECT_NE(findCommand(b.commandId), nullptr) << b.caption;
+            }
+        }
+    }
+}
+
+TEST(ConsoleBar, PopupsSendTheirCommands) {
+    const ConsoleButton& info = buttonNamed("speakerInfoButton");
+    ASSERT_TRUE(info.isPopup());
+    ASSERT_EQ(info.popup.size(), 2u);
+    EXPECT_EQ(info.popup[0].caption, "Vortragsanforderung");
+    EXPECT_EQ(info.popup[0].commandId, cmd::kReportRequestNote);
+    EXPECT_EQ(info.popup[1].commandId, cmd::kReportInvitationLetter);
+    const ConsoleButton& lists = buttonNamed("assignmentListsButton");
+    ASSERT_EQ(lists.popup.size(), 4u);
+    EXPECT_EQ(lists.popup[1].caption, "Einteilung der örtlichen Brüder");
+    EXPECT_EQ(lists.popup[1].commandId, cmd::kReportBrotherAssignments);
+    const ConsoleButton& review = buttonNamed("reviewButton");
+    ASSERT_EQ(review.popup.size(), 3u);
+    EXPECT_EQ(review.popup[2].commandId, cmd::kOutgoingReview);
+}
+
+TEST(ConsoleBar, ButtonRulesDifferFromTheMenuWhereDesigned) {
+    ShellState s;
+    s.congregationCount = 1;
+    s.homeListNonEmpty = false;
+    // The console's chairman button stays enabled while the menu entry needs a home list.
+    EXPECT_TRUE(isEnabled(buttonNamed("chairmanButton"), s));
+    EXPECT_FALSE(commandEnabled(cmd::kPlanChairman, s));
+    EXPECT_FALSE(isEnabled(buttonNamed("ownCongregationButton"), s));
+    s.congregationCount = 2;
+    EXPECT_TRUE(isEnabled(buttonNamed("ownCongregationButton"), s));
+    // "&Rückblick" is always enabled in the menu; its button needs the own congregation.
+    EXPECT_FALSE(isEnabled(buttonNamed("weekRecordsButton"), s));
+    s.ownCongregationSet = true;
+    EXPECT_TRUE(isEnabled(buttonNamed("weekRecordsButton"), s));
+}
+
+TEST(ConsoleBar, HospitalityOffDisablesItsButtonAndMovesTheOutgoingPage) {
+    ShellState s;
+    s.planHospitality = true;
+    s.planReader = true;
+    EXPECT_TRUE(isEnabled(buttonNamed("hospitalityButton"), s));
+    EXPECT_EQ(planningStartIndex(buttonNamed("outgoingButton"), s), 5);
+    s.planHospitality = false;
+    EXPECT_FALSE(isEnabled(buttonNamed("hospitalityButton"), s));
+    EXPECT_FALSE(commandEnabled(cmd::kPlanHospitality, s));
+    EXPECT_EQ(planningStartIndex(buttonNamed("outgoingButton"), s), 4);
+    EXPECT_EQ(planningStartIndex(buttonNamed("readerButton"), s), 3);
+    EXPECT_EQ(planningStartIndex(buttonNamed("summaryButton"), s), 0);
+    EXPECT_EQ(planningStartIndex(buttonNamed("talksButton"), s), std::nullopt);
+}
+
+TEST(ConsoleBar, PopupEntryFollowsItsCommandsRule) {
+    const ConsoleButton& info = buttonNamed("speakerInfoButton");
+    ShellState s;
+    EXPECT_TRUE(isEnabled(info.popup[0], s));
+    EXPECT_FALSE(isEnabled(info.popup[1], s));
+    s.ownCongregationSet = true;
+    EXPECT_TRUE(isEnabled(info.popup[1], s));
+}
+
+TEST(ConsoleBar, ShowsOnlyButtonsWhoseFunctionExists) {
+    const auto groups = visibleConsoleGroups();
+    for (const ConsoleGroup& g : groups) {
+        EXPECT_FALSE(g.buttons.empty()) << g.caption;
+        for (const ConsoleButton& b : g.buttons) {
+            EXPECT_TRUE(isShown(b)) << b.caption;
+            for (const PopupEntry& e : b.popup) {
+                EXPECT_TRUE(findCommand(e.commandId)->available) << e.caption;
+            }
+        }
+    }
+    // In this build: no report yet, the summary, and the talk and circuit editors.
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].caption, " Planung ");
+    ASSERT_EQ(groups[0].buttons.size(), 1u);
+    EXPECT_EQ(groups[0].buttons[0].objectName, "summaryButton");
+    EXPECT_EQ(groups[1].caption, " Setup und Einstellung ");
+    ASSERT_EQ(groups[1].buttons.size(), 2u);
+    EXPECT_EQ(groups[1].buttons[0].objectName, "circuitsButton");
+    EXPECT_EQ(groups[1].buttons[1].objectName, "talksButton");
+    EXPECT_TRUE(isShown(consoleExitButton()));
+}
+
+} // namespace
+} // namespace zelvo::shell
