@@ -1,0 +1,319 @@
+#include "data/congregation_table.hpp"
+
+#include <algorithm>
+#include <system_error>
+
+#include "data/data_files.hpp"
+#include "data/file_name_forms.hpp"
+#include "data/name_match.hpp"
+#include "data/name_taken.hpp"
+#include "text/name_compare.hpp"
+#include "text/strings.hpp"
+
+namespace zelvo::data {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kFileNameId = 1296;
+constexpr int kPrefixId = 1057; // "Versammlung"
+
+bool blank(std::string_view s) {
+    return s.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+} // namespace
+
+const std::string& CongregationTable::fileName() {
+    return text::str(kFileNameId);
+}
+
+std::size_t CongregationTable::capacityFor(std::uintmax_t fileSize) {
+    return static_cast<std::size_t>(fileSize / CongregationRecord::kSize) + kSpareEntries;
+}
+
+int CongregationTable::weekdayFromStored(std::uint8_t stored) {
+    return stored >= 1 && stored <= 6 ? stored - 1 : 6;
+}
+
+CongregationTable::CongregationTable(DataFiles& files) : files_(&files) {}
+
+void CongregationTable::load(std::size_t capacity, const text::NameCollation& collation,
+                             LoadReport* report) {
+    release();
+    capacity_ = capacity;
+    LoadRecorder rec(report, fileName());
+    if (!files_->exists(fileName())) {
+        rec.setMissing();
+        if (files_->writeWholeOrReport(fileName(), Bytes(CongregationRecord::kSize, 0))) {
+            slotCount_ = 1;
+            rec.setNote("file missing; created with the reserved zero record");
+        }
+        return;
+    }
+    const auto bytes = files_->readAll(fileName());
+    if (!bytes) {
+        rec.setMissing();
+        rec.setNote("file exists but cannot be read; left as it is");
+        return;
+    }
+    const ByteSpan file(*bytes);
+    const SlotScan scan = scanSlots(file, kLayout, capacity_, rec);
+    slotCount_ = scan.slotCount;
+    entries_.reserve(scan.kept.size());
+    for (const auto& kept : scan.kept) {
+        const auto record = CongregationRecord::fromBytes(recordAt(file, kLayout, kept.slot));
+        entries_.emplace_back();
+        fillEntry(entries_.size() - 1, kept.slot, record);
+    }
+    if (entries_.size() > 1) {
+        sort(collation);
+    }
+}
+
+void CongregationTable::release() {
+    entries_.clear();
+    entries_.shrink_to_fit();
+    slotCount_ = 0;
+}
+
+StoredRecord<CongregationRecord> CongregationTable::readRecord(std::size_t index) const {
+    StoredRecord<CongregationRecord> out;
+    if (index >= entries_.size()) {
+        return out;
+    }
+    const auto& e = entries_[index];
+    const auto bytes = files_->readAt(
+        fileName(), std::uintmax_t{e.slot} * CongregationRecord::kSize, CongregationRecord::kSize);
+    if (!bytes) {
+        return out;
+    }
+    out.record = CongregationRecord::fromBytes(*bytes);
+    if (out.record.key == e.key && e.key != 0) {
+        out.slot = e.slot;
+    }
+    return out;
+}
+
+bool CongregationTable::writeRecord(std::uint16_t slot, const CongregationRecord& record) {
+    if (slot == 0) {
+        reportReservedSlotWrite(files_->prompt());
+        return false;
+    }
+    const Bytes bytes = record.toBytes();
+    return files_->writeAtOrReport(fileName(), std::uintmax_t{slot} * CongregationRecord::kSize,
+                                   bytes);
+}
+
+bool CongregationTable::writeRecordAtIndex(std::size_t index, const CongregationRecord& record) {
+    if (index >= entries_.size() || entries_[index].slot == 0) {
+        return false;
+    }
+    const Bytes bytes = record.toBytes();
+    return files_->writeAt(fileName(),
+                           std::uintmax_t{entries_[index].slot} * CongregationRecord::kSize, bytes);
+}
+
+void CongregationTable::fillEntry(std::size_t index, std::uint16_t slot,
+                                  const CongregationRecord& record) {
+    auto& e = entries_.at(index);
+    e.name = record.name;
+    e.key = record.key;
+    e.circuitKey = record.circuitKey;
+    e.eldersCoordinatorKey = record.eldersCoordinatorKey;
+    e.talkCoordinatorKey = record.talkCoordinatorKey;
+    e.secretaryKey = record.secretaryKey;
+    e.slot = slot;
+    e.meetingTimeOdd = record.meetingTimeOdd;
+    e.meetingTimeEven = record.meetingTimeEven;
+    e.weekdayOdd = record.weekdayOdd;
+    e.weekdayEven = record.weekdayEven;
+}
+
+std::uint16_t CongregationTable::add(CongregationRecord& record) {
+    if (full()) {
+        return 0;
+    }
+    const auto bytes = files_->readAll(fileName());
+    const bool readable = bytes.has_value();
+    const ByteSpan file = readable ? ByteSpan(*bytes) : ByteSpan();
+    // An unreadable file tells nothing about its free slots: only appending is safe then.
+    const auto taken = [&](std::uint16_t s) {
+        if (!readable && s < slotCount_) {
+            return true;
+        }
+        return std::any_of(entries_.begin(), entries_.end(),
+                           [s](const CongregationEntry& e) { return e.key == s || e.slot == s; });
+    };
+    const std::uint16_t slot = firstFreeSlot(file, kLayout, taken);
+    if (slot == 0) {
+        return 0;
+    }
+    record.key = slot;
+    // A failed write keeps the congregation in memory; the message has told the user.
+    writeRecord(slot, record);
+    slotCount_ = std::max<std::size_t>(slotCount_, std::size_t{slot} + 1);
+    entries_.emplace_back();
+    fillEntry(entries_.size() - 1, slot, record);
+    return slot;
+}
+
+void CongregationTable::remove(std::size_t index) {
+    if (index >= entries_.size()) {
+        return;
+    }
+    writeRecord(entries_[index].slot, CongregationRecord{});
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void CongregationTable::sort(const text::NameCollation& collation) {
+    text::sortByName(
+        entries_.begin(), entries_.end(),
+        [](const CongregationEntry& e) -> const std::string& { return e.name; }, collation);
+}
+
+int CongregationTable::findByName(std::string_view name, bool confirm, int excludedIndex,
+                                  platform::Prompt* prompt) const {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (!confirm && static_cast<int>(i) == excludedIndex) {
+            continue;
+        }
+        if (!sameNameIgnoringCase(entries_[i].name, name)) {
+            continue;
+        }
+        const int found = static_cast<int>(i) + 1;
+        if (excludedIndex == kLookupOnly) {
+            return found;
+        }
+        return confirmNameTaken(prompt, entries_[i].name, confirm) ? found : -1;
+    }
+    return 0;
+}
+
+int CongregationTable::findByKey(std::uint32_t key) const {
+    if (key == 0) {
+        return 0;
+    }
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].key == key) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
+}
+
+const CongregationEntry* CongregationTable::entryOfKey(std::uint32_t key) const {
+    const int found = findByKey(key);
+    return found == 0 ? nullptr : &entries_[static_cast<std::size_t>(found - 1)];
+}
+
+std::string CongregationTable::displayName(std::size_t index, bool withPrefix) const {
+    if (index >= entries_.size()) {
+        return {};
+    }
+    if (!withPrefix) {
+        return entries_[index].name;
+    }
+    return text::str(kPrefixId) + " - " + entries_[index].name;
+}
+
+std::string CongregationTable::displayNameOfKey(std::uint32_t key, bool withPrefix) const {
+    const int found = findByKey(key);
+    return found == 0 ? std::string()
+                      : displayName(static_cast<std::size_t>(found - 1), withPrefix);
+}
+
+std::string CongregationTable::meetingTime(std::uint32_t key, bool odd) const {
+    const auto* e = entryOfKey(key);
+    if (e == nullptr) {
+        return {};
+    }
+    return odd ? e->meetingTimeOdd : e->meetingTimeEven;
+}
+
+std::string CongregationTable::meetingTimeOfWeek(std::uint32_t key, unsigned weekIndex,
+                                                 bool serviceYear) const {
+    return meetingTime(key, calendar::isOddYearWeek(weekIndex, serviceYear));
+}
+
+std::uint8_t CongregationTable::meetingWeekdayOfWeek(std::size_t index, unsigned weekIndex,
+                                                     bool serviceYear) const {
+    if (index >= entries_.size()) {
+        return 0;
+    }
+    const auto& e = entries_[index];
+    return calendar::isOddYearWeek(weekIndex, serviceYear) ? e.weekdayOdd : e.weekdayEven;
+}
+
+OtherMeetingDay CongregationTable::otherMeetingDay(std::uint32_t key, unsigned weekIndex,
+                                                   bool serviceYear) const {
+    const bool odd = calendar::isOddYearWeek(weekIndex, serviceYear);
+    const auto* own = entryOfKey(ownKey_);
+    const std::uint8_t ownDay = own == nullptr ? 0 : (odd ? own->weekdayOdd : own->weekdayEven);
+    const auto* e = entryOfKey(key);
+    if (e == nullptr) {
+        return {ownDay, false};
+    }
+    const std::uint8_t day = odd ? e->weekdayOdd : e->weekdayEven;
+    return {day, day != ownDay};
+}
+
+std::uint16_t CongregationTable::circuitOf(std::uint32_t key) const {
+    const auto* e = entryOfKey(key);
+    return e == nullptr ? 0 : e->circuitKey;
+}
+
+std::uint16_t CongregationTable::talkCoordinatorOf(std::uint32_t key) const {
+    const auto* e = entryOfKey(key);
+    return e == nullptr ? 0 : e->talkCoordinatorKey;
+}
+
+calendar::MeetingDays CongregationTable::ownMeetingDays() const {
+    const auto* own = entryOfKey(ownKey_);
+    if (own == nullptr) {
+        return {};
+    }
+    return {weekdayFromStored(own->weekdayOdd), weekdayFromStored(own->weekdayEven)};
+}
+
+std::vector<fs::path> CongregationTable::mapPictures() const {
+    std::vector<fs::path> out;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const auto stored = readRecord(i);
+        if (!stored.matches() || blank(stored.record.mapFile)) {
+            continue;
+        }
+        if (const auto p = existingSpelling(files_->directory(), stored.record.mapFile)) {
+            if (std::find(out.begin(), out.end(), *p) == out.end()) {
+                out.push_back(*p);
+            }
+        }
+    }
+    return out;
+}
+
+std::uintmax_t CongregationTable::mapPicturesTotalSize() const {
+    std::uintmax_t total = 0;
+    for (const auto& p : mapPictures()) {
+        std::error_code ec;
+        const auto size = fs::file_size(p, ec);
+        if (!ec) {
+            total += size;
+        }
+    }
+    return total;
+}
+
+std::size_t CongregationTable::copyMapPictures(const fs::path& folder) const {
+    std::size_t copied = 0;
+    for (const auto& p : mapPictures()) {
+        std::error_code ec;
+        fs::copy_file(p, folder / p.filename(), fs::copy_options::overwrite_existing, ec);
+        if (!ec) {
+            ++copied;
+        }
+    }
+    return copied;
+}
+
+} // namespace zelvo::data

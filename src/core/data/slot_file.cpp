@@ -1,0 +1,121 @@
+#include "data/slot_file.hpp"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+
+#include "platform/prompt.hpp"
+
+namespace zelvo::data {
+
+std::size_t recordsIn(std::size_t bytes, std::size_t recordSize) {
+    return (bytes + recordSize - 1) / recordSize;
+}
+
+Bytes recordAt(ByteSpan file, SlotLayout layout, std::size_t slot) {
+    const std::size_t at = slot * layout.recordSize;
+    if (at >= file.size()) {
+        return Bytes(layout.recordSize, 0);
+    }
+    return padded(file.subspan(at, std::min(layout.recordSize, file.size() - at)),
+                  layout.recordSize);
+}
+
+namespace {
+
+std::uint16_t keyAt(ByteSpan file, SlotLayout layout, std::size_t slot) {
+    const std::size_t at = slot * layout.recordSize + layout.keyOffset;
+    if (at + 2 > file.size()) {
+        return 0;
+    }
+    return getU16(file, at);
+}
+
+} // namespace
+
+SlotScan scanSlots(ByteSpan file, SlotLayout layout, std::size_t capacity, LoadRecorder& rec) {
+    SlotScan scan;
+    scan.slotCount = recordsIn(file.size(), layout.recordSize);
+    rec.setRead(scan.slotCount);
+    if (scan.slotCount * layout.recordSize != file.size()) {
+        const std::size_t last = scan.slotCount - 1;
+        rec.repaired(last, "partial record of " +
+                               std::to_string(file.size() - last * layout.recordSize) +
+                               " bytes; the missing bytes read as zero");
+    }
+    if (scan.slotCount > 0 && keyAt(file, layout, 0) != 0) {
+        rec.dropped(0, "key " + std::to_string(keyAt(file, layout, 0)) +
+                           " in the reserved slot 0; left in the file untouched");
+    }
+    const std::size_t lastSlot = std::min(scan.slotCount, kMaxSlot + 1);
+    for (std::size_t s = lastSlot; s < scan.slotCount; ++s) {
+        if (keyAt(file, layout, s) != 0) {
+            rec.dropped(s, "beyond slot 65535; left in the file untouched");
+        }
+    }
+
+    // Records under their own slot number claim their key first; the others may only have a
+    // key nobody else holds.
+    std::unordered_map<std::uint16_t, std::uint16_t> holder; // key -> slot
+    for (std::size_t s = 1; s < lastSlot; ++s) {
+        const std::uint16_t key = keyAt(file, layout, s);
+        if (key == s) {
+            holder.emplace(key, static_cast<std::uint16_t>(s));
+        }
+    }
+    for (std::size_t s = 1; s < lastSlot; ++s) {
+        const std::uint16_t key = keyAt(file, layout, s);
+        if (key == 0) {
+            continue;
+        }
+        const auto slot = static_cast<std::uint16_t>(s);
+        if (key != s) {
+            const auto [it, fresh] = holder.emplace(key, slot);
+            if (!fresh) {
+                rec.dropped(s, "key " + std::to_string(key) + " is already held by slot " +
+                                   std::to_string(it->second) + "; left in the file untouched");
+                continue;
+            }
+            rec.repaired(s, "key " + std::to_string(key) + " differs from its slot " +
+                                std::to_string(s) + "; kept under its key");
+        }
+        if (scan.kept.size() >= capacity) {
+            rec.dropped(s, "beyond the table's capacity of " + std::to_string(capacity) +
+                               "; left in the file untouched");
+            continue;
+        }
+        scan.kept.push_back({slot, key});
+    }
+    rec.setKept(scan.kept.size());
+    return scan;
+}
+
+std::uint16_t firstFreeSlot(ByteSpan file, SlotLayout layout,
+                            const std::function<bool(std::uint16_t)>& taken) {
+    // Slots past the end of the file read as key 0, so the search ends with an append.
+    for (std::size_t s = 1; s <= kMaxSlot; ++s) {
+        const auto slot = static_cast<std::uint16_t>(s);
+        if (keyAt(file, layout, s) != 0) {
+            continue;
+        }
+        if (!taken(slot)) {
+            return slot;
+        }
+    }
+    return 0;
+}
+
+std::string reservedSlotText() {
+    return "Oh no!\n\nYou can't do that!\n\n"
+           "The program tried to write into the reserved first record of a data file. Nothing "
+           "was written. Please report to the maintainers of Zelvo by e-mail what you were "
+           "doing just before this message, so that they can find the cause.";
+}
+
+void reportReservedSlotWrite(platform::Prompt* prompt) {
+    if (prompt != nullptr) {
+        prompt->message(reservedSlotText(), platform::PromptIcon::Error);
+    }
+}
+
+} // namespace zelvo::data
