@@ -1,6 +1,7 @@
 #include "data/czv_doc.hpp"
 
 #include <algorithm>
+#include <new>
 #include <system_error>
 
 #include "data/file_name_forms.hpp"
@@ -28,6 +29,7 @@ constexpr OldName kHaitianCreoleNames[] = {
 };
 
 const std::string kItalianSpeakerFile = "oratori.dat";
+const std::string kNoMemoryText = "Couldn't allocate memory";
 
 bool pathTaken(const fs::path& p) {
     std::error_code ec;
@@ -97,8 +99,7 @@ bool CZvDoc::create() {
     ContactFile::convertOldFile(files_, &report_);
     applyItalianSpeakerFile();
     bool settingsOk = true;
-    loadTables(false, settingsOk);
-    return true;
+    return loadTables(false, settingsOk);
 }
 
 bool CZvDoc::reloadAll() {
@@ -107,11 +108,21 @@ bool CZvDoc::reloadAll() {
     applyHaitianCreoleNames();
     applyItalianSpeakerFile();
     bool settingsOk = true;
-    loadTables(true, settingsOk);
-    return settingsOk;
+    return loadTables(true, settingsOk) && settingsOk;
 }
 
-void CZvDoc::loadTables(bool withSettings, bool& settingsOk) {
+bool CZvDoc::loadTables(bool withSettings, bool& settingsOk) {
+    try {
+        loadTablesOrThrow(withSettings, settingsOk);
+    } catch (const std::bad_alloc&) {
+        release();
+        prompt_->message(kNoMemoryText, platform::PromptIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+void CZvDoc::loadTablesOrThrow(bool withSettings, bool& settingsOk) {
     // The capacities are taken after the renames and conversions, from the files that are
     // actually loaded, so that a renamed file always fits its table.
     capacities_ = TableCapacities::forFiles(files_);
@@ -138,7 +149,6 @@ void CZvDoc::loadTables(bool withSettings, bool& settingsOk) {
     wishList_ = loadWishList(files_, &report_);
     specialEvents_.load(files_, capacities_.specialEvents, &report_);
     noteBrotherMarks();
-    noteUnknownCongregations();
 }
 
 void CZvDoc::reloadSchedule() {
@@ -202,17 +212,6 @@ void CZvDoc::noteBrotherMarks() {
         const std::uint16_t index = brothers_.findByKey(unavailability_.at(i).key);
         if (index != BrotherTable::kNotFound) {
             brothers_.at(index).flags |= kBrotherHasMarks;
-        }
-    }
-}
-
-void CZvDoc::noteUnknownCongregations() {
-    for (const auto& e : brothers_.entries()) {
-        if (e.congregationKey != 0 && congregations_.findByKey(e.congregationKey) == 0) {
-            report_.issues.push_back({BrotherTable::fileName(), e.slot,
-                                      "congregation key " + std::to_string(e.congregationKey) +
-                                          " names no congregation; the brother is kept",
-                                      false});
         }
     }
 }

@@ -72,7 +72,8 @@ public:
     CZvDoc& operator=(const CZvDoc&) = delete;
 
     // The start: settings, today and the weeks, the collation, conversions of older data
-    // files, the capacities and every load. False only when the settings cannot be read.
+    // files, the capacities and every load. False only when the settings cannot be read or
+    // the memory for the tables cannot be had ("Couldn't allocate memory").
     bool create();
     // After a restore: every table loaded again (capacities from the restored files) and the
     // settings read again; the old contact file is not converted again.
@@ -187,9 +188,10 @@ public:
 private:
     void applyHaitianCreoleNames();
     void applyItalianSpeakerFile();
-    void loadTables(bool withSettings, bool& settingsOk);
+    // False (tables released, message shown) when the memory for the tables runs out.
+    bool loadTables(bool withSettings, bool& settingsOk);
+    void loadTablesOrThrow(bool withSettings, bool& settingsOk);
     void noteBrotherMarks();
-    void noteUnknownCongregations();
     void clearBrotherReferences(std::size_t index, std::uint16_t fromCongregation);
     void clearOfficer(std::size_t congregationIndex, std::uint16_t brotherKey);
 
