@@ -24,8 +24,11 @@ struct WindowTopic {
     std::string_view topic;
 };
 
-constexpr std::array<WindowTopic, 3> kWindows = {{
+constexpr std::array<WindowTopic, 6> kWindows = {{
     {"Planungskonsole", kPlanning},
+    {"Wähle Vortrag zum bearbeiten", kTalks},
+    {"Wähle Vortrag", kTalks},
+    {"Themenbereiche", kTalks},
     {"Kreise", kCircuits},
     {"Über Zelvod", kAbout},
 }};

@@ -1,0 +1,110 @@
+#include "ui/platform/file_dialogs.hpp"
+
+#include <QFileDialog>
+#include <QStringList>
+
+#include <system_error>
+#include <utility>
+
+namespace zelvo::ui {
+
+namespace {
+
+QString pathText(const std::filesystem::path& p) {
+    return QString::fromStdString(p.string());
+}
+
+std::filesystem::path toPath(const QString& s) {
+    return std::filesystem::path(s.toStdString());
+}
+
+// Qt's own dialog, so that it has German labels whatever the desktop's native chooser speaks.
+void prepare(QFileDialog& dialog, const QString& acceptLabel) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Name:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    dialog.setLabelText(QFileDialog::Accept, acceptLabel);
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+}
+
+// Restores the working directory however the chooser is left.
+class WorkingDirectoryGuard {
+public:
+    explicit WorkingDirectoryGuard(std::filesystem::path dir) : dir_(std::move(dir)) {}
+    ~WorkingDirectoryGuard() { restoreWorkingDirectory(dir_); }
+    WorkingDirectoryGuard(const WorkingDirectoryGuard&) = delete;
+    WorkingDirectoryGuard& operator=(const WorkingDirectoryGuard&) = delete;
+
+private:
+    std::filesystem::path dir_;
+};
+
+} // namespace
+
+void restoreWorkingDirectory(const std::filesystem::path& dataDirectory) {
+    if (dataDirectory.empty()) {
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::current_path(dataDirectory, ec);
+}
+
+CFileDlg::CFileDlg(Mode mode, QString title, QString filter, std::filesystem::path dataDirectory,
+                   QWidget* parent)
+    : mode_(mode), title_(std::move(title)), filter_(std::move(filter)),
+      dataDirectory_(std::move(dataDirectory)), parent_(parent) {}
+
+std::optional<std::filesystem::path> CFileDlg::run() {
+    WorkingDirectoryGuard guard(dataDirectory_);
+    const std::filesystem::path start = startFolder_.empty() ? dataDirectory_ : startFolder_;
+    QFileDialog dialog(parent_, title_, pathText(start), filter_);
+    dialog.setObjectName(QStringLiteral("fileDialog"));
+    if (mode_ == Mode::Open) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        prepare(dialog, QStringLiteral("Öffnen"));
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        prepare(dialog, QStringLiteral("Speichern"));
+        if (!defaultSuffix_.isEmpty()) {
+            dialog.setDefaultSuffix(defaultSuffix_);
+        }
+        if (!fileName_.isEmpty()) {
+            dialog.selectFile(fileName_);
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.front().isEmpty()) {
+        return std::nullopt;
+    }
+    return toPath(chosen.front());
+}
+
+CSelectFolderDialog::CSelectFolderDialog(QString title, std::filesystem::path dataDirectory,
+                                         QWidget* parent)
+    : title_(std::move(title)), dataDirectory_(std::move(dataDirectory)), parent_(parent) {}
+
+std::optional<std::filesystem::path> CSelectFolderDialog::run() {
+    WorkingDirectoryGuard guard(dataDirectory_);
+    const std::filesystem::path start = startFolder_.empty() ? dataDirectory_ : startFolder_;
+    QFileDialog dialog(parent_, title_, pathText(start));
+    dialog.setObjectName(QStringLiteral("folderDialog"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    prepare(dialog, QStringLiteral("Auswählen"));
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.front().isEmpty()) {
+        return std::nullopt;
+    }
+    return toPath(chosen.front());
+}
+
+} // namespace zelvo::ui

@@ -1,0 +1,159 @@
+#include "ui/shell/shell_icons.hpp"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include "shell/command_table.hpp"
+#include "ui/platform/qt_text.hpp"
+
+namespace zelvo::ui {
+
+namespace {
+
+constexpr int kSize = 32; // drawn large, scaled down by the toolbar
+
+using Painter = void (*)(QPainter&);
+
+QIcon draw(Painter paint) {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48}) {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(static_cast<double>(size) / kSize, static_cast<double>(size) / kSize);
+        paint(p);
+        p.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
+}
+
+void tile(QPainter& p, const QColor& colour) {
+    p.setPen(QPen(colour.darker(140), 1.5));
+    p.setBrush(colour);
+    p.drawRoundedRect(QRectF(2, 2, 28, 28), 5, 5);
+}
+
+void letter(QPainter& p, const QString& text, const QColor& colour) {
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(text.size() > 1 ? 13 : 18);
+    p.setFont(f);
+    p.setPen(colour);
+    p.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, text);
+}
+
+// The summary: a week column in the planning colours beside the grid lines.
+void paintSummary(QPainter& p) {
+    tile(p, QColor(250, 250, 250));
+    const QColor rows[] = {QColor(128, 255, 128), QColor(255, 255, 87), QColor(255, 150, 150),
+                           QColor(135, 220, 255), QColor(128, 255, 128)};
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 5; ++i) {
+        p.setBrush(rows[i]);
+        p.drawRect(QRectF(5, 6 + i * 4.2, 7, 3.6));
+    }
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    for (int i = 0; i < 5; ++i) {
+        const double y = 7.8 + i * 4.2;
+        p.drawLine(QPointF(14, y), QPointF(27, y));
+    }
+}
+
+// The talk catalogue: a closed book.
+void paintTalks(QPainter& p) {
+    p.setPen(QPen(QColor(60, 40, 20), 1.5));
+    p.setBrush(QColor(170, 90, 40));
+    p.drawRoundedRect(QRectF(6, 3, 20, 26), 2, 2);
+    p.setBrush(QColor(120, 60, 25));
+    p.drawRect(QRectF(6, 3, 4, 26));
+    p.setPen(QPen(QColor(255, 235, 200), 1.5));
+    p.drawLine(QPointF(13, 10), QPointF(23, 10));
+    p.drawLine(QPointF(13, 14), QPointF(21, 14));
+}
+
+void paintAbout(QPainter& p) {
+    p.setPen(QPen(QColor(20, 70, 140), 1.5));
+    p.setBrush(QColor(60, 120, 200));
+    p.drawEllipse(QRectF(3, 3, 26, 26));
+    letter(p, QStringLiteral("i"), Qt::white);
+}
+
+// Context help: an arrow with a question mark.
+void paintContextHelp(QPainter& p) {
+    QPainterPath arrow;
+    arrow.moveTo(4, 3);
+    arrow.lineTo(4, 22);
+    arrow.lineTo(9, 17);
+    arrow.lineTo(12, 25);
+    arrow.lineTo(15, 24);
+    arrow.lineTo(12, 16);
+    arrow.lineTo(18, 16);
+    arrow.closeSubpath();
+    p.setPen(QPen(Qt::black, 1.2));
+    p.setBrush(Qt::white);
+    p.drawPath(arrow);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(18);
+    p.setFont(f);
+    p.setPen(QColor(20, 70, 140));
+    p.drawText(QRectF(15, 2, 16, 24), Qt::AlignCenter, QStringLiteral("?"));
+}
+
+void paintProgram(QPainter& p) {
+    tile(p, QColor(40, 90, 160));
+    // A lectern under the initial.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 200, 140));
+    p.drawRect(QRectF(10, 22, 12, 4));
+    letter(p, QStringLiteral("Z"), Qt::white);
+}
+
+QString initials(std::string_view caption) {
+    QString text = toQString(caption);
+    text.remove(QLatin1Char('&'));
+    text = text.trimmed();
+    return text.isEmpty() ? QStringLiteral("?") : text.left(1).toUpper();
+}
+
+} // namespace
+
+QIcon programIcon() {
+    return draw(paintProgram);
+}
+
+QIcon commandIcon(int commandId) {
+    switch (commandId) {
+    case shell::cmd::kPlanSummary:
+        return draw(paintSummary);
+    case shell::cmd::kEditTalks:
+        return draw(paintTalks);
+    case shell::cmd::kAbout:
+        return draw(paintAbout);
+    case shell::cmd::kContextHelp:
+        return draw(paintContextHelp);
+    default:
+        break;
+    }
+    const shell::Command* c = shell::findCommand(commandId);
+    const QString text = initials(c != nullptr ? c->caption : std::string_view{});
+    QIcon icon;
+    for (int size : {16, 24, 32}) {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(static_cast<double>(size) / kSize, static_cast<double>(size) / kSize);
+        tile(p, QColor(225, 232, 242));
+        letter(p, text, QColor(30, 50, 90));
+        p.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
+}
+
+} // namespace zelvo::ui
