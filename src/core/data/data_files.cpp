@@ -6,9 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
-#include <random>
 #include <system_error>
 
+#include "data/atomic_write.hpp"
 #include "platform/prompt.hpp"
 #include "text/strings.hpp"
 
@@ -99,26 +99,8 @@ std::optional<Bytes> DataFiles::readAt(const std::string& name, std::uintmax_t o
 }
 
 bool DataFiles::writeWhole(const std::string& name, ByteSpan bytes) {
-    const fs::path target = path(name);
-    std::random_device rd;
-    const fs::path temp =
-        directory_ / fs::u8path("." + name + ".tmp" + std::to_string(rd() % 1000000));
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return false;
-    }
-    bool ok = writeFully(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) {
-        std::error_code ec;
-        fs::rename(temp, target, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        std::error_code ec;
-        fs::remove(temp, ec);
-    }
-    return ok;
+    return replaceFileAtomically(
+        path(name), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 bool DataFiles::writeAt(const std::string& name, std::uintmax_t offset, ByteSpan bytes) {

@@ -1,5 +1,7 @@
 #include "data/ini_file.hpp"
 
+#include "data/atomic_write.hpp"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -97,29 +99,6 @@ std::string encodeValue(const std::string& v) {
         return '"' + v + '"';
     }
     return v;
-}
-
-bool writeFully(int fd, std::string_view bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-void syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 } // namespace
@@ -451,63 +430,8 @@ std::string IniFile::getString(std::string_view section, std::string_view key,
 }
 
 bool IniFile::store(const IniText& text) const {
-    std::error_code ec;
-    fs::path target = path_;
-    // Through a symbolic link the link stays and its target is replaced.
-    if (fs::is_symlink(path_, ec)) {
-        const fs::path resolved = fs::canonical(path_, ec);
-        if (!ec) {
-            target = resolved;
-        }
-    }
-    struct stat st {};
-    const bool existed = ::stat(target.c_str(), &st) == 0;
-    if (existed) {
-        // A rename would replace even a read-only file; honour the read-only mark instead.
-        if (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0 ||
-            ::access(target.c_str(), W_OK) != 0) {
-            return false;
-        }
-    }
-    fs::path folder = target.parent_path();
-    if (folder.empty()) {
-        folder = ".";
-    }
-    if (!fs::is_directory(folder, ec)) {
-        fs::create_directories(folder, ec);
-        if (ec) {
-            return false;
-        }
-    }
-    std::random_device rd;
-    fs::path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 5 && fd < 0; ++attempt) {
-        temp =
-            folder / ("." + target.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) {
-            return false;
-        }
-    }
-    if (fd < 0) {
-        return false;
-    }
-    if (existed) {
-        ::fchmod(fd, st.st_mode & 07777);
-    }
-    bool ok = writeFully(fd, text.toBytes()) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) {
-        fs::rename(temp, target, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    syncFolder(folder);
-    return true;
+    // The fonts may be stored before the settings ever were, so a missing folder is created.
+    return replaceFileAtomically(path_, text.toBytes(), true);
 }
 
 bool IniFile::writeInt(std::string_view section, std::string_view key, int value) {
