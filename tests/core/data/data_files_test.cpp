@@ -28,6 +28,18 @@ TEST(DataFiles, WholeWriteReplacesTheFileAndLeavesNoTemporaryBehind) {
     EXPECT_EQ(entries, 1u);
 }
 
+TEST(DataFiles, FileMarkedReadOnlyIsNotReplaced) {
+    TempDir dir;
+    dir.write("topic.dat", Bytes(48, 3));
+    std::filesystem::permissions(dir / "topic.dat", std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::group_read);
+    ScriptedPrompt prompt;
+    DataFiles files(dir.path(), &prompt);
+    EXPECT_FALSE(files.writeWholeOrReport("topic.dat", Bytes(48, 0)));
+    EXPECT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(dir.read("topic.dat"), Bytes(48, 3));
+}
+
 TEST(DataFiles, InPlaceWriteChangesOnlyItsBytes) {
     TempDir dir;
     dir.write("cong.dat", Bytes(512, 0xAA));
