@@ -1,6 +1,38 @@
-#include <QApplication>
+// zelvod [DATADIR]: the planning program, started in the data directory given or in the
+// working directory.
+#include <QStringList>
+
+#include <filesystem>
+#include <system_error>
+
+#include "ui/platform/qt_text.hpp"
+#include "ui/shell/czv_app.hpp"
+#include "ui/shell/main_frame.hpp"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    return 0;
+    zelvo::ui::CZvApp app(argc, argv);
+
+    QString error;
+    const auto dataDirectory =
+        zelvo::ui::dataDirectoryFromArguments(QCoreApplication::arguments(), &error);
+    if (!dataDirectory) {
+        app.prompt().message(zelvo::ui::toUtf8(error), zelvo::platform::PromptIcon::Error);
+        return 1;
+    }
+    // Every data file name is relative to the working directory.
+    std::error_code ec;
+    std::filesystem::current_path(*dataDirectory, ec);
+    if (ec) {
+        app.prompt().message(
+            zelvo::ui::toUtf8(QStringLiteral("Das Datenverzeichnis %1 lässt sich nicht öffnen.")
+                                  .arg(QString::fromStdString(dataDirectory->string()))),
+            zelvo::platform::PromptIcon::Error);
+        return 1;
+    }
+
+    if (!app.start(*dataDirectory, zelvo::ui::CZvApp::settingsFileForThisProgram())) {
+        return 1;
+    }
+    app.mainFrame()->show();
+    return app.exec();
 }

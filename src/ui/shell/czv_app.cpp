@@ -1,0 +1,115 @@
+#include "ui/shell/czv_app.hpp"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdlib>
+#include <system_error>
+
+#include "data/czv_doc.hpp"
+#include "data/settings_store.hpp"
+#include "platform/clock.hpp"
+#include "text/strings.hpp"
+#include "ui/platform/qt_text.hpp"
+#include "ui/shell/main_frame.hpp"
+#include "ui/shell/shell_icons.hpp"
+
+namespace zelvo::ui {
+
+namespace {
+
+// Qt's own dialogs (file chooser, standard buttons) speak German when the translations are
+// installed; without them they stay English, which is no reason not to start.
+void installGermanQtTexts(QApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
+} // namespace
+
+CZvApp::CZvApp(int& argc, char** argv)
+    : QApplication(argc, argv), clock_(std::make_unique<platform::SystemClock>()) {
+    setApplicationName(QStringLiteral("zelvod"));
+    setApplicationDisplayName(QStringLiteral("Zelvo"));
+    setWindowIcon(programIcon());
+    installGermanQtTexts(*this);
+}
+
+CZvApp::~CZvApp() {
+    frame_.reset();
+    doc_.reset();
+}
+
+void CZvApp::setClock(std::unique_ptr<platform::Clock> clock) {
+    if (clock) {
+        clock_ = std::move(clock);
+    }
+}
+
+bool CZvApp::start(const std::filesystem::path& dataDirectory,
+                   const std::filesystem::path& settingsFile) {
+    doc_ = std::make_unique<data::CZvDoc>(dataDirectory, settingsFile, prompt_, *clock_);
+    if (!doc_->create()) {
+        prompt_.message(
+            text::format("Zelvo kann nicht starten: die Einstellungen in %1 lassen sich nicht "
+                         "lesen.",
+                         settingsFile.string()),
+            platform::PromptIcon::Error);
+        doc_.reset();
+        return false;
+    }
+    frame_ = std::make_unique<CMainFrame>(*doc_, prompt_, *clock_);
+    prompt_.setParent(frame_.get());
+    return true;
+}
+
+std::filesystem::path CZvApp::settingsFileForThisProgram() {
+    const std::filesystem::path program = applicationFilePath().toStdString();
+    return data::settingsFileFor(
+        program, data::configHomeFrom(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+}
+
+CZvApp* CZvApp::instance() {
+    return qobject_cast<CZvApp*>(QCoreApplication::instance());
+}
+
+std::optional<std::filesystem::path> dataDirectoryFromArguments(const QStringList& arguments,
+                                                                QString* error) {
+    std::error_code ec;
+    if (arguments.size() <= 1) {
+        std::filesystem::path here = std::filesystem::current_path(ec);
+        if (ec) {
+            if (error != nullptr) {
+                *error = QStringLiteral("Das Arbeitsverzeichnis lässt sich nicht bestimmen.");
+            }
+            return std::nullopt;
+        }
+        return here;
+    }
+    if (arguments.size() > 2) {
+        if (error != nullptr) {
+            *error = QStringLiteral("Aufruf: zelvod [Datenverzeichnis]");
+        }
+        return std::nullopt;
+    }
+    const std::filesystem::path given = arguments.at(1).toStdString();
+    if (!std::filesystem::is_directory(given, ec)) {
+        if (error != nullptr) {
+            *error = QStringLiteral("Das Datenverzeichnis %1 gibt es nicht.").arg(arguments.at(1));
+        }
+        return std::nullopt;
+    }
+    std::filesystem::path absolute = std::filesystem::absolute(given, ec);
+    if (ec) {
+        absolute = given;
+    }
+    return absolute.lexically_normal();
+}
+
+} // namespace zelvo::ui

@@ -1,0 +1,63 @@
+#pragma once
+// The application: it owns the prompt, the clock, the one document and the main window, names
+// the settings file after the program and runs the start.
+#include <QApplication>
+#include <QStringList>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "ui/platform/qt_prompt.hpp"
+
+namespace zelvo::data {
+class CZvDoc;
+}
+namespace zelvo::platform {
+class Clock;
+}
+
+namespace zelvo::ui {
+
+class CMainFrame;
+
+class CZvApp : public QApplication {
+    Q_OBJECT
+public:
+    CZvApp(int& argc, char** argv);
+    ~CZvApp() override;
+
+    // Tests start the program on a fixed day; call before start().
+    void setClock(std::unique_ptr<platform::Clock> clock);
+
+    // Creates the document in the data directory (which must be the working directory) with
+    // the settings file given, runs its start and creates the main window. When the start
+    // fails the user is told, and false is returned.
+    bool start(const std::filesystem::path& dataDirectory,
+               const std::filesystem::path& settingsFile);
+
+    data::CZvDoc* document() const { return doc_.get(); }
+    CMainFrame* mainFrame() const { return frame_.get(); }
+    QtPrompt& prompt() { return prompt_; }
+
+    // "zelvod.INI" beside the program, or in $XDG_CONFIG_HOME/zelvo/ when the program's folder
+    // cannot be written.
+    static std::filesystem::path settingsFileForThisProgram();
+
+    static CZvApp* instance();
+
+private:
+    QtPrompt prompt_;
+    std::unique_ptr<platform::Clock> clock_;
+    std::unique_ptr<data::CZvDoc> doc_;
+    std::unique_ptr<CMainFrame> frame_;
+};
+
+// The data directory from the command line (`zelvod [DATADIR]`, Qt's own options already
+// removed): the folder given, made absolute, or the working directory when none is given.
+// Nothing, with `error` set, when the folder given does not exist or is no folder, or when more
+// than one is given.
+std::optional<std::filesystem::path> dataDirectoryFromArguments(const QStringList& arguments,
+                                                                QString* error);
+
+} // namespace zelvo::ui
