@@ -1,0 +1,254 @@
+// The planning console on a copy of the fixture: the summary shows the weeks around today,
+// clicks lead to the pages, OK writes the schedule files, Abbrechen writes nothing.
+#include "ui/planning/planning_console.hpp"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <filesystem>
+#include <memory>
+
+#include "data/czv_doc.hpp"
+#include "planning/planning_fixture.hpp"
+#include "planning/recording_page.hpp"
+#include "planning/summary_model.hpp"
+#include "support/screenshot.hpp"
+#include "ui/planning/legend_button.hpp"
+#include "ui/planning/summary_grid.hpp"
+#include "ui/planning/summary_page.hpp"
+
+using namespace zelvo;
+using planning::PageSlot;
+using planning::SummaryModel;
+
+namespace {
+
+template <class T> T* child(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (c == nullptr) {
+        qWarning("no child %s", name);
+    }
+    return c;
+}
+
+// The widget point of a grid position.
+QPoint gridPoint(ui::SummaryGrid* grid, double x, int row) {
+    const double y = SummaryModel::kHeadingHeight + row * SummaryModel::kRowHeight + 7;
+    return grid->fromGrid(QPointF(x, y)).toPoint();
+}
+
+std::filesystem::file_time_type modified(const testing::FixtureDoc& f, const char* name) {
+    return std::filesystem::last_write_time(f.dir() / name);
+}
+
+} // namespace
+
+class PlanningConsoleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensWithTheSummaryOfTheWeeksAroundToday() {
+        testing::FixtureDoc f;
+        ui::CTabSchedule console(f.doc(), f.prompt());
+        console.selectStartPage(0);
+        console.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&console));
+
+        QCOMPARE(console.windowTitle(), QStringLiteral("Planungskonsole"));
+        QCOMPARE(console.tabs()->count(), 1);
+        QCOMPARE(console.tabs()->tabText(0), QStringLiteral("Zusammenfassung"));
+        QCOMPARE(child<QPushButton>(&console, "okButton")->text(), QStringLiteral("OK"));
+        QCOMPARE(child<QPushButton>(&console, "cancelButton")->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(child<QPushButton>(&console, "editButton")->text(), QStringLiteral("Bearbeiten"));
+        QCOMPARE(child<QLabel>(&console, "startLabel")->text(),
+                 QStringLiteral("Start\nDez 20. 2026"));
+        QVERIFY(child<QAbstractSpinBox>(&console, "weekSpin") != nullptr);
+
+        auto* grid = child<ui::SummaryGrid>(&console, "summaryGrid");
+        QVERIFY(grid != nullptr);
+        QVERIFY(grid->width() >= 616);
+        QCOMPARE(grid->grid().texts.empty(), false);
+
+        // The fixture's weeks in view are reserved or partly planned.
+        QVERIFY(child<ui::LegendButton>(&console, "reservedLegendButton")->isVisible());
+        QVERIFY(child<ui::LegendButton>(&console, "plannedLegendButton")->isVisible());
+        QVERIFY(!child<ui::LegendButton>(&console, "unconfirmedLegendButton")->isVisible());
+        QVERIFY(!child<ui::LegendButton>(&console, "missingLegendButton")->isVisible());
+
+        // "Bearbeiten" at the bottom left, where the console puts it.
+        const auto r =
+            planning::PlanningConsoleModel::editButtonRect(console.width(), console.height());
+        auto* edit = child<QPushButton>(&console, "editButton");
+        QCOMPARE(edit->x(), r.left);
+        QVERIFY(edit->geometry().bottom() < console.height());
+        QVERIFY(console.tabs()->geometry().bottom() < edit->y());
+        testing::saveScreenshot(&console, QStringLiteral("planning_console_summary"));
+    }
+
+    void modeButtonAndEnterSwitchTheLayout() {
+        testing::FixtureDoc f;
+        ui::CTabSchedule console(f.doc(), f.prompt());
+        console.selectStartPage(0);
+        console.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&console));
+        auto* mode = child<QPushButton>(&console, "modeButton");
+        QVERIFY(mode->text().startsWith(QStringLiteral("Enter oder hier drücken")));
+
+        QTest::mouseClick(mode, Qt::LeftButton);
+        QCOMPARE(mode->text(), QStringLiteral("Zurück"));
+        QVERIFY(console.summaryPage()->model().vblMode());
+        QCoreApplication::sendPostedEvents(); // the new caption's layout
+        testing::saveScreenshot(&console, QStringLiteral("planning_console_vbl"));
+
+        QTest::keyClick(&console, Qt::Key_Return);
+        QCOMPARE(mode->text(), QStringLiteral("V - B - L"));
+        QVERIFY(!console.summaryPage()->model().vblMode());
+        QVERIFY(console.isVisible());
+    }
+
+    void spinMovesTheWeeks() {
+        testing::FixtureDoc f;
+        ui::CTabSchedule console(f.doc(), f.prompt());
+        console.selectStartPage(0);
+        console.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&console));
+        auto* spin = child<QAbstractSpinBox>(&console, "weekSpin");
+        spin->stepUp();
+        QCOMPARE(f.doc().firstShownWeek(), f.doc().currentWeek() + 10);
+        QCOMPARE(child<QLabel>(&console, "startLabel")->text(),
+                 QStringLiteral("Start\nFeb 28. 2027"));
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_Down);
+        QCOMPARE(f.doc().firstShownWeek(), f.doc().currentWeek());
+    }
+
+    void gridClickOpensThePageAndRow() {
+        testing::FixtureDoc f;
+        ui::CTabSchedule console(f.doc(), f.prompt());
+        testing::RecordingPage chairman(std::string("Vorsitz"));
+        QVERIFY(console.addPage(PageSlot::Chairman, chairman, new QLabel));
+        console.selectStartPage(0);
+        console.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&console));
+        auto* grid = child<ui::SummaryGrid>(&console, "summaryGrid");
+
+        // The outgoing column: that page does not exist yet.
+        QTest::mouseClick(grid, Qt::LeftButton, {}, gridPoint(grid, 500, 3));
+        QCOMPARE(console.tabs()->currentIndex(), 0);
+
+        QTest::mouseClick(grid, Qt::LeftButton, {}, gridPoint(grid, 350, 3));
+        QCOMPARE(console.tabs()->currentIndex(), 1);
+        QCOMPARE(console.tabs()->tabText(1), QStringLiteral("Vorsitz"));
+        QCOMPARE(chairman.rows, std::vector<int>{3});
+        QCOMPARE(chairman.initialised, 1);
+    }
+
+    void okWritesTheSchedule() {
+        testing::FixtureDoc f;
+        const unsigned week = f.doc().currentWeek() + 6;
+        ui::CTabSchedule console(f.doc(), f.prompt());
+        testing::RecordingPage chairman;
+        chairman.doc = &f.doc();
+        data::WeekRecord planned = f.doc().weeks().week(week);
+        planned.chairman = 3;
+        chairman.pending = planned;
+        chairman.pendingWeek = week;
+        QVERIFY(console.addPage(PageSlot::Chairman, chairman, new QLabel));
+        console.selectStartPage(2);
+        QCOMPARE(console.tabs()->currentIndex(), 1);
+        console.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&console));
+        std::filesystem::remove(f.dir() / "history.dat");
+        std::filesystem::remove(f.dir() / "special.dat");
+
+        QTest::mouseClick(child<QPushButton>(&console, "okButton"), Qt::LeftButton);
+        QCOMPARE(console.result(), int(QDialog::Accepted));
+        QVERIFY(!console.isVisible());
+        QCOMPARE(chairman.oks, 1);
+        QVERIFY(f.dir().exists("history.dat"));
+        QVERIFY(f.dir().exists("special.dat"));
+        QCOMPARE(f.dir().read("special.dat").size(), std::size_t(2 * 144));
+
+        f.doc().reloadSchedule();
+        QCOMPARE(int(f.doc().weeks().week(week).chairman), 3);
+    }
+
+    void abbrechenAndEscWriteNothing() {
+        testing::FixtureDoc f;
+        const unsigned week = f.doc().currentWeek() + 2;
+        const auto history = f.dir().read("history.dat");
+        const auto special = f.dir().read("special.dat");
+        const auto historyTime = modified(f, "history.dat");
+        const int chairmanBefore = f.doc().weeks().week(week).chairman;
+
+        for (const bool byEsc : {false, true}) {
+            ui::CTabSchedule console(f.doc(), f.prompt());
+            console.selectStartPage(0);
+            console.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&console));
+            data::WeekRecord changed = f.doc().weeks().week(week);
+            changed.chairman = 5;
+            f.doc().weeks().store(changed, week);
+            if (byEsc) {
+                QTest::keyClick(&console, Qt::Key_Escape);
+            } else {
+                QTest::mouseClick(child<QPushButton>(&console, "cancelButton"), Qt::LeftButton);
+            }
+            QCOMPARE(console.result(), int(QDialog::Rejected));
+            QVERIFY(!console.isVisible());
+            QCOMPARE(int(f.doc().weeks().week(week).chairman), chairmanBefore);
+        }
+        QCOMPARE(f.dir().read("history.dat"), history);
+        QCOMPARE(f.dir().read("special.dat"), special);
+        QVERIFY(modified(f, "history.dat") == historyTime);
+    }
+
+    void closeBoxIsRefused() {
+        testing::FixtureDoc f;
+        ui::CTabSchedule console(f.doc(), f.prompt());
+        console.selectStartPage(0);
+        console.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&console));
+        QVERIFY(!console.close());
+        QVERIFY(console.isVisible());
+        QCOMPARE(QString::fromStdString(f.prompt().lastText()),
+                 QStringLiteral("Please select either OK or Cancel to close the console."));
+    }
+
+    void editMenuOffersItsEntriesDisabled() {
+        testing::FixtureDoc f;
+        ui::CTabSchedule console(f.doc(), f.prompt());
+        std::unique_ptr<QMenu> menu(console.buildEditMenu());
+        const auto actions = menu->actions();
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions[0]->text(), QStringLiteral("Versammlungs"));
+        QCOMPARE(actions[1]->text(), QStringLiteral("Brüder"));
+        QVERIFY(!actions[0]->isEnabled());
+        QVERIFY(!actions[1]->isEnabled());
+    }
+
+    void runPlanningConsoleReturnsTheResult() {
+        testing::FixtureDoc f;
+        bool seen = false;
+        QTimer::singleShot(50, qApp, [&] {
+            auto* console = qobject_cast<ui::CTabSchedule*>(QApplication::activeModalWidget());
+            if (console != nullptr) {
+                seen = true;
+                // Without the incoming-talks page its start page falls back to the summary.
+                QCOMPARE(console->tabs()->currentIndex(), 0);
+                QTest::mouseClick(child<QPushButton>(console, "cancelButton"), Qt::LeftButton);
+            }
+        });
+        QCOMPARE(ui::runPlanningConsole(f.doc(), f.prompt(), 1, nullptr), int(QDialog::Rejected));
+        QVERIFY(seen);
+    }
+};
+
+QTEST_MAIN(PlanningConsoleTest)
+#include "planning_console_test.moc"
