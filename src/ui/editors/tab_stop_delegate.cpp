@@ -1,0 +1,79 @@
+#include "ui/editors/tab_stop_delegate.hpp"
+
+#include <QApplication>
+#include <QPainter>
+
+namespace zelvo::ui {
+
+TabStopDelegate::TabStopDelegate(std::vector<int> tabStopsDialogUnits, QObject* parent)
+    : QStyledItemDelegate(parent), tabStops_(std::move(tabStopsDialogUnits)) {}
+
+int TabStopDelegate::dialogUnitsToPixels(const QFontMetrics& metrics, int units) {
+    // The average width of the Latin letters, as the dialog base unit has always been taken.
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int average = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
+    return (units * average + 2) / 4;
+}
+
+void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QStringList columns = opt.text.split(QLatin1Char('\t'));
+    opt.text.clear();
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+    const QFontMetrics metrics(opt.font);
+    painter->save();
+    painter->setFont(opt.font);
+    const bool selected = (opt.state & QStyle::State_Selected) != 0;
+    const QPalette::ColorGroup group =
+        (opt.state & QStyle::State_Enabled) != 0 ? QPalette::Normal : QPalette::Disabled;
+    painter->setPen(
+        opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    int x = textRect.left();
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        if (c > 0) {
+            const int stop =
+                c - 1 < static_cast<qsizetype>(tabStops_.size())
+                    ? dialogUnitsToPixels(metrics, tabStops_[static_cast<std::size_t>(c - 1)])
+                    : x - textRect.left() + metrics.horizontalAdvance(QLatin1Char(' '));
+            // A column that runs past its tab stop pushes the next one a blank further.
+            x = std::max(textRect.left() + stop, x + metrics.horizontalAdvance(columns[c - 1]) +
+                                                     metrics.horizontalAdvance(QLatin1Char(' ')));
+        }
+        const QRect cell(x, textRect.top(), textRect.right() - x + 1, textRect.height());
+        if (cell.width() <= 0) {
+            break;
+        }
+        painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          metrics.elidedText(columns[c], Qt::ElideRight, cell.width()));
+    }
+    painter->restore();
+}
+
+QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QStringList columns = opt.text.split(QLatin1Char('\t'));
+    const QFontMetrics metrics(opt.font);
+    int width = 0;
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        const int stop =
+            c == 0 ? 0
+            : c - 1 < static_cast<qsizetype>(tabStops_.size())
+                ? dialogUnitsToPixels(metrics, tabStops_[static_cast<std::size_t>(c - 1)])
+                : width + metrics.horizontalAdvance(QLatin1Char(' '));
+        width = std::max(width + (c > 0 ? metrics.horizontalAdvance(QLatin1Char(' ')) : 0), stop) +
+                metrics.horizontalAdvance(columns[c]);
+    }
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setWidth(width + 8);
+    return size;
+}
+
+} // namespace zelvo::ui

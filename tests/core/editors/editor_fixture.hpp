@@ -1,0 +1,77 @@
+#pragma once
+// A temporary data folder with the talk catalogue and topic table loaded (the defaults unless
+// the test lays down files first), and helpers to read back what the editors wrote.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/data_files.hpp"
+#include "data/records.hpp"
+#include "data/talk_catalogue.hpp"
+#include "data/topic_table.hpp"
+#include "editors/catalogue_context.hpp"
+#include "support/scripted_prompt.hpp"
+#include "support/temp_dir.hpp"
+#include "text/name_compare.hpp"
+
+namespace zelvo::editors::test {
+
+template <class Record> std::vector<Record> recordsIn(const std::vector<std::uint8_t>& file) {
+    std::vector<Record> out;
+    for (std::size_t at = 0; at + Record::kSize <= file.size(); at += Record::kSize) {
+        out.push_back(Record::fromBytes(data::ByteSpan(file).subspan(at, Record::kSize)));
+    }
+    return out;
+}
+
+template <class Record> std::vector<std::uint8_t> fileOf(const std::vector<Record>& records) {
+    std::vector<std::uint8_t> out;
+    for (const auto& r : records) {
+        const auto b = r.toBytes();
+        out.insert(out.end(), b.begin(), b.end());
+    }
+    return out;
+}
+
+class CatalogueFixture : public ::testing::Test {
+protected:
+    // Loads the tables from whatever the test has put into the folder.
+    void load() {
+        talks.load(files);
+        topics.load(files, collation);
+    }
+    CatalogueContext context() { return {talks, topics, files, collation, prompt, {}}; }
+
+    std::vector<data::TopicRecord> topicFile() const {
+        return recordsIn<data::TopicRecord>(dir.read("topic.dat"));
+    }
+    std::vector<data::TalkRecord> talkFile() const {
+        return recordsIn<data::TalkRecord>(dir.read("talk.dat"));
+    }
+    // Index of the topic named `name` in the table, or -1.
+    int topicIndex(const std::string& name) const {
+        for (std::size_t i = 0; i < topics.size(); ++i) {
+            if (topics.at(i).name == name) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    std::vector<std::string> topicNames() const {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < topics.size(); ++i) {
+            out.push_back(topics.at(i).name);
+        }
+        return out;
+    }
+
+    zelvo::testing::TempDir dir;
+    zelvo::testing::ScriptedPrompt prompt;
+    data::DataFiles files{dir.path(), &prompt};
+    text::NameCollation collation;
+    data::TalkCatalogue talks;
+    data::TopicTable topics;
+};
+
+} // namespace zelvo::editors::test

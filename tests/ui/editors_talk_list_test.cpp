@@ -1,0 +1,364 @@
+// The talk list dialog in its four modes, the talk editor reached from it, and the topic list
+// reached from the editor.
+#include "ui/shell/talk_list_dialog.hpp"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "data/czv_doc.hpp"
+#include "platform/clock.hpp"
+#include "support/screenshot.hpp"
+#include "support/scripted_prompt.hpp"
+#include "ui/editors/pointer_lists.hpp"
+
+using namespace zelvo;
+
+namespace {
+
+// Acts on the modal dialog named `name` as soon as it is open.
+void whenDialog(const QString& name, std::function<void(QWidget*)> act, int tries = 250) {
+    QTimer::singleShot(10, qApp, [name, act = std::move(act), tries]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->isVisible() && modal->objectName() == name) {
+            act(modal);
+            // A failed check returns early; the dialog must not stay open and hang the test.
+            if (QTest::currentTestFailed()) {
+                if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                    dialog->done(QDialog::Rejected);
+                }
+            }
+        } else if (tries > 0) {
+            whenDialog(name, std::move(act), tries - 1);
+        }
+    });
+}
+
+// Types the text as key presses; QTest::keyClicks takes only ASCII.
+void typeText(QWidget* w, const QString& text) {
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+template <class T> T* child(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (c == nullptr) {
+        qWarning("no child %s", name);
+    }
+    return c;
+}
+
+std::vector<std::uint8_t> readFile(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+template <class Record> std::vector<Record> records(const QString& path) {
+    const auto bytes = readFile(path);
+    std::vector<Record> out;
+    for (std::size_t at = 0; at + Record::kSize <= bytes.size(); at += Record::kSize) {
+        out.push_back(Record::fromBytes(data::ByteSpan(bytes).subspan(at, Record::kSize)));
+    }
+    return out;
+}
+
+int rowStartingWith(QListWidget* list, const QString& prefix) {
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->text().startsWith(prefix)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void clickRow(QListWidget* list, int row, bool twice = false) {
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    if (twice) {
+        // The second press of a double click, as the window system delivers it.
+        const QPointF global = list->viewport()->mapToGlobal(QPointF(at));
+        QMouseEvent press(QEvent::MouseButtonDblClick, QPointF(at), global, Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &release);
+    }
+}
+
+void moveMouse(QWidget* viewport, const QPoint& at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), viewport->mapToGlobal(QPointF(at)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+}
+
+} // namespace
+
+class TalkListTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    testing::ScriptedPrompt prompt_;
+    platform::FixedClock clock_{{2027, 3, 1}};
+    std::unique_ptr<data::CZvDoc> doc_;
+
+    QString file(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    data::SpeakerRecord brother(std::uint16_t key) const {
+        const auto index = doc_->brothers().findByKey(key);
+        return doc_->brothers().readRecord(index).record;
+    }
+
+private slots:
+    void init() {
+        QVERIFY(dir_.isValid());
+        for (const QString& n : QDir(dir_.path()).entryList(QDir::Files)) {
+            QFile::remove(dir_.filePath(n));
+        }
+        const QDir source(QStringLiteral(ZELVO_TEST_DATA_DIR "/fixture"));
+        for (const QString& n : source.entryList(QDir::Files)) {
+            QVERIFY(QFile::copy(source.filePath(n), dir_.filePath(n)));
+        }
+        prompt_ = {};
+        doc_ = std::make_unique<data::CZvDoc>(
+            dir_.path().toStdString(), (dir_.path() + QStringLiteral("/zelvod.INI")).toStdString(),
+            prompt_, clock_);
+        QVERIFY(doc_->create());
+    }
+    void cleanup() { doc_.reset(); }
+
+    void catalogueEditorOkWritesTheEditedTitle() {
+        QVERIFY(!QFile::exists(file("talk.dat")));
+        bool edited = false;
+        whenDialog(QStringLiteral("talkListDialog"), [&](QWidget* list) {
+            QCOMPARE(list->windowTitle(), QStringLiteral("Wähle Vortrag zum bearbeiten"));
+            auto* titles = child<QListWidget>(list, "talkList");
+            QCOMPARE(titles->currentRow(), 0);
+            QCOMPARE(titles->item(0)->text(), QStringLiteral("1\tWie gut kenne ich Gott?"));
+            QCOMPARE(child<QPushButton>(list, "okButton")->text(), QStringLiteral("&Bearbeiten"));
+            titles->scrollToItem(titles->item(rowStartingWith(titles, QStringLiteral("150\t"))),
+                                 QAbstractItemView::PositionAtCenter);
+            zelvo::testing::saveScreenshot(list, QStringLiteral("editors_talk_list_catalogue"));
+            clickRow(titles, rowStartingWith(titles, QStringLiteral("77\t")));
+
+            whenDialog(QStringLiteral("talkEditorDialog"), [&](QWidget* editor) {
+                QVERIFY(editor->windowTitle().endsWith(QStringLiteral(" ( 77 ) ")));
+                auto* history = child<QListWidget>(editor, "historyList");
+                QCOMPARE(history->count(), 1);
+                clickRow(history, 0);
+                QVERIFY2(
+                    editor->windowTitle().endsWith(QStringLiteral(" - Klaus Öztürk - Köln-Süd")),
+                    qPrintable(editor->windowTitle()));
+                auto* title = child<QLineEdit>(editor, "titleEdit");
+                title->selectAll();
+                typeText(title, QStringLiteral("Wähle das Leben – Gottes Weg"));
+                zelvo::testing::saveScreenshot(editor, QStringLiteral("editors_talk_editor"));
+                edited = true;
+                QTest::keyClick(title, Qt::Key_Return); // OK
+            });
+            QTest::mouseClick(child<QPushButton>(list, "okButton"), Qt::LeftButton);
+            // Back in the list: the file is written, the list shows the new title.
+            QVERIFY(QFile::exists(file("talk.dat")));
+            QCOMPARE(titles->currentItem()->text(),
+                     QStringLiteral("77\tWähle das Leben – Gottes Weg"));
+            QTest::keyClick(list, Qt::Key_Escape);
+        });
+        ui::runTalkCatalogueEditor(*doc_, prompt_, nullptr);
+        QVERIFY(edited);
+        const auto talks = records<data::TalkRecord>(file("talk.dat"));
+        QCOMPARE(talks.size(), std::size_t{256});
+        QCOMPARE(QString::fromStdString(talks[76].title),
+                 QStringLiteral("Wähle das Leben – Gottes Weg"));
+        QVERIFY(prompt_.shown.empty());
+    }
+
+    void editorCancelWritesNothingUntilTheListCloses() {
+        whenDialog(QStringLiteral("talkListDialog"), [&](QWidget* list) {
+            whenDialog(QStringLiteral("talkEditorDialog"), [&](QWidget* editor) {
+                typeText(child<QLineEdit>(editor, "titleEdit"), QStringLiteral(" (geändert)"));
+                QTest::mouseClick(child<QPushButton>(editor, "cancelButton"), Qt::LeftButton);
+            });
+            QTest::keyClick(child<QListWidget>(list, "talkList"), Qt::Key_Return); // "Bearbeiten"
+            QVERIFY(!QFile::exists(file("talk.dat")));
+            QTest::mouseClick(child<QPushButton>(list, "closeButton"), Qt::LeftButton);
+        });
+        ui::runTalkCatalogueEditor(*doc_, prompt_, nullptr);
+        const auto talks = records<data::TalkRecord>(file("talk.dat"));
+        QCOMPARE(talks.size(), std::size_t{256});
+        QCOMPARE(QString::fromStdString(talks[0].title), QStringLiteral("Wie gut kenne ich Gott?"));
+    }
+
+    void topicsAreChosenAndEditedFromTheTalkEditor() {
+        whenDialog(QStringLiteral("talkListDialog"), [&](QWidget* list) {
+            whenDialog(QStringLiteral("talkEditorDialog"), [&](QWidget* editor) {
+                auto* topicButton = child<QPushButton>(editor, "topicButton");
+                QCOMPARE(topicButton->text(),
+                         QStringLiteral("&Wähle Themenbereich für Vortrag 1 "));
+                QCOMPARE(child<QListWidget>(editor, "topicList")->count(), 1);
+                QVERIFY(!child<QPushButton>(editor, "editTopicsButton")->isVisible());
+                QTest::mouseClick(topicButton, Qt::LeftButton);
+                auto* select = child<QListWidget>(editor, "topicSelectList");
+                QVERIFY(select->isVisible());
+                QCOMPARE(select->count(), 10);
+                QCOMPARE(select->selectedItems().size(), 1);
+                clickRow(select, rowStartingWith(select, QStringLiteral("Familie")));
+                QCOMPARE(select->selectedItems().size(), 2);
+                zelvo::testing::saveScreenshot(editor,
+                                               QStringLiteral("editors_talk_editor_topics"));
+
+                whenDialog(QStringLiteral("topicListDialog"), [&](QWidget* topics) {
+                    QCOMPARE(topics->windowTitle(), QStringLiteral("Themenbereiche"));
+                    QVERIFY(!child<QLineEdit>(topics, "nameEdit")->isVisible());
+                    QTest::mouseClick(child<QPushButton>(topics, "addButton"), Qt::LeftButton);
+                    typeText(child<QLineEdit>(topics, "nameEdit"), QStringLiteral("Gebet"));
+                    zelvo::testing::saveScreenshot(topics, QStringLiteral("editors_topic_list"));
+                    QTest::keyClick(child<QLineEdit>(topics, "nameEdit"), Qt::Key_Return);
+                    QCOMPARE(child<QListWidget>(topics, "topicList")->count(), 11);
+                    QTest::keyClick(topics, Qt::Key_Escape);
+                });
+                QTest::mouseClick(child<QPushButton>(editor, "editTopicsButton"), Qt::LeftButton);
+                QCOMPARE(select->count(), 11);
+                QCOMPARE(select->selectedItems().size(), 2);
+                QTest::mouseClick(child<QPushButton>(editor, "okButton"), Qt::LeftButton);
+            });
+            QTest::mouseClick(child<QPushButton>(list, "okButton"), Qt::LeftButton);
+            QTest::keyClick(list, Qt::Key_Escape);
+        });
+        ui::runTalkCatalogueEditor(*doc_, prompt_, nullptr);
+
+        const auto topics = records<data::TopicRecord>(file("topic.dat"));
+        QCOMPARE(topics.size(), std::size_t{11});
+        const auto talks = records<data::TalkRecord>(file("talk.dat"));
+        // In table order: "Familie / Jugend" (5) before "Glauben / Geistiggesinntsein" (4).
+        QCOMPARE(talks[0].topics[0], std::uint16_t{5});
+        QCOMPARE(talks[0].topics[1], std::uint16_t{4});
+        QCOMPARE(talks[0].topics[2], std::uint16_t{0});
+    }
+
+    void addingATalkOffersTheFirstBlankTalk() {
+        whenDialog(QStringLiteral("talkListDialog"), [&](QWidget* list) {
+            auto* action = child<QPushButton>(list, "actionButton");
+            QVERIFY(action->isVisible());
+            QCOMPARE(action->text(), QStringLiteral("Vortrag &hinzufügen"));
+            QTest::mouseClick(action, Qt::LeftButton);
+            QVERIFY(!action->isVisible());
+            auto* titles = child<QListWidget>(list, "talkList");
+            QCOMPARE(titles->currentItem()->text(), QStringLiteral("195\tFür neue Vorträge"));
+            QTest::mouseClick(child<QPushButton>(list, "closeButton"), Qt::LeftButton);
+        });
+        ui::runTalkCatalogueEditor(*doc_, prompt_, nullptr);
+    }
+
+    void pickingFromTheCatalogueReturnsTheChosenNumber() {
+        whenDialog(QStringLiteral("talkListDialog"), [&](QWidget* list) {
+            QCOMPARE(list->windowTitle(), QStringLiteral("Wähle Vortrag"));
+            QVERIFY(!child<QPushButton>(list, "actionButton")->isVisible());
+            auto* titles = child<QListWidget>(list, "talkList");
+            QVERIFY(titles->currentItem()->text().startsWith(QStringLiteral("130\t")));
+            zelvo::testing::saveScreenshot(list, QStringLiteral("editors_talk_list_pick"));
+            QTest::keyClick(titles, Qt::Key_Down);
+            QTest::keyClick(titles, Qt::Key_Return);
+        });
+        const auto picked = ui::pickTalk(*doc_, prompt_, nullptr, 130);
+        QVERIFY(picked.has_value());
+        QCOMPARE(*picked, 131);
+
+        whenDialog(QStringLiteral("talkListDialog"),
+                   [&](QWidget* list) { QTest::keyClick(list, Qt::Key_Escape); });
+        QVERIFY(!ui::pickTalk(*doc_, prompt_, nullptr, 130).has_value());
+        QVERIFY(!QFile::exists(file("talk.dat")));
+    }
+
+    void pickingABrothersTalkCanChangeHisSetOnTheWay() {
+        auto record = brother(1); // talks 1, 12, 25, 101
+        whenDialog(QStringLiteral("talkListDialog"), [&](QWidget* list) {
+            auto* titles = child<QListWidget>(list, "talkList");
+            QCOMPARE(titles->count(), 4);
+            QCOMPARE(titles->currentRow(), 1); // talk 12
+            QCOMPARE(child<QPushButton>(list, "actionButton")->text(),
+                     QStringLiteral("Bearbeiten &Liste"));
+            clickRow(titles, 0, true); // double click: the grid
+            auto* grid = child<ui::HoverList>(list, "talkGrid");
+            QVERIFY(grid->isVisible());
+            QCOMPARE(list->windowTitle(), QStringLiteral("Jürgen Müller - 4 Vorträge"));
+            clickRow(grid, 1); // talk 2
+            QCOMPARE(child<QLabel>(list, "addedLabel")->text(), QStringLiteral("Hinzufügen 1"));
+            QVERIFY(!child<QLabel>(list, "removedLabel")->isVisible());
+            QCOMPARE(list->windowTitle(), QStringLiteral("Jürgen Müller - 5 Vorträge"));
+            QTest::mouseClick(child<QPushButton>(list, "okButton"), Qt::LeftButton);
+            QVERIFY(titles->isVisible());
+            QCOMPARE(titles->count(), 5);
+            clickRow(titles, 1);
+            QTest::mouseClick(child<QPushButton>(list, "okButton"), Qt::LeftButton);
+        });
+        const auto picked = ui::pickBrotherTalk(*doc_, prompt_, nullptr, record, 12);
+        QVERIFY(picked.has_value());
+        QCOMPARE(*picked, 2);
+        QVERIFY(record.talks.test(2));
+        QVERIFY(record.talks.test(101));
+    }
+
+    void editingATalkSetInTheGrid() {
+        auto record = brother(1);
+        const auto before = record.talks;
+        whenDialog(QStringLiteral("talkListDialog"), [&](QWidget* list) {
+            QCOMPARE(list->windowTitle(), QStringLiteral("Jürgen Müller - 4 Vorträge"));
+            QCOMPARE(child<QPushButton>(list, "actionButton")->text(),
+                     QStringLiteral("&Liste ansehen"));
+            auto* grid = child<ui::HoverList>(list, "talkGrid");
+            QCOMPARE(grid->selectedItems().size(), 4);
+            QCOMPARE(grid->item(0)->text(), QStringLiteral("  1"));
+            clickRow(grid, 0); // talk 1 off
+            clickRow(grid, 2); // talk 3 on
+            clickRow(grid, 3); // talk 4 on
+            clickRow(grid, 4); // talk 5 on
+            QCOMPARE(child<QLabel>(list, "addedLabel")->text(), QStringLiteral("Hinzufügen 3"));
+            QCOMPARE(child<QLabel>(list, "removedLabel")->text(), QStringLiteral("Gelöscht 1"));
+            QCOMPARE(list->windowTitle(), QStringLiteral("Jürgen Müller - 6 Vorträge"));
+
+            const QPoint over = grid->visualItemRect(grid->item(11)).center();
+            moveMouse(grid->viewport(), over);
+            QCOMPARE(grid->framedRow(), 11);
+            QCOMPARE(child<QLabel>(list, "pointerLabel")->text(),
+                     QString::fromStdString(doc_->talks().at(11).title) +
+                         QStringLiteral(" ( 12 ) "));
+            zelvo::testing::saveScreenshot(list, QStringLiteral("editors_talk_grid"));
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(grid, &leave);
+            QCOMPARE(grid->framedRow(), -1);
+            QVERIFY(child<QLabel>(list, "pointerLabel")->text().isEmpty());
+            QTest::keyClick(list, Qt::Key_Return);
+        });
+        QVERIFY(ui::editBrotherTalkSet(*doc_, prompt_, nullptr, record));
+        QVERIFY(!record.talks.test(1));
+        QVERIFY(record.talks.test(3) && record.talks.test(4) && record.talks.test(5));
+
+        auto again = brother(1);
+        whenDialog(QStringLiteral("talkListDialog"), [&](QWidget* list) {
+            clickRow(child<ui::HoverList>(list, "talkGrid"), 5);
+            QTest::mouseClick(child<QPushButton>(list, "closeButton"), Qt::LeftButton);
+        });
+        QVERIFY(!ui::editBrotherTalkSet(*doc_, prompt_, nullptr, again));
+        QCOMPARE(again.talks, before);
+    }
+};
+
+QTEST_MAIN(TalkListTest)
+#include "editors_talk_list_test.moc"
