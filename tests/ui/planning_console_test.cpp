@@ -110,6 +110,18 @@ private slots:
         QCOMPARE(mode->text(), QStringLiteral("V - B - L"));
         QVERIFY(!console.summaryPage()->model().vblMode());
         QVERIFY(console.isVisible());
+
+        // Enter where the focus is when the console opens, and on the grid and the spin.
+        for (QWidget* target :
+             {QApplication::focusWidget(),
+              static_cast<QWidget*>(child<ui::SummaryGrid>(&console, "summaryGrid")),
+              static_cast<QWidget*>(child<QAbstractSpinBox>(&console, "weekSpin"))}) {
+            QVERIFY(target != nullptr);
+            const bool before = console.summaryPage()->model().vblMode();
+            QTest::keyClick(target, Qt::Key_Enter);
+            QCOMPARE(console.summaryPage()->model().vblMode(), !before);
+            QVERIFY(console.isVisible());
+        }
     }
 
     void spinMovesTheWeeks() {
