@@ -89,6 +89,13 @@ private slots:
         QVERIFY(edit->geometry().bottom() < console.height());
         QVERIFY(console.tabs()->geometry().bottom() < edit->y());
         testing::saveScreenshot(&console, QStringLiteral("planning_console_summary"));
+
+        // At its smallest the grid keeps its full size in grid units.
+        console.resize(console.minimumSize());
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(grid->width() >= 616 && grid->height() >= 327);
+        QVERIFY(console.tabs()->geometry().bottom() < edit->y());
+        testing::saveScreenshot(&console, QStringLiteral("planning_console_smallest"));
     }
 
     void modeButtonAndEnterSwitchTheLayout() {
