@@ -1,1 +1,442 @@
-int main() { return 0; }
+// zelvo-tool: looks at a Zelvo data directory from scripts. `check` loads it as the program
+// does and lists every record the load drops and every key that points to nothing; `dump`
+// prints everything loaded as JSON. Both load a private copy, so the directory never changes.
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/contact_file.hpp"
+#include "data/data_check.hpp"
+#include "platform/clock.hpp"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+using Emit = std::function<void(const json&)>;
+using zelvo::data::PrivateLoad;
+namespace data = zelvo::data;
+
+constexpr int kExitOk = 0;
+constexpr int kExitProblems = 1;
+constexpr int kExitUnusable = 2;
+
+constexpr const char* kUsage =
+    R"(Usage: zelvo-tool COMMAND [--today YYYY-MM-DD] [DATADIR]
+
+Commands:
+  check [DATADIR]  Load the data directory as the program does at start and print one line
+                   per data file ("cong.dat: 6 records read, 5 kept") and one line per
+                   problem ("problem: ..."): a record dropped or repaired at load and why,
+                   or a key that points to nothing.
+                   Exit status: 0 no problems, 1 problems found, 2 DATADIR cannot be read.
+  dump [DATADIR]   Print everything loaded as JSON (UTF-8). Exit status 0, or 2 when
+                   DATADIR cannot be read.
+  --help           Print this text.
+
+DATADIR is the current directory when not given. The load runs on a private copy of the data
+files, so nothing in DATADIR is ever created, converted or changed. The settings are read
+from DATADIR/zelvod.INI when there is one, else the defaults are used; the settings file is
+never written.
+
+Options:
+  --today YYYY-MM-DD  Load as if today were that date (default: the system date). Today
+                      decides the current week, the weeks held in memory and which
+                      unavailability marks have passed.
+)";
+
+struct Arguments {
+    std::string command;
+    std::string directory = ".";
+    std::optional<zelvo::platform::LocalDate> today;
+};
+
+std::optional<zelvo::platform::LocalDate> parseDate(std::string_view s) {
+    int y = 0;
+    int m = 0;
+    int d = 0;
+    char tail = 0;
+    const std::string text(s);
+    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3 ||
+        text[4] != '-' || text[7] != '-') {
+        return std::nullopt;
+    }
+    // The program's calendar reaches from 2000 to 2099.
+    if (y < 2000 || y > 2099 || m < 1 || m > 12 || d < 1 || d > 31) {
+        return std::nullopt;
+    }
+    return zelvo::platform::LocalDate{y, m, d};
+}
+
+// Nullopt with a message on stderr when the arguments make no sense.
+std::optional<Arguments> parseArguments(const std::vector<std::string>& args) {
+    Arguments a;
+    a.command = args.at(0);
+    bool haveDirectory = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        std::optional<std::string> date;
+        if (arg == "--today") {
+            if (i + 1 >= args.size()) {
+                std::cerr << "zelvo-tool: --today needs a date (YYYY-MM-DD)\n";
+                return std::nullopt;
+            }
+            date = args[++i];
+        } else if (arg.starts_with("--today=")) {
+            date = arg.substr(8);
+        } else if (arg.starts_with("-") && arg != "-") {
+            std::cerr << "zelvo-tool: unknown option " << arg << "\n";
+            return std::nullopt;
+        } else if (!haveDirectory) {
+            a.directory = arg;
+            haveDirectory = true;
+            continue;
+        } else {
+            std::cerr << "zelvo-tool: more than one data directory given\n";
+            return std::nullopt;
+        }
+        a.today = parseDate(*date);
+        if (!a.today) {
+            std::cerr << "zelvo-tool: not a date (YYYY-MM-DD, 2000-2099): " << *date << "\n";
+            return std::nullopt;
+        }
+    }
+    return a;
+}
+
+json talkList(const data::TalkSet& set) {
+    json list = json::array();
+    for (int n = 1; n <= 256; ++n) {
+        if (set.test(n)) {
+            list.push_back(n);
+        }
+    }
+    return list;
+}
+
+std::string appointment(std::uint8_t status) {
+    switch (status & data::kStatusAppointmentMask) {
+    case 2:
+        return "elder";
+    case 1:
+        return "ministerial servant";
+    case 0:
+        return "none";
+    default:
+        return "unknown (3)";
+    }
+}
+
+json settingsJson(const data::Settings& s) {
+    return {
+        {"ownCongregation", s.ownCongregation},
+        {"alternativeDateFormat", s.alternativeDateFormat},
+        {"serviceYear", s.serviceYear},
+        {"planReader", s.planReader},
+        {"planHospitality", s.planHospitality},
+        {"leftMargin", s.leftMargin},
+        {"title", s.title},
+        {"showReader", s.showReader},
+        {"omitOutgoingTalks", s.omitOutgoingTalks},
+        {"omitOutgoingSpeakers", s.omitOutgoingSpeakers},
+        {"lines", s.lines},
+        {"lineColour", s.lineColour},
+        {"printDate", s.printDate},
+        {"topMargin", s.topMargin},
+        {"dialling", s.dialling},
+        {"autoCap", s.autoCap},
+    };
+}
+
+void congregationsJson(const Emit& emit, const data::CZvDoc& doc) {
+    const auto& table = doc.congregations();
+    const data::Bytes file =
+        doc.files().readAll(data::CongregationTable::fileName()).value_or(data::Bytes{});
+    for (const auto& e : table.entries()) {
+        const auto r = data::CongregationRecord::fromBytes(
+            data::recordAt(file, data::CongregationTable::kLayout, e.slot));
+        emit({
+            {"key", e.key},
+            {"slot", e.slot},
+            {"name", r.name},
+            {"address1", r.address1},
+            {"address2", r.address2},
+            {"phone1", r.phone1},
+            {"phone2", r.phone2},
+            {"meetingTimeOdd", r.meetingTimeOdd},
+            {"meetingTimeEven", r.meetingTimeEven},
+            {"weekdayOdd", r.weekdayOdd},
+            {"weekdayEven", r.weekdayEven},
+            {"circuitKey", r.circuitKey},
+            {"eldersCoordinatorKey", r.eldersCoordinatorKey},
+            {"secretaryKey", r.secretaryKey},
+            {"talkCoordinatorKey", r.talkCoordinatorKey},
+            {"mapFile", r.mapFile},
+        });
+    }
+}
+
+void brothersJson(const Emit& emit, const data::CZvDoc& doc) {
+    const auto& table = doc.brothers();
+    const data::Bytes file =
+        doc.files().readAll(data::BrotherTable::fileName()).value_or(data::Bytes{});
+    const data::Bytes contacts =
+        doc.files().readAll(data::ContactFile::fileName()).value_or(data::Bytes{});
+    for (const auto& e : table.entries()) {
+        const auto r = data::SpeakerRecord::fromBytes(
+            data::recordAt(file, data::BrotherTable::kLayout, e.slot));
+        json contact = nullptr;
+        const std::size_t at =
+            e.contactSlot == 0 ? 0 : (std::size_t{e.contactSlot} - 1) * data::ContactRecord::kSize;
+        if (e.contactSlot != 0 && e.contactSlot <= table.contacts().count() &&
+            at < contacts.size()) {
+            const auto c = data::ContactRecord::fromBytes(
+                data::padded(data::ByteSpan(contacts).subspan(at), data::ContactRecord::kSize));
+            if (c.key == e.key) {
+                contact = {{"businessPhone", c.businessPhone},
+                           {"mobile", c.mobile},
+                           {"email", c.email},
+                           {"remark", c.remark}};
+            }
+        }
+        emit({
+            {"key", e.key},
+            {"slot", e.slot},
+            {"firstName", e.firstName},
+            {"lastName", e.lastName},
+            {"address1", r.address1},
+            {"address2", r.address2},
+            {"phone", r.phone},
+            {"congregationKey", e.congregationKey},
+            {"talks", talkList(e.talks)},
+            {"status", r.status},
+            {"appointment", appointment(r.status)},
+            {"suspended", (r.status & data::kStatusSuspended) != 0},
+            {"duties",
+             {{"bits", r.duties},
+              {"outgoingTalks", (r.duties & data::kDutyOutgoing) != 0},
+              {"chairman", (r.duties & data::kDutyChairman) != 0},
+              {"reader", (r.duties & data::kDutyReader) != 0}}},
+            {"contactSlot", e.contactSlot},
+            {"contact", contact},
+        });
+    }
+}
+
+void talksJson(const Emit& emit, const data::CZvDoc& doc) {
+    for (std::size_t i = 0; i < doc.talks().size(); ++i) {
+        const auto& t = doc.talks().at(i);
+        json topics = json::array();
+        for (const auto k : t.topics) {
+            if (k != 0) {
+                topics.push_back(k);
+            }
+        }
+        emit({{"number", t.number}, {"label", t.label}, {"title", t.title}, {"topics", topics}});
+    }
+}
+
+void weeksJson(const Emit& emit, const data::CZvDoc& doc) {
+    for (const auto& w : doc.weeks().records()) {
+        if ((w.flags & data::kWeekHasData) == 0) {
+            continue;
+        }
+        json outgoing = json::array();
+        for (std::size_t s = 0; s < data::WeekRecord::kOutgoingSlots; ++s) {
+            if (w.outSpeaker[s] != 0 || w.outCongregation[s] != 0 || w.outTalk[s] != 0) {
+                outgoing.push_back({{"slot", s + 1},
+                                    {"speaker", w.outSpeaker[s]},
+                                    {"congregation", w.outCongregation[s]},
+                                    {"talk", w.outTalk[s]}});
+            }
+        }
+        emit({
+            {"weekNumber", w.weekNumber},
+            {"monday", data::isoMondayOfWeek(w.weekNumber)},
+            {"speaker", w.speaker},
+            {"talk", w.talk},
+            {"congregation", w.congregation},
+            {"requested", w.requested},
+            {"confirmed", w.confirmed},
+            {"reminded", w.reminded},
+            {"chairman", w.chairman},
+            {"reader", w.reader},
+            {"host", w.host},
+            {"flags", w.flags},
+            {"outgoing", outgoing},
+        });
+    }
+}
+
+void nameTableJson(const Emit& emit, const data::NameTable& table) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        json entry = {{"key", table.at(i).key}, {"name", table.at(i).name}};
+        if (table.hostNames()) {
+            entry["displayName"] = table.name(i);
+        }
+        emit(entry);
+    }
+}
+
+// Writes the dump section by section, so that the large tables are never held as one
+// document tree. The layout is that of a pretty dump with an indent of two.
+class DumpWriter {
+public:
+    explicit DumpWriter(std::ostream& out) : out_(out) { out_ << "{"; }
+    ~DumpWriter() { out_ << "\n}\n"; }
+    DumpWriter(const DumpWriter&) = delete;
+    DumpWriter& operator=(const DumpWriter&) = delete;
+
+    void member(const std::string& name, const json& value) {
+        open(name);
+        write(value, 2);
+    }
+    // An array whose elements `fill` hands to its sink one at a time.
+    void array(const std::string& name, const std::function<void(const Emit&)>& fill) {
+        open(name);
+        bool any = false;
+        fill([&](const json& element) {
+            if (!out_) {
+                return;
+            }
+            out_ << (any ? ",\n    " : "[\n    ");
+            write(element, 4);
+            any = true;
+        });
+        out_ << (any ? "\n  ]" : "[]");
+    }
+
+private:
+    void open(const std::string& name) {
+        out_ << (first_ ? "\n  " : ",\n  ") << json(name).dump() << ": ";
+        first_ = false;
+    }
+    void write(const json& value, int indent) {
+        std::string text = value.dump(2, ' ', false, json::error_handler_t::replace);
+        std::string lineStart(static_cast<std::size_t>(indent) + 1, ' ');
+        lineStart[0] = '\n';
+        for (std::size_t at = text.find('\n'); at != std::string::npos;
+             at = text.find('\n', at + lineStart.size())) {
+            text.replace(at, 1, lineStart);
+        }
+        out_ << text;
+    }
+
+    std::ostream& out_;
+    bool first_ = true;
+};
+
+void writeDump(std::ostream& out, const PrivateLoad& load) {
+    const data::CZvDoc& doc = load.doc();
+    DumpWriter w(out);
+    w.member("directory", load.directory().string());
+    w.member("settingsFile",
+             load.settingsFile().empty() ? json(nullptr) : json(load.settingsFile().string()));
+    char today[16];
+    std::snprintf(today, sizeof today, "%04d-%02d-%02d", doc.today().year, doc.today().month,
+                  doc.today().day);
+    w.member("today", today);
+    w.member("currentWeekNumber", doc.currentWeek() + 1);
+    w.member("firstWeekNumberHeld", doc.weeks().first() + 1);
+    w.member("settings", settingsJson(doc.settings()));
+    w.array("congregations", [&](const Emit& emit) { congregationsJson(emit, doc); });
+    w.array("brothers", [&](const Emit& emit) { brothersJson(emit, doc); });
+    w.array("homeBrothers", [&](const Emit& emit) {
+        for (const auto& h : doc.homeBrothers().entries()) {
+            emit({{"key", h.key}, {"duties", h.duties}});
+        }
+    });
+    w.array("talks", [&](const Emit& emit) { talksJson(emit, doc); });
+    w.array("topics", [&](const Emit& emit) {
+        for (std::size_t i = 0; i < doc.topics().size(); ++i) {
+            emit({{"key", doc.topics().at(i).key}, {"name", doc.topics().at(i).name}});
+        }
+    });
+    w.array("weeks", [&](const Emit& emit) { weeksJson(emit, doc); });
+    w.array("unavailability", [&](const Emit& emit) {
+        for (std::size_t i = 0; i < doc.unavailability().size(); ++i) {
+            const auto& m = doc.unavailability().at(i);
+            emit({{"brother", m.key},
+                  {"weekNumber", m.weekNumber},
+                  {"monday", data::isoMondayOfWeek(m.weekNumber)}});
+        }
+    });
+    w.array("specialEvents", [&](const Emit& emit) {
+        for (std::size_t i = 0; i < doc.specialEvents().size(); ++i) {
+            const auto& e = doc.specialEvents().at(i);
+            emit({{"weekIndex", e.weekIndex},
+                  {"weekNumber", e.weekIndex + 1},
+                  {"monday", data::isoMondayOfWeek(e.weekIndex + 1u)},
+                  {"flags", e.flags},
+                  {"text", e.text},
+                  {"topic", e.topic}});
+        }
+    });
+    w.member("wishList", {{"wanted", talkList(doc.wishList().wanted)},
+                          {"highPriority", talkList(doc.wishList().highPriority)},
+                          {"lowPriority", talkList(doc.wishList().lowPriority)}});
+    w.array("circuits", [&](const Emit& emit) { nameTableJson(emit, doc.circuits()); });
+    w.array("hosts", [&](const Emit& emit) { nameTableJson(emit, doc.hosts()); });
+}
+
+int run(const Arguments& a) {
+    const zelvo::platform::SystemClock systemClock;
+    const zelvo::platform::FixedClock fixedClock(a.today.value_or(zelvo::platform::LocalDate{}));
+    const zelvo::platform::Clock& clock =
+        a.today ? static_cast<const zelvo::platform::Clock&>(fixedClock) : systemClock;
+
+    const PrivateLoad load(a.directory, clock);
+    if (!load.loaded()) {
+        std::cerr << "zelvo-tool: " << load.directory().string() << ": " << load.error() << "\n";
+        return kExitUnusable;
+    }
+    if (a.command == "dump") {
+        writeDump(std::cout, load);
+        std::cout.flush();
+        return std::cout.good() ? kExitOk : kExitUnusable;
+    }
+    const data::CheckResult result = data::checkLoaded(load);
+    for (const std::string& line : result.lines) {
+        std::cout << line << "\n";
+    }
+    std::cout.flush();
+    return result.problems == 0 ? kExitOk : kExitProblems;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A reader that stops early (`| head`) must not kill the tool before it removes its
+    // private copy; the write fails instead.
+    std::signal(SIGPIPE, SIG_IGN);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const bool help = std::any_of(args.begin(), args.end(),
+                                  [](const std::string& a) { return a == "--help" || a == "-h"; });
+    if (args.empty() || help || args[0] == "help") {
+        std::cout << kUsage;
+        return kExitOk;
+    }
+    if (args[0] != "check" && args[0] != "dump") {
+        std::cerr << "zelvo-tool: unknown command " << args[0] << "\n\n" << kUsage;
+        return kExitUnusable;
+    }
+    const auto parsed = parseArguments(args);
+    if (!parsed) {
+        std::cerr << "\n" << kUsage;
+        return kExitUnusable;
+    }
+    try {
+        return run(*parsed);
+    } catch (const std::exception& e) {
+        std::cerr << "zelvo-tool: " << e.what() << "\n";
+        return kExitUnusable;
+    }
+}

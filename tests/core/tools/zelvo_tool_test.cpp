@@ -1,0 +1,486 @@
+// zelvo-tool run as a program on copies of the fixture folder, which was written by an
+// independent script straight from the record layouts.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zelvo::testing::TempDir;
+
+// The fixture's schedule begins in the week of Monday 7 December 2026 (week number 1406).
+const std::string kToday = "--today 2026-12-01";
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+    bool hasLine(const std::string& line) const {
+        std::istringstream in(out);
+        for (std::string l; std::getline(in, l);) {
+            if (l == line) {
+                return true;
+            }
+        }
+        return false;
+    }
+    int linesContaining(const std::string& text) const {
+        std::istringstream in(out);
+        int n = 0;
+        for (std::string l; std::getline(in, l);) {
+            n += l.find(text) != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
+    int problemLines() const { return linesContaining("problem: "); }
+};
+
+std::string shellQuoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) {
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return q + "'";
+}
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs the tool with `args` (already quoted) from the working directory `cwd`.
+// `pipeTo` is a shell command that reads the tool's output, `tmpDir` its temporary folder.
+ToolRun runTool(const std::string& args, const fs::path& cwd = fs::temp_directory_path(),
+                const std::string& pipeTo = "", const fs::path& tmpDir = {}) {
+    TempDir scratch;
+    const fs::path errFile = scratch / "stderr";
+    const std::string env = tmpDir.empty() ? "" : "TMPDIR=" + shellQuoted(tmpDir.string()) + " ";
+    std::string command = "cd " + shellQuoted(cwd.string()) + " && " + env +
+                          shellQuoted(ZELVO_TOOL_PATH) + " " + args + " 2>" +
+                          shellQuoted(errFile.string());
+    if (!pipeTo.empty()) {
+        command += " | " + pipeTo;
+    }
+    ToolRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) {
+        run.out.append(buf, n);
+    }
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = readText(errFile);
+    return run;
+}
+
+// Every entry below the folder with its bytes ("/" after a folder's name).
+std::map<std::string, std::string> snapshot(const fs::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        const std::string name = fs::relative(e.path(), dir).string();
+        out[e.is_directory() ? name + "/" : name] = e.is_directory() ? "" : readText(e.path());
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+void putU16(const fs::path& file, std::size_t at, std::uint16_t v) {
+    auto bytes = readBytes(file);
+    ASSERT_LE(at + 2, bytes.size()) << file;
+    bytes[at] = static_cast<std::uint8_t>(v & 0xFF);
+    bytes[at + 1] = static_cast<std::uint8_t>(v >> 8);
+    writeBytes(file, bytes);
+}
+
+void append(const fs::path& file, const std::vector<std::uint8_t>& tail) {
+    auto bytes = readBytes(file);
+    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    writeBytes(file, bytes);
+}
+
+std::vector<std::uint8_t> mark(std::uint16_t key, std::uint16_t weekNumber) {
+    return {static_cast<std::uint8_t>(key & 0xFF),
+            static_cast<std::uint8_t>(key >> 8),
+            static_cast<std::uint8_t>(weekNumber & 0xFF),
+            static_cast<std::uint8_t>(weekNumber >> 8),
+            0,
+            0,
+            0,
+            0};
+}
+
+// A copy of the fixture folder in a fresh temporary directory.
+class FixtureCopy {
+public:
+    FixtureCopy() {
+        fs::copy(fs::path(ZELVO_TEST_DATA_DIR) / "fixture", dir(), fs::copy_options::recursive);
+    }
+    fs::path dir() const { return temp_ / "data"; }
+    fs::path operator/(const std::string& name) const { return dir() / name; }
+    std::string quoted() const { return shellQuoted(dir().string()); }
+
+private:
+    TempDir temp_;
+};
+
+TEST(ZelvoToolCheck, FixtureLoadsWithoutProblemsAndStaysByteIdentical) {
+    FixtureCopy data;
+    const auto before = snapshot(data.dir());
+    const ToolRun run = runTool("check " + kToday + " " + data.quoted());
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(run.hasLine("directory: " + data.dir().string())) << run.out;
+    EXPECT_TRUE(run.hasLine("settings: " + (data / "zelvod.INI").string())) << run.out;
+    EXPECT_TRUE(run.hasLine("cong.dat: 6 records read, 5 kept")) << run.out;
+    EXPECT_TRUE(run.hasLine("speakers.dat: 15 records read, 14 kept")) << run.out;
+    EXPECT_TRUE(run.hasLine("history.dat: 9 records read, 9 kept")) << run.out;
+    EXPECT_TRUE(run.hasLine("blackout.dat: 4 records read, 4 kept")) << run.out;
+    EXPECT_TRUE(run.hasLine("wishlist.dat: 1 record read, 1 kept")) << run.out;
+    EXPECT_TRUE(run.hasLine("talk.dat: missing")) << run.out;
+    EXPECT_TRUE(run.hasLine("result: no problems")) << run.out;
+    EXPECT_EQ(run.problemLines(), 0) << run.out;
+    EXPECT_EQ(snapshot(data.dir()), before);
+}
+
+TEST(ZelvoToolCheck, WithoutDirectoryArgumentChecksTheWorkingDirectory) {
+    FixtureCopy data;
+    const ToolRun run = runTool("check " + kToday, data.dir());
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(run.hasLine("directory: " + data.dir().string())) << run.out;
+    EXPECT_TRUE(run.hasLine("cong.dat: 6 records read, 5 kept")) << run.out;
+}
+
+// The program's first start creates "speakers.dat", "cong.dat" and "xtend.dat"; the check
+// must not, and it must not write a settings file either.
+TEST(ZelvoToolCheck, EmptyDirectoryStaysEmptyAndUsesDefaultSettings) {
+    TempDir dir;
+    const ToolRun run = runTool("check " + kToday + " " + shellQuoted(dir.path().string()));
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(run.hasLine("settings: defaults (no zelvod.INI in the data directory)")) << run.out;
+    EXPECT_TRUE(run.hasLine("speakers.dat: missing")) << run.out;
+    EXPECT_EQ(run.linesContaining("the program creates it at start"), 3) << run.out;
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+TEST(ZelvoToolCheck, OldContactFileIsConvertedOnlyInTheCopy) {
+    TempDir dir;
+    std::vector<std::uint8_t> old(96, 0);
+    old[0] = 1;
+    const std::string mobile = "0170 555";
+    std::copy(mobile.begin(), mobile.end(), old.begin() + 18);
+    dir.write("extend.dat", old);
+    const auto before = snapshot(dir.path());
+    const ToolRun run = runTool("check " + kToday + " " + shellQuoted(dir.path().string()));
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.linesContaining("note: extend.dat: converted"), 1) << run.out;
+    EXPECT_EQ(run.linesContaining("note: xtend.dat: not in the data directory"), 1) << run.out;
+    EXPECT_EQ(snapshot(dir.path()), before);
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(const FixtureCopy&)> apply;
+    std::string expectedLine;
+};
+
+// Record offsets: cong.dat slot s at 256 s (circuit 178, talk coordinator 186); speakers.dat
+// slot s at 256 s (congregation 202, key 204, contact slot 206); history.dat record r at 64 r
+// (talk 4, chairman 14, host 18, first destination congregation 40); special.dat record r at
+// 144 r (week index 0).
+const Damage kDamages[] = {
+    {"OddSizedSpeakers",
+     [](const FixtureCopy& d) {
+         append(d / "speakers.dat", {1, 2, 3});
+     },
+     "problem: speakers.dat record 15: repaired: partial record of 3 bytes; the missing bytes "
+     "read as zero"},
+    {"OddSizedHistory",
+     [](const FixtureCopy& d) {
+         append(d / "history.dat", {0x80, 5});
+     },
+     "problem: history.dat record 9: dropped: partial record of 2 bytes"},
+    {"OddSizedBlackout", [](const FixtureCopy& d) { append(d / "blackout.dat", {7}); },
+     "problem: blackout.dat record 4: dropped: partial record of 1 bytes"},
+    {"BrotherOfMissingCongregation",
+     [](const FixtureCopy& d) { putU16(d / "speakers.dat", 256 * 3 + 202, 9); },
+     "problem: speakers.dat: brother 3 \"Andreas Weiß\": congregation key 9 names no "
+     "congregation"},
+    {"DuplicateBrotherKey",
+     [](const FixtureCopy& d) { putU16(d / "speakers.dat", 256 * 14 + 204, 2); },
+     "problem: speakers.dat record 14: dropped: key 2 is already held by slot 2; left in the file "
+     "untouched"},
+    {"ContactSlotBeyondFile",
+     [](const FixtureCopy& d) { putU16(d / "speakers.dat", 256 * 1 + 206, 9); },
+     "problem: speakers.dat: brother 1 \"Jürgen Müller\": contact slot 9 is beyond \"xtend.dat\" "
+     "(2 records)"},
+    {"ContactOfAnotherBrother",
+     [](const FixtureCopy& d) { putU16(d / "speakers.dat", 256 * 1 + 206, 2); },
+     "problem: speakers.dat: brother 1 \"Jürgen Müller\": contact slot 2 holds the record of "
+     "brother key 6"},
+    {"TalkCoordinatorMissing",
+     [](const FixtureCopy& d) { putU16(d / "cong.dat", 256 * 2 + 186, 99); },
+     "problem: cong.dat: congregation 2 \"Köln-Süd\": talk coordinator key 99 names no brother"},
+    {"CircuitMissing", [](const FixtureCopy& d) { putU16(d / "cong.dat", 256 * 3 + 178, 30009); },
+     "problem: cong.dat: congregation 3 \"Siegburg\": circuit key 30009 names no circuit"},
+    {"ChairmanMissing", [](const FixtureCopy& d) { putU16(d / "history.dat", 14, 99); },
+     "problem: history.dat: week number 1406 (2026-12-07): chairman key 99 names no brother"},
+    {"HostMissing", [](const FixtureCopy& d) { putU16(d / "history.dat", 64 + 18, 30077); },
+     "problem: history.dat: week number 1407 (2026-12-14): host key 30077 names no host"},
+    {"IncomingTalkMissing", [](const FixtureCopy& d) { putU16(d / "history.dat", 4, 300); },
+     "problem: history.dat: week number 1406 (2026-12-07): incoming talk 300 names no talk"},
+    {"DestinationMissing", [](const FixtureCopy& d) { putU16(d / "history.dat", 40, 77); },
+     "problem: history.dat: week number 1406 (2026-12-07): outgoing slot 1 destination "
+     "congregation key 77 names no congregation"},
+    {"MarkOfUnknownBrother",
+     [](const FixtureCopy& d) { append(d / "blackout.dat", mark(77, 1420)); },
+     "problem: blackout.dat: mark for week number 1420 (2027-03-15): brother key 77 names no "
+     "brother"},
+    {"EventBeforeTheWeeksHeld", [](const FixtureCopy& d) { putU16(d / "special.dat", 0, 100); },
+     "problem: special.dat: event \"Regionaler Kongress\" of week number 101 (2001-12-03) lies "
+     "outside the weeks held (week numbers 885-1884)"},
+};
+
+class ZelvoToolDamage : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(ZelvoToolDamage, IsReportedOnceWithExitCodeOneAndTheFolderStaysUnchanged) {
+    FixtureCopy data;
+    GetParam().apply(data);
+    const auto before = snapshot(data.dir());
+    const ToolRun run = runTool("check " + kToday + " " + data.quoted());
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_TRUE(run.hasLine(GetParam().expectedLine)) << run.out;
+    EXPECT_EQ(run.problemLines(), 1) << run.out;
+    EXPECT_TRUE(run.hasLine("result: 1 problem")) << run.out;
+    EXPECT_EQ(snapshot(data.dir()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZelvoToolDamage, ::testing::ValuesIn(kDamages),
+                         [](const ::testing::TestParamInfo<Damage>& p) { return p.param.name; });
+
+// Marks of weeks that have passed, freed marks and weeks older than the weeks held are left out
+// at every start; they are no damage.
+TEST(ZelvoToolCheck, RecordsEveryStartLeavesOutAreNoProblem) {
+    FixtureCopy data;
+    append(data / "blackout.dat", mark(2, 1300));
+    append(data / "blackout.dat", mark(0, 1410));
+    auto history = readBytes(data / "history.dat");
+    std::vector<std::uint8_t> old(64, 0);
+    old[0] = 0x20; // week number 800, before the weeks held (885-1884)
+    old[1] = 0x03;
+    old[20] = 1;
+    history.insert(history.begin(), old.begin(), old.end());
+    writeBytes(data / "history.dat", history);
+
+    const ToolRun run = runTool("check " + kToday + " " + data.quoted());
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(run.hasLine("blackout.dat: 6 records read, 4 kept")) << run.out;
+    EXPECT_TRUE(run.hasLine("note: blackout.dat: 2 records left out as at every start (free "
+                            "marks, weeks that have passed)"))
+        << run.out;
+    EXPECT_TRUE(run.hasLine("note: history.dat: 1 record left out as at every start (weeks "
+                            "before the weeks held)"))
+        << run.out;
+    EXPECT_EQ(run.problemLines(), 0) << run.out;
+}
+
+TEST(ZelvoToolCheck, SeveralProblemsAreCounted) {
+    FixtureCopy data;
+    putU16(data / "history.dat", 14, 99);
+    putU16(data / "history.dat", 16, 98);
+    append(data / "speakers.dat", {1});
+    const ToolRun run = runTool("check " + kToday + " " + data.quoted());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.problemLines(), 3) << run.out;
+    EXPECT_TRUE(run.hasLine("result: 3 problems")) << run.out;
+}
+
+TEST(ZelvoToolCheck, UnusableDirectoriesExitWithTwo) {
+    TempDir temp;
+    temp.write("plain.dat", std::string("x"));
+    for (const fs::path& p : {temp / "does-not-exist", temp / "plain.dat"}) {
+        const ToolRun run = runTool("check " + kToday + " " + shellQuoted(p.string()));
+        EXPECT_EQ(run.exitCode, 2) << p;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_NE(run.err.find(p.string()), std::string::npos) << run.err;
+    }
+    const ToolRun dump = runTool("dump " + shellQuoted((temp / "does-not-exist").string()));
+    EXPECT_EQ(dump.exitCode, 2);
+}
+
+TEST(ZelvoToolCheck, UnreadableDirectoryExitsWithTwo) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not stop root";
+    }
+    FixtureCopy data;
+    fs::permissions(data.dir(), fs::perms::none);
+    const ToolRun run = runTool("check " + kToday + " " + data.quoted());
+    fs::permissions(data.dir(), fs::perms::owner_all);
+    EXPECT_EQ(run.exitCode, 2) << run.out << run.err;
+}
+
+TEST(ZelvoToolCheck, UnreadableDataFileIsAProblem) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not stop root";
+    }
+    FixtureCopy data;
+    fs::permissions(data / "cong.dat", fs::perms::none);
+    const ToolRun run = runTool("check " + kToday + " " + data.quoted());
+    fs::permissions(data / "cong.dat", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_TRUE(run.hasLine("cong.dat: cannot be read")) << run.out;
+    EXPECT_EQ(run.linesContaining("problem: cong.dat: cannot be read"), 1) << run.out;
+    EXPECT_EQ(run.linesContaining("note: cong.dat"), 0) << run.out;
+}
+
+struct CommandLine {
+    const char* args;
+    int exitCode;
+    bool usageOnStdout;
+    bool usageOnStderr;
+};
+
+class ZelvoToolCommandLine : public ::testing::TestWithParam<CommandLine> {};
+
+TEST_P(ZelvoToolCommandLine, ExitCodeAndUsage) {
+    const CommandLine& c = GetParam();
+    const ToolRun run = runTool(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
+    EXPECT_EQ(run.out.find("Usage: zelvo-tool") != std::string::npos, c.usageOnStdout) << run.out;
+    EXPECT_EQ(run.err.find("Usage: zelvo-tool") != std::string::npos, c.usageOnStderr) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZelvoToolCommandLine,
+                         ::testing::Values(CommandLine{"", 0, true, false},
+                                           CommandLine{"--help", 0, true, false},
+                                           CommandLine{"check --help", 0, true, false},
+                                           CommandLine{"frobnicate", 2, false, true},
+                                           CommandLine{"check --verbose", 2, false, true},
+                                           CommandLine{"check --today 2026-13-01", 2, false, true},
+                                           CommandLine{"check --today", 2, false, true},
+                                           CommandLine{"check a b", 2, false, true}));
+
+TEST(ZelvoToolDump, FixtureAsJsonWithUmlautsIntact) {
+    FixtureCopy data;
+    const auto before = snapshot(data.dir());
+    const ToolRun run = runTool("dump " + kToday + " " + data.quoted());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(snapshot(data.dir()), before);
+    // Plain UTF-8 in the text, not escapes.
+    EXPECT_NE(run.out.find("\"Jürgen\""), std::string::npos);
+
+    const auto j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["settingsFile"], (data / "zelvod.INI").string());
+    EXPECT_EQ(j["today"], "2026-12-01");
+    EXPECT_EQ(j["settings"]["ownCongregation"], 1);
+    EXPECT_EQ(j["settings"]["planHospitality"], 1);
+    EXPECT_EQ(j["settings"]["title"], "Planung Öffentliche Vorträge");
+
+    ASSERT_EQ(j["congregations"].size(), 5u);
+    const auto cong = std::find_if(j["congregations"].begin(), j["congregations"].end(),
+                                   [](const auto& c) { return c["key"] == 2; });
+    ASSERT_NE(cong, j["congregations"].end());
+    EXPECT_EQ((*cong)["name"], "Köln-Süd");
+    EXPECT_EQ((*cong)["address1"], "Bonner Straße 200");
+    EXPECT_EQ((*cong)["meetingTimeOdd"], "09:30");
+    EXPECT_EQ((*cong)["weekdayEven"], 6);
+    EXPECT_EQ((*cong)["talkCoordinatorKey"], 6);
+    EXPECT_EQ((*cong)["circuitKey"], 30001);
+
+    ASSERT_EQ(j["brothers"].size(), 14u);
+    const auto brother = std::find_if(j["brothers"].begin(), j["brothers"].end(),
+                                      [](const auto& b) { return b["key"] == 1; });
+    ASSERT_NE(brother, j["brothers"].end());
+    EXPECT_EQ((*brother)["lastName"], "Müller");
+    EXPECT_EQ((*brother)["address1"], "Rheinstraße 4");
+    EXPECT_EQ((*brother)["talks"], nlohmann::json::parse("[1, 12, 25, 101]"));
+    EXPECT_EQ((*brother)["appointment"], "elder");
+    EXPECT_EQ((*brother)["duties"]["bits"], 0x16);
+    EXPECT_EQ((*brother)["duties"]["reader"], true);
+    EXPECT_EQ((*brother)["contact"]["mobile"], "0170 123451");
+    EXPECT_EQ((*brother)["contact"]["email"], "mller@example.org");
+
+    ASSERT_EQ(j["talks"].size(), 256u);
+    EXPECT_EQ(j["talks"][230]["label"], "S-31");
+    EXPECT_EQ(j["talks"][0]["topics"], nlohmann::json::parse("[4]"));
+    EXPECT_EQ(j["topics"].size(), 10u);
+
+    ASSERT_EQ(j["weeks"].size(), 9u);
+    EXPECT_EQ(j["weeks"][0]["weekNumber"], 1406);
+    EXPECT_EQ(j["weeks"][0]["monday"], "2026-12-07");
+    EXPECT_EQ(
+        j["weeks"][0]["outgoing"],
+        nlohmann::json::parse(R"([{"slot": 1, "speaker": 1, "congregation": 3, "talk": 12}])"));
+    EXPECT_EQ(j["unavailability"].size(), 4u);
+    ASSERT_EQ(j["specialEvents"].size(), 2u);
+    EXPECT_EQ(j["specialEvents"][0]["text"], "Regionaler Kongress");
+    EXPECT_EQ(j["specialEvents"][0]["monday"], "2027-01-04");
+    EXPECT_EQ(j["wishList"]["wanted"], nlohmann::json::parse("[3, 12, 44, 101]"));
+    EXPECT_EQ(j["wishList"]["highPriority"], nlohmann::json::parse("[12]"));
+    EXPECT_EQ(j["circuits"].size(), 3u);
+    ASSERT_EQ(j["hosts"].size(), 3u);
+    EXPECT_EQ(j["hosts"][2]["name"], "~Müller");
+    EXPECT_EQ(j["hosts"][2]["displayName"], "Müller");
+}
+
+// The private copy goes, also when the reader of the output stops early.
+TEST(ZelvoToolDump, PrivateCopyIsRemovedAfterwards) {
+    FixtureCopy data;
+    // Far more output than a pipe holds, so that the tool still writes when the reader is gone.
+    auto speakers = readBytes(data / "speakers.dat");
+    const std::vector<std::uint8_t> brother(speakers.begin() + 256 * 14,
+                                            speakers.begin() + 256 * 15);
+    for (std::uint16_t slot = 15; slot < 2000; ++slot) {
+        speakers.insert(speakers.end(), brother.begin(), brother.end());
+        speakers[256u * slot + 204] = static_cast<std::uint8_t>(slot & 0xFF);
+        speakers[256u * slot + 205] = static_cast<std::uint8_t>(slot >> 8);
+    }
+    writeBytes(data / "speakers.dat", speakers);
+    TempDir tmp;
+    const ToolRun check =
+        runTool("check " + kToday + " " + data.quoted(), fs::temp_directory_path(), "", tmp.path());
+    EXPECT_EQ(check.exitCode, 0) << check.err;
+    const ToolRun dump = runTool("dump " + kToday + " " + data.quoted(), fs::temp_directory_path(),
+                                 "head -c 20", tmp.path());
+    EXPECT_EQ(dump.out.size(), 20u);
+    EXPECT_TRUE(fs::is_empty(tmp.path()));
+}
+
+TEST(ZelvoToolDump, WithoutSettingsFileTheDefaultsAreShown) {
+    FixtureCopy data;
+    fs::remove(data / "zelvod.INI");
+    const ToolRun run = runTool("dump " + kToday + " " + data.quoted());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto j = nlohmann::json::parse(run.out);
+    EXPECT_TRUE(j["settingsFile"].is_null());
+    EXPECT_EQ(j["settings"]["ownCongregation"], 0);
+    EXPECT_EQ(j["settings"]["leftMargin"], 20);
+    EXPECT_EQ(j["settings"]["autoCap"], 1);
+    EXPECT_FALSE(fs::exists(data / "zelvod.INI"));
+}
+
+} // namespace
