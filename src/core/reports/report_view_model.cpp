@@ -1,0 +1,354 @@
+#include "reports/report_view_model.hpp"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace zelvo::reports {
+
+namespace {
+
+using R = PageTitleRule;
+
+constexpr std::array<ReportInfo, kReportCount> kReports = {{
+    {1, "&Planung", 32866, R::SettingsTitle, "", true},
+    {2, "&Redner - Vorträge", 32877, R::CongregationOrSpeaker, "", false},
+    {3, "&Vortrag - Redner", 32878, R::Fixed, "Liste der Öffentlichen Vorträge", false},
+    {4, "&Jahresübersicht Vorträge", 32880, R::Fixed, "Öffentliche Vorträge", false},
+    {5, "Notiz für auswärtige Redner", 32883, R::Fixed,
+     "Einladung als Redner für einen öffentlichen Vortrag", false},
+    {6, "Brief an eingeladene Redner", 32885, R::None, "", false},
+    {7, "Liste Redner-Wechsel", 32887, R::ExchangeList, "", false},
+    {8, "Zuteilung für Brüder unserer Versammlung", 32888, R::BrotherAssignments, "", false},
+    {9, "Telefonliste der eingeladenen Redner", 32890, R::Fixed,
+     "Telefonliste - eingeladene Redner", false},
+    {10, "Liste der auswärtigen Redner", 32891, R::Fixed, "Vortragsredner außerhalb", false},
+    {11, "Wachtturm-Leser", 32893, R::Fixed, "Wachtturm-Leser", false},
+    {12, " Arbeitsblatt örtliche Vorträge ", 32894, R::Fixed, "örtliche Vorträge", false},
+    {13, "örtlichen Redner", 32895, R::OwnCongregation, "", false},
+    {14, "Vortrags-Koordinatoren", 32896, R::Fixed, "Vortrags-Koordinatoren", false},
+}};
+
+constexpr std::string_view kAssignment = "Zuteilung";
+
+int clampTo(int value, int low, int high) {
+    return std::max(low, std::min(value, high));
+}
+
+} // namespace
+
+// ---- The reports -----------------------------------------------------------------------------
+
+std::span<const ReportInfo> reportTable() {
+    return kReports;
+}
+
+const ReportInfo* reportInfo(int id) {
+    if (id < 1 || id > kReportCount)
+        return nullptr;
+    return &kReports[static_cast<std::size_t>(id - 1)];
+}
+
+const ReportInfo* reportForCommand(int commandId) {
+    for (const ReportInfo& info : kReports)
+        if (info.commandId == commandId)
+            return &info;
+    return nullptr;
+}
+
+std::string pageTitle(const ReportInfo& report, const TitleInputs& in) {
+    switch (report.titleRule) {
+    case R::SettingsTitle:
+        return in.settingsTitle;
+    case R::CongregationOrSpeaker:
+        return in.congregationName.empty() ? std::string("Redner") : in.congregationName;
+    case R::Fixed:
+        return std::string(report.fixedTitle);
+    case R::None:
+        return {};
+    case R::ExchangeList:
+        return in.congregationName + " - " + in.ownCongregationName + " " +
+               std::string(kAssignment);
+    case R::BrotherAssignments:
+        return in.brotherName + " - " + " " + std::string(kAssignment);
+    case R::OwnCongregation:
+        return in.ownCongregationName;
+    }
+    return {};
+}
+
+// ---- Scrolling and keys ----------------------------------------------------------------------
+
+ScrollExtents reportScrollExtents(int report, int pageCount, Resolution screen) {
+    const int pages = std::max(1, pageCount);
+    // Report 3's pages are taller on the screen than on paper: 110 / 9 = 12 inches.
+    const int inchesPerPage = ReportViewModel::kPageHeight / (report == 3 ? 9 : 10);
+    ScrollExtents e;
+    e.total = {ReportViewModel::kPageWidth / 10 * screen.x, pages * screen.y * inchesPerPage};
+    e.page = {e.total.width / 4, 4 * screen.y};
+    e.line = {screen.x / 10, screen.y / 6};
+    return e;
+}
+
+ScrollExtents consoleScrollExtents(Size consoleClient, Resolution screen) {
+    ScrollExtents e;
+    e.total = consoleClient;
+    e.page = {screen.x, screen.y};
+    e.line = {screen.x / 4, screen.y / 4};
+    return e;
+}
+
+ScrollPosition clampScroll(ScrollPosition p, const ScrollExtents& e, Size viewport) {
+    const int maxX = std::max(0, e.total.width - viewport.width);
+    const int maxY = std::max(0, e.total.height - viewport.height);
+    return {clampTo(p.x, 0, maxX), clampTo(p.y, 0, maxY)};
+}
+
+KeyOutcome applyKey(ViewKey key, ScrollPosition p, const ScrollExtents& e, Size viewport,
+                    ViewMode mode) {
+    switch (key) {
+    case ViewKey::PageUp:
+        p.y -= e.page.height;
+        break;
+    case ViewKey::PageDown:
+        p.y += e.page.height;
+        break;
+    case ViewKey::Home:
+        p = {0, 0};
+        break;
+    case ViewKey::End:
+        p = {e.total.width, e.total.height};
+        break;
+    case ViewKey::Left:
+        p.x -= e.line.width;
+        break;
+    case ViewKey::Right:
+        p.x += e.line.width;
+        break;
+    case ViewKey::Up:
+        p.y -= e.line.height;
+        break;
+    case ViewKey::Down:
+        p.y += e.line.height;
+        break;
+    case ViewKey::Escape:
+        mode = ViewMode::Console;
+        break;
+    }
+    return {clampScroll(p, e, viewport), mode};
+}
+
+// ---- Printing --------------------------------------------------------------------------------
+
+void PrintCopies::prepare(bool printerMakesCopies) {
+    driverCopies_ = printerMakesCopies;
+    copiesAsked_ = 1;
+    copiesStill_ = 0;
+    lastPage_ = 1;
+    range_ = {};
+}
+
+void PrintCopies::chosen(int copiesAsked, PageRange range) {
+    copiesAsked_ = std::max(1, copiesAsked);
+    range.first = std::max(1, range.first);
+    range.last = std::max(range.first, range.last);
+    range_ = range;
+    lastPage_ = range.last;
+    copiesStill_ = driverCopies_ ? 0 : copiesAsked_ - 1;
+}
+
+std::optional<int> PrintCopies::pageToPrint(int page) {
+    if (page < range_.first || page > pageLimit())
+        return std::nullopt;
+    if (!driverCopies_ && page > lastPage_) {
+        if (copiesStill_ <= 0)
+            return std::nullopt;
+        --copiesStill_;
+        return range_.first;
+    }
+    return page;
+}
+
+std::vector<int> PrintCopies::sequence() const {
+    PrintCopies job = *this;
+    std::vector<int> pages;
+    for (int page = range_.first;; ++page) {
+        const std::optional<int> next = job.pageToPrint(page);
+        if (!next)
+            break;
+        page = *next;
+        pages.push_back(page);
+    }
+    return pages;
+}
+
+PageBand pageBand(int page, Resolution device) {
+    const int h = 11 * device.y;
+    const int w = 8 * device.x;
+    const int top = (std::max(1, page) - 1) * h;
+    return {{0, top, w, top + h}, {0, -top}};
+}
+
+// ---- Fonts and the context menu --------------------------------------------------------------
+
+std::vector<FontsMenuEntry> fontsMenu() {
+    std::vector<FontsMenuEntry> entries;
+    for (FontRole role : {FontRole::Heading, FontRole::Date, FontRole::Talk, FontRole::Description,
+                          FontRole::Speaker, FontRole::Text, FontRole::SmallText}) {
+        const FontRoleInfo& info = fontRoleInfo(role);
+        entries.push_back({info.menuEntry, info.commandId, role});
+    }
+    entries.push_back({kResetFontsMenuLabel, kResetFontsCommandId, std::nullopt});
+    return entries;
+}
+
+// ---- Frame geometry --------------------------------------------------------------------------
+
+void FrameGeometry::create(const Rect& desktop, Resolution screen) {
+    reportRect_ = desktop;
+    reportRect_.top += 2;
+    reportRect_.bottom -= screen.y / 8;
+    if (desktop.width() > 85 * screen.x / 10)
+        reportRect_.right = desktop.left + 83 * screen.x / 10;
+}
+
+Rect FrameGeometry::enterReport(const Rect& desktop, const Rect& workArea) const {
+    const int width = reportRect_.width();
+    const int height = reportRect_.height();
+    Point at{desktop.left + (desktop.width() - width) / 2, desktop.top};
+    if (reportPosition_) {
+        const Point p{reportPosition_->x - desktop.left, reportPosition_->y - desktop.top};
+        const int w = desktop.width();
+        const int h = desktop.height();
+        if (p.x >= 1 && p.y >= -20 && p.x <= w - w / 10 && p.y <= h - h / 5)
+            at = *reportPosition_;
+    }
+    Rect r{at.x, at.y, at.x + width, at.y + height};
+    if (r.bottom > workArea.bottom)
+        r.bottom = std::max(r.top + 1, workArea.bottom);
+    return r;
+}
+
+Point FrameGeometry::enterConsole(Size frameSize, const Rect& desktop) const {
+    if (consolePosition_ && consolePosition_->x - desktop.left >= 1 &&
+        consolePosition_->y - desktop.top >= 1)
+        return *consolePosition_;
+    return {desktop.left + (desktop.width() - frameSize.width) / 2,
+            desktop.top + (desktop.height() - frameSize.height) / 2};
+}
+
+void FrameGeometry::moved(ViewMode mode, Point position) {
+    if (mode == ViewMode::Report) {
+        reportPosition_ = position;
+        reportRect_ =
+            reportRect_.translated(position.x - reportRect_.left, position.y - reportRect_.top);
+    } else {
+        consolePosition_ = position;
+    }
+}
+
+void FrameGeometry::resized(ViewMode mode, Size size, bool printing) {
+    if (mode != ViewMode::Report || printing || size.width <= 0 || size.height <= 0)
+        return;
+    reportRect_.right = reportRect_.left + size.width;
+    reportRect_.bottom = reportRect_.top + size.height;
+}
+
+std::optional<Point> FrameGeometry::remembered(ViewMode mode) const {
+    return mode == ViewMode::Report ? reportPosition_ : consolePosition_;
+}
+
+// ---- The view state --------------------------------------------------------------------------
+
+ReportViewModel::ReportViewModel(std::string languageTag) : fonts_(std::move(languageTag)) {}
+
+bool ReportViewModel::openReport(int id, const ReportParameters& parameters) {
+    const ReportInfo* info = reportInfo(id);
+    if (info == nullptr || !info->available)
+        return false;
+    report_ = id;
+    parameters_ = parameters;
+    mode_ = ViewMode::Report;
+    return true;
+}
+
+void ReportViewModel::backToConsole() {
+    mode_ = ViewMode::Console;
+    printing_ = false;
+}
+
+bool ReportViewModel::setPageCount(int count) {
+    const int kept = std::max(1, count);
+    if (kept == pageCount_)
+        return false;
+    pageCount_ = kept;
+    return true;
+}
+
+void ReportViewModel::setScreenResolution(Resolution screen) {
+    screen_ = {screen.x > 0 ? screen.x : 96, screen.y > 0 ? screen.y : 96};
+}
+
+void ReportViewModel::setPrinterResolution(std::optional<Resolution> printer) {
+    if (!printer || printer->x <= 0 || printer->y <= 0)
+        printer_ = kNoPrinterResolution;
+    else
+        printer_ = *printer;
+}
+
+bool ReportViewModel::usePrinter(const std::string& name) {
+    if (name == lastPrinter_)
+        return false;
+    lastPrinter_ = name;
+    return true;
+}
+
+ScrollExtents ReportViewModel::scrollExtents(Size consoleClient) const {
+    if (mode_ == ViewMode::Report)
+        return reportScrollExtents(report_, pageCount_, screen_);
+    return consoleScrollExtents(consoleClient, screen_);
+}
+
+KeyOutcome ReportViewModel::key(ViewKey k, ScrollPosition position, Size viewport,
+                                Size consoleClient) {
+    const KeyOutcome outcome = applyKey(k, position, scrollExtents(consoleClient), viewport, mode_);
+    if (outcome.mode == ViewMode::Console && mode_ == ViewMode::Report)
+        backToConsole();
+    return outcome;
+}
+
+std::optional<FontDialogRequest> ReportViewModel::fontRequest(int commandId) const {
+    const FontRoleInfo* info = fontRoleForCommand(commandId);
+    if (info == nullptr)
+        return std::nullopt;
+    return fontRequest(info->role);
+}
+
+std::optional<FontDialogRequest> ReportViewModel::fontRequest(FontRole role) const {
+    return FontDialogRequest{role, fonts_.get(role), std::string(fontRoleInfo(role).dialogCaption)};
+}
+
+bool ReportViewModel::applyFontChoice(FontRole role, const FontDesc& font, Colour colour) {
+    return fonts_.choose(role, font, colour);
+}
+
+bool ReportViewModel::resetFonts() {
+    fonts_.resetToDefaults();
+    return true;
+}
+
+std::vector<ContextMenuEntry> ReportViewModel::contextMenu() const {
+    std::vector<ContextMenuEntry> entries;
+    if (mode_ != ViewMode::Report || report_ != kScheduleReport)
+        return entries;
+    entries.push_back(
+        {ContextEntryKind::Settings, kSettingsEntry, kSettingsCommandId, FontRole::Text});
+    for (const FontMenuEntry& e : scheduleContextFontEntries())
+        entries.push_back(
+            {ContextEntryKind::Font, e.label, fontRoleInfo(e.role).commandId, e.role});
+    entries.push_back(
+        {ContextEntryKind::ResetFonts, kResetFontsText, kResetFontsCommandId, FontRole::Text});
+    return entries;
+}
+
+} // namespace zelvo::reports

@@ -1,0 +1,305 @@
+#include "ui/reports/report_commands.hpp"
+
+#include "data/czv_doc.hpp"
+#include "platform/prompt.hpp"
+#include "reports/report_view_model.hpp"
+#include "shell/close_rules.hpp"
+#include "shell/command_table.hpp"
+#include "text/strings.hpp"
+#include "ui/platform/file_dialogs.hpp"
+#include "ui/reports/czv_view.hpp"
+#include "ui/reports/report_preview_dialog.hpp"
+#include "ui/reports/report_printer.hpp"
+
+#if __has_include("ui/planning/week_range_dialog.hpp")
+#include "ui/planning/week_range_dialog.hpp"
+#define ZELVO_HAVE_WEEK_RANGE_DIALOG 1
+#endif
+#if __has_include("ui/shell/settings_dialog.hpp")
+#include "ui/shell/settings_dialog.hpp"
+#define ZELVO_HAVE_SETTINGS_DIALOG 1
+#endif
+
+#include <QAction>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QScreen>
+
+#include <string>
+
+namespace zelvo::ui {
+
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The menu caption without its "\t<key>" part; Qt shows the key from the shortcut.
+QString menuText(std::string_view caption) {
+    const auto tab = caption.find('\t');
+    return qs(tab == std::string_view::npos ? caption : caption.substr(0, tab));
+}
+
+reports::Rect rectOf(const QRect& r) {
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+// The file name proposed for the PDF of a report: its menu entry without the "&".
+QString pdfFileName(int reportId) {
+    const reports::ReportInfo* info = reports::reportInfo(reportId);
+    QString name = info ? qs(info->menuEntry).remove(QLatin1Char('&')).trimmed() : QString();
+    if (name.isEmpty())
+        name = QStringLiteral("Bericht");
+    return name + QStringLiteral(".pdf");
+}
+
+} // namespace
+
+ReportCommands::ReportCommands(data::CZvDoc& doc, platform::Prompt& prompt, CZvView* view,
+                               QMainWindow* frame)
+    : QObject(frame), doc_(doc), prompt_(prompt), view_(view), frame_(frame), frameObject_(frame) {
+    setObjectName(QStringLiteral("reportCommands"));
+    namespace cmd = shell::cmd;
+
+    connect(makeAction(cmd::kPrint, QStringLiteral("&Druck...")), &QAction::triggered, this,
+            &ReportCommands::print);
+    connect(makeAction(cmd::kPrintPreview, QStringLiteral("Druck&vorschau")), &QAction::triggered,
+            this, &ReportCommands::preview);
+    connect(makeAction(cmd::kPrintSetup, QStringLiteral("Druck&einstellung...")),
+            &QAction::triggered, this, &ReportCommands::printSetup);
+    QAction* pdf = makeAction(kSavePdfCommandId, QString::fromUtf8(kSavePdfCaption));
+    pdf->setStatusTip(QStringLiteral("Den angezeigten Bericht als PDF-Datei speichern"));
+    connect(pdf, &QAction::triggered, this, [this] { savePdf(frame_); });
+    connect(makeAction(cmd::kBackToConsole, QStringLiteral("&Zurück zur Eingabe")),
+            &QAction::triggered, this, &ReportCommands::backToConsole);
+    connect(makeAction(cmd::kReportSchedule, QStringLiteral("&Planung")), &QAction::triggered, this,
+            &ReportCommands::showSchedule);
+    connect(makeAction(cmd::kSettings, QStringLiteral("&Einstellungen")), &QAction::triggered, this,
+            &ReportCommands::openSettings);
+
+    fontsMenu_ = new QMenu(QStringLiteral("&Schriften"), frame_);
+    fontsMenu_->setObjectName(QStringLiteral("fontsMenu"));
+    for (const reports::FontsMenuEntry& entry : reports::fontsMenu()) {
+        QAction* a = makeAction(entry.commandId, qs(entry.caption));
+        const int id = entry.commandId;
+        if (entry.role)
+            connect(a, &QAction::triggered, this, [this, id] { chooseFont(id); });
+        else
+            connect(a, &QAction::triggered, this, &ReportCommands::resetFonts);
+        fontsMenu_->addAction(a);
+    }
+
+    if (view_ != nullptr) {
+        connect(view_, &CZvView::modeChanged, this, &ReportCommands::onModeChanged);
+        connect(view_, &CZvView::printingChanged, this, &ReportCommands::printingChanged);
+        connect(view_, &CZvView::settingsRequested, this, &ReportCommands::openSettings);
+    }
+    if (frame != nullptr)
+        frame->installEventFilter(this);
+    updateActions();
+}
+
+ReportCommands::~ReportCommands() = default;
+
+QAction* ReportCommands::makeAction(int commandId, const QString& fallbackCaption) {
+    const shell::Command* c = shell::findCommand(commandId);
+    auto* a = new QAction(c ? menuText(c->caption) : fallbackCaption, this);
+    a->setObjectName(QStringLiteral("reportAction%1").arg(commandId));
+    a->setData(commandId);
+    if (c != nullptr) {
+        a->setStatusTip(qs(c->prompt()));
+        const QString tip = qs(c->tooltip());
+        if (!tip.isEmpty())
+            a->setToolTip(tip);
+        if (!c->shortcut.empty())
+            a->setShortcut(QKeySequence(qs(c->shortcut)));
+    }
+    actions_[commandId] = a;
+    return a;
+}
+
+QAction* ReportCommands::action(int commandId) const {
+    const auto it = actions_.find(commandId);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+bool ReportCommands::run(int commandId) {
+    QAction* a = action(commandId);
+    if (a == nullptr)
+        return false;
+    updateActions();
+    if (a->isEnabled())
+        a->trigger();
+    return true;
+}
+
+void ReportCommands::updateActions() {
+    const bool report = view_ != nullptr && view_->reportMode();
+    for (int id : {shell::cmd::kPrint, shell::cmd::kPrintPreview, kSavePdfCommandId,
+                   shell::cmd::kBackToConsole})
+        action(id)->setEnabled(report);
+#ifndef ZELVO_HAVE_WEEK_RANGE_DIALOG
+    action(shell::cmd::kReportSchedule)->setEnabled(false);
+#endif
+#ifndef ZELVO_HAVE_SETTINGS_DIALOG
+    action(shell::cmd::kSettings)->setEnabled(false);
+#endif
+}
+
+bool ReportCommands::closeRequested() {
+    if (view_ == nullptr)
+        return false;
+    const reports::ReportViewModel& model = view_->model();
+    switch (shell::closeAction(model.printing(), model.reportMode())) {
+    case shell::CloseAction::RefuseWhilePrinting:
+        prompt_.message(std::string(shell::kUseCloseButtonMessage));
+        return true;
+    case shell::CloseAction::ReturnToConsole:
+        backToConsole();
+        return true;
+    case shell::CloseAction::ReleaseAndClose:
+        break;
+    }
+    return false;
+}
+
+void ReportCommands::print() {
+    if (view_ == nullptr || !view_->reportMode())
+        return;
+    view_->printer().print(frame_, prompt_);
+}
+
+void ReportCommands::preview() {
+    if (view_ == nullptr || !view_->reportMode())
+        return;
+    ReportPrinter& printer = view_->printer();
+    auto printing = [this](bool on) {
+        view_->model().setPrinting(on);
+        emit printingChanged(on);
+    };
+    printing(true);
+    ReportPreviewDialog dialog(printer, view_->model().printer(), frame_);
+    // A job started from the preview ends with the flag off; the preview is still running.
+    dialog.setPrintHandler([this, &printer, printing](QWidget* parent) {
+        printer.print(parent, prompt_);
+        printing(true);
+    });
+    dialog.setPdfHandler([this, printing](QWidget* parent) {
+        savePdf(parent);
+        printing(true);
+    });
+    dialog.exec();
+    printing(false);
+}
+
+void ReportCommands::printSetup() {
+    if (view_ != nullptr)
+        view_->printer().setup(frame_);
+}
+
+void ReportCommands::savePdf(QWidget* parent) {
+    if (view_ == nullptr || !view_->reportMode())
+        return;
+    if (parent == nullptr)
+        parent = frame_;
+    std::optional<QString> path;
+    if (pdfPathChooser_) {
+        path = pdfPathChooser_(parent);
+    } else {
+        CFileDlg chooser(CFileDlg::Mode::Save, QString::fromUtf8(kSavePdfCaption).remove(u'…'),
+                         QStringLiteral("PDF-Dateien (*.pdf)"), doc_.files().directory(), parent);
+        chooser.setDefaultSuffix(QStringLiteral("pdf"));
+        chooser.setFileName(pdfFileName(view_->model().report()));
+        if (const auto chosen = chooser.run())
+            path = QString::fromStdString(chosen->string());
+    }
+    if (!path || path->isEmpty())
+        return;
+    if (!view_->printer().writePdf(*path))
+        prompt_.message(text::format(text::str(1231), path->toStdString()),
+                        platform::PromptIcon::Warning);
+}
+
+void ReportCommands::backToConsole() {
+    if (view_ != nullptr)
+        view_->backToConsole();
+}
+
+void ReportCommands::showSchedule() {
+#ifdef ZELVO_HAVE_WEEK_RANGE_DIALOG
+    if (view_ == nullptr)
+        return;
+    const auto range = runWeekRangeDialog(doc_, prompt_, 0, frame_);
+    if (!range)
+        return;
+    reports::ReportParameters parameters;
+    parameters.startWeek = static_cast<std::uint16_t>(range->firstWeek);
+    parameters.count = static_cast<std::uint8_t>(range->count);
+    view_->showReport(reports::kScheduleReport, parameters);
+#endif
+}
+
+void ReportCommands::openSettings() {
+#ifdef ZELVO_HAVE_SETTINGS_DIALOG
+    if (runSettingsDialog(doc_, prompt_, frame_) && view_ != nullptr)
+        view_->relayout();
+#endif
+}
+
+void ReportCommands::chooseFont(int commandId) {
+    if (view_ != nullptr)
+        view_->chooseFontCommand(commandId);
+}
+
+void ReportCommands::resetFonts() {
+    if (view_ != nullptr)
+        view_->resetFonts();
+}
+
+void ReportCommands::onModeChanged(int mode) {
+    updateActions();
+    emit modeChanged(mode);
+    placeFrame(mode);
+}
+
+void ReportCommands::placeFrame(int mode) {
+    if (frame_ == nullptr || view_ == nullptr)
+        return;
+    const QScreen* screen = frame_->screen() ? frame_->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const reports::Rect desktop = rectOf(screen->geometry());
+    reports::FrameGeometry& geometry = view_->model().frame();
+    if (mode == static_cast<int>(reports::ViewMode::Report)) {
+        const reports::Rect r = geometry.enterReport(desktop, rectOf(screen->availableGeometry()));
+        frame_->resize(r.width(), r.height());
+        frame_->move(r.left, r.top);
+    } else {
+        if (frame_->isMaximized() || frame_->isFullScreen())
+            frame_->showNormal();
+        const QSize size = frame_->frameGeometry().size();
+        const reports::Point at = geometry.enterConsole({size.width(), size.height()}, desktop);
+        frame_->move(at.x, at.y);
+    }
+}
+
+bool ReportCommands::eventFilter(QObject* watched, QEvent* event) {
+    // Only moves and resizes matter; the window may be half destroyed for other events.
+    const bool move = event->type() == QEvent::Move;
+    const bool resize = event->type() == QEvent::Resize;
+    if ((move || resize) && watched == frameObject_ && view_ != nullptr) {
+        reports::ReportViewModel& model = view_->model();
+        if (move)
+            model.frame().moved(model.mode(), {frame_->x(), frame_->y()});
+        else if (!frame_->isMaximized())
+            model.frame().resized(model.mode(), {frame_->width(), frame_->height()},
+                                  model.printing());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace zelvo::ui

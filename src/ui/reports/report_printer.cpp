@@ -1,0 +1,184 @@
+#include "ui/reports/report_printer.hpp"
+
+#include "platform/prompt.hpp"
+#include "ui/reports/painter_canvas.hpp"
+
+#include <QImage>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+namespace zelvo::ui {
+
+namespace {
+
+reports::Resolution resolutionOf(const QPrinter& printer) {
+    const int dpi = printer.resolution();
+    return {dpi, dpi};
+}
+
+} // namespace
+
+ReportPrinter::ReportPrinter(reports::ReportViewModel& model, Drawer drawer)
+    : model_(model), drawer_(std::move(drawer)),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    refreshResolution();
+}
+
+ReportPrinter::~ReportPrinter() = default;
+
+bool ReportPrinter::printerAvailable() {
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+void ReportPrinter::refreshResolution() {
+    if (!printerAvailable() || printer_->resolution() <= 0)
+        model_.setPrinterResolution(std::nullopt);
+    else
+        model_.setPrinterResolution(resolutionOf(*printer_));
+}
+
+void ReportPrinter::setPrinting(bool on) {
+    model_.setPrinting(on);
+    if (printingObserver_)
+        printingObserver_(on);
+}
+
+int ReportPrinter::pageCountAt(reports::Resolution resolution) const {
+    // The pass only measures: a tiny image of the right resolution keeps the drawing cheap.
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(static_cast<int>(resolution.x / 0.0254 + 0.5));
+    image.setDotsPerMeterY(static_cast<int>(resolution.y / 0.0254 + 0.5));
+    QPainter painter(&image);
+    PainterCanvas canvas(painter, resolution);
+    return std::max(1, drawer_(canvas));
+}
+
+int ReportPrinter::drawPage(QPainter& painter, int page, reports::Resolution resolution) const {
+    PainterCanvas canvas(painter, resolution);
+    const reports::PageBand band = reports::pageBand(page, resolution);
+    canvas.translate(band.shift.x, band.shift.y);
+    canvas.pushClip(band.clip);
+    const int pages = drawer_(canvas);
+    canvas.popClip();
+    return std::max(1, pages);
+}
+
+void ReportPrinter::print(QWidget* parent, platform::Prompt& prompt) {
+    if (!printerAvailable()) {
+        prompt.message(std::string(kNoPrinterMessage), platform::PromptIcon::Warning);
+        return;
+    }
+    QPrinter& printer = *printer_;
+    const bool printerMakesCopies = printer.supportsMultipleCopies();
+    model_.copies().prepare(printerMakesCopies);
+    const int pages = pageCountAt(resolutionOf(printer));
+
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(1, pages);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    if (model_.usePrinter(printer.printerName().toStdString()))
+        refreshResolution();
+    reports::PageRange range{1, pages};
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0)
+        range = {printer.fromPage(),
+                 std::min(std::max(printer.toPage(), printer.fromPage()), pages)};
+    // The printer may have changed in the dialog; its own word on copies counts.
+    printJob(printer, printer.copyCount(), range, printer.supportsMultipleCopies());
+}
+
+bool ReportPrinter::printJob(QPrinter& printer, int copies, reports::PageRange range,
+                             bool printerMakesCopies) {
+    reports::PrintCopies& bookkeeping = model_.copies();
+    bookkeeping.prepare(printerMakesCopies);
+    bookkeeping.chosen(copies, range);
+    printer.setCopyCount(bookkeeping.driverCopyCount());
+
+    setPrinting(true);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        setPrinting(false);
+        return false;
+    }
+    const reports::Resolution resolution = resolutionOf(printer);
+    int devicePages = INT_MAX; // known after the first pass on the printer
+    bool first = true;
+    for (int page = range.first;; ++page) {
+        const std::optional<int> next = bookkeeping.pageToPrint(page);
+        if (!next)
+            break;
+        page = *next;
+        // A page the printer's pagination does not have stays blank paper: skip it.
+        if (page > devicePages)
+            continue;
+        if (!first)
+            printer.newPage();
+        first = false;
+        devicePages = drawPage(painter, page, resolution);
+    }
+    painter.end();
+    if (printerMakesCopies)
+        printer.setCopyCount(1);
+    setPrinting(false);
+    return true;
+}
+
+void ReportPrinter::setup(QWidget* parent) {
+    QPageSetupDialog dialog(printer_.get(), parent);
+    dialog.setObjectName(QStringLiteral("pageSetupDialog"));
+    dialog.exec();
+    refreshResolution();
+}
+
+bool ReportPrinter::writePdf(const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    setPrinting(true);
+    bool drawn = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(kPdfResolution);
+        writer.setCreator(QStringLiteral("Zelvo"));
+        const QPageSize size(QSizeF(kPageWidthInches, kPageHeightInches), QPageSize::Inch,
+                             QStringLiteral("8 × 11 in"), QPageSize::ExactMatch);
+        writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        QPainter painter;
+        if (painter.begin(&writer)) {
+            const reports::Resolution resolution{kPdfResolution, kPdfResolution};
+            int pages = 1;
+            for (int page = 1; page <= pages && page <= reports::kLiftedPageLimit; ++page) {
+                if (page > 1)
+                    writer.newPage();
+                pages = drawPage(painter, page, resolution);
+            }
+            drawn = painter.end();
+        }
+    }
+    setPrinting(false);
+    if (!drawn) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace zelvo::ui

@@ -1,0 +1,83 @@
+#pragma once
+// Printing the report shown: the print dialog with its page range and copies, the printer
+// set-up, the printer's resolution, and the same pages written as a PDF file. Every page is one
+// pass of the renderer over the whole report, clipped to that page's 11-inch band.
+#include "reports/canvas.hpp"
+#include "reports/report_view_model.hpp"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+namespace zelvo::platform {
+class Prompt;
+}
+
+namespace zelvo::ui {
+
+inline constexpr std::string_view kNoPrinterMessage =
+    "Kein Drucker verfügbar.  Überprüfe ob ein Drucker installiert ist und versuche erneut zu "
+    "drucken.";
+
+// Resolution of the PDF files and page size (inches) of the PDF files and of the preview.
+inline constexpr int kPdfResolution = 300;
+inline constexpr int kPageWidthInches = 8;
+inline constexpr int kPageHeightInches = 11;
+
+class ReportPrinter {
+public:
+    // Draws the whole report on the canvas and returns its page count.
+    using Drawer = std::function<int(reports::Canvas& canvas)>;
+
+    ReportPrinter(reports::ReportViewModel& model, Drawer drawer);
+    ~ReportPrinter();
+    ReportPrinter(const ReportPrinter&) = delete;
+    ReportPrinter& operator=(const ReportPrinter&) = delete;
+
+    // The printer the print commands use; the system's default printer at first.
+    QPrinter& printer() { return *printer_; }
+    // True when the system offers at least one printer.
+    static bool printerAvailable();
+    // Reads the printer's resolution into the view state: 300 × 300 without a printer.
+    void refreshResolution();
+
+    // Told when a print job starts and ends (the printing flag of the view state follows).
+    void setPrintingObserver(std::function<void(bool)> observer) {
+        printingObserver_ = std::move(observer);
+    }
+
+    // The page count of the report drawn at that resolution.
+    int pageCountAt(reports::Resolution resolution) const;
+    // Draws page `page` (from 1) with the painter's origin at the paper's top left and returns
+    // the page count this pass found.
+    int drawPage(QPainter& painter, int page, reports::Resolution resolution) const;
+
+    // "&Druck...": the message when there is no printer; otherwise the print dialog (pages
+    // 1 .. page count, no printing to a file), then the job.
+    void print(QWidget* parent, platform::Prompt& prompt);
+    // The job once the choice is made: the copies made by the printer or by repeating the
+    // range (see PrintCopies). False when the printer cannot be started.
+    bool printJob(QPrinter& printer, int copies, reports::PageRange range, bool printerMakesCopies);
+    // "Druck&einstellung...": the page set-up of the printer, then its resolution again.
+    void setup(QWidget* parent);
+
+    // Writes every page as a PDF file: 8 × 11 inch pages at 300 dpi, each page its band, as
+    // printed. The file is replaced only when the whole document was written.
+    bool writePdf(const QString& path);
+
+private:
+    void setPrinting(bool on);
+
+    reports::ReportViewModel& model_;
+    Drawer drawer_;
+    std::unique_ptr<QPrinter> printer_;
+    std::function<void(bool)> printingObserver_;
+};
+
+} // namespace zelvo::ui
