@@ -307,7 +307,29 @@ void ReportsViewTest::closeRulesReturnToTheConsoleFirst() {
 void ReportsViewTest::contextMenuOfTheSchedule() {
     Program p;
     QVERIFY(p.view->makeContextMenu() == nullptr);
+    p.frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.frame.get()));
     QVERIFY(p.view->showReport(1, {0, 1, 0, 0}));
+
+    // Releasing the right button opens the menu.
+    QString popup;
+    std::function<void(int)> poll = [&popup, &poll](int triesLeft) {
+        QTimer::singleShot(10, [&popup, &poll, triesLeft] {
+            QWidget* menu = QApplication::activePopupWidget();
+            if (menu == nullptr && triesLeft > 0) {
+                poll(triesLeft - 1);
+                return;
+            }
+            if (menu != nullptr) {
+                popup = menu->objectName();
+                menu->close();
+            }
+        });
+    };
+    poll(200);
+    QTest::mouseRelease(p.view->viewport(), Qt::RightButton, {}, QPoint(100, 100));
+    QTRY_COMPARE(popup, QStringLiteral("reportContextMenu"));
+
     std::unique_ptr<QMenu> menu = p.view->makeContextMenu();
     QVERIFY(menu != nullptr);
     QStringList labels;

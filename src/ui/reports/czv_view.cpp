@@ -5,6 +5,7 @@
 #include "ui/reports/font_role_dialog.hpp"
 #include "ui/reports/painter_canvas.hpp"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -221,6 +222,15 @@ void CZvView::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (std::unique_ptr<QMenu> menu = makeContextMenu())
         menu->exec(event->globalPosition().toPoint());
+    event->accept();
+}
+
+void CZvView::contextMenuEvent(QContextMenuEvent* event) {
+    // The mouse opens the menu when the button is released; the menu key opens it here.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        if (std::unique_ptr<QMenu> menu = makeContextMenu())
+            menu->exec(event->globalPos());
+    }
     event->accept();
 }
 
