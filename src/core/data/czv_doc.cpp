@@ -208,8 +208,18 @@ void CZvDoc::applyItalianSpeakerFile() {
 }
 
 void CZvDoc::noteBrotherMarks() {
+    // One pass over the brothers, then one lookup per mark: a linear search per mark would
+    // cost brothers x marks.
+    std::vector<std::uint16_t> indexOfKey(std::size_t{0xFFFF} + 1, BrotherTable::kNotFound);
+    for (std::size_t i = 0; i < brothers_.size() && i < BrotherTable::kNotFound; ++i) {
+        std::uint16_t& slot = indexOfKey[brothers_.at(i).key];
+        if (slot == BrotherTable::kNotFound) {
+            slot = static_cast<std::uint16_t>(i);
+        }
+    }
     for (std::size_t i = 0; i < unavailability_.size(); ++i) {
-        const std::uint16_t index = brothers_.findByKey(unavailability_.at(i).key);
+        const std::uint16_t key = unavailability_.at(i).key;
+        const std::uint16_t index = key == 0 ? BrotherTable::kNotFound : indexOfKey[key];
         if (index != BrotherTable::kNotFound) {
             brothers_.at(index).flags |= kBrotherHasMarks;
         }

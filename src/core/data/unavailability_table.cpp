@@ -1,6 +1,6 @@
 #include "data/unavailability_table.hpp"
 
-#include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "data/data_files.hpp"
@@ -38,7 +38,8 @@ void UnavailabilityTable::load(DataFiles& files, unsigned currentWeekIndex, std:
     }
     const ByteSpan all(*bytes);
     const std::size_t whole = all.size() / UnavailabilityMark::kSize;
-    std::map<std::pair<std::uint16_t, std::uint16_t>, std::size_t> seen;
+    std::unordered_map<std::uint32_t, std::size_t> seen; // key << 16 | week number -> record
+    seen.reserve(whole);
     for (std::size_t i = 0; i < whole; ++i) {
         const UnavailabilityMark m = UnavailabilityMark::fromBytes(
             all.subspan(i * UnavailabilityMark::kSize, UnavailabilityMark::kSize));
@@ -46,12 +47,13 @@ void UnavailabilityTable::load(DataFiles& files, unsigned currentWeekIndex, std:
             rec.dropped(i, "free record (key 0)");
         } else if (m.weekNumber < currentWeekIndex) {
             rec.dropped(i, "week number " + std::to_string(m.weekNumber) + " has passed");
-        } else if (const auto it = seen.find({m.key, m.weekNumber}); it != seen.end()) {
+        } else if (const auto it = seen.find(std::uint32_t{m.key} << 16 | m.weekNumber);
+                   it != seen.end()) {
             rec.dropped(i, "the same mark as record " + std::to_string(it->second));
         } else if (marks_.size() >= capacity_) {
             rec.dropped(i, "beyond the table's capacity of " + std::to_string(capacity_));
         } else {
-            seen.emplace(std::make_pair(m.key, m.weekNumber), i);
+            seen.emplace(std::uint32_t{m.key} << 16 | m.weekNumber, i);
             marks_.push_back(m);
         }
     }

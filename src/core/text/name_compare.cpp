@@ -1,5 +1,6 @@
 #include "text/name_compare.hpp"
 
+#include <cstdint>
 #include <locale>
 #include <stdexcept>
 
@@ -151,6 +152,25 @@ int NameCollation::compare(std::string_view a, std::string_view b) const {
     rules_->ctype.tolower(wb.data(), wb.data() + wb.size());
     return sign(rules_->collate.compare(wa.data(), wa.data() + wa.size(), wb.data(),
                                         wb.data() + wb.size()));
+}
+
+std::string NameCollation::sortKey(std::string_view name) const {
+    if (!rules_) {
+        return defaultKey(name);
+    }
+    std::wstring w = widen(trimmed(name));
+    rules_->ctype.tolower(w.data(), w.data() + w.size());
+    const std::wstring t = rules_->collate.transform(w.data(), w.data() + w.size());
+    // Big-endian code units keep the order of the transformed text under byte comparison.
+    std::string key;
+    key.reserve(t.size() * 4);
+    for (const wchar_t c : t) {
+        const auto u = static_cast<std::uint32_t>(c);
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            key += static_cast<char>((u >> shift) & 0xFF);
+        }
+    }
+    return key;
 }
 
 } // namespace zelvo::text

@@ -1,9 +1,12 @@
 #pragma once
 // The name comparison of every sorted table (congregations, brothers, topics, circuits, hosts).
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zelvo::text {
 
@@ -37,6 +40,9 @@ public:
 
     // < 0, 0, > 0; > 0 means a sorts after b. Names are UTF-8.
     int compare(std::string_view a, std::string_view b) const;
+    // A byte string whose plain comparison orders names as compare() does, so that a sort
+    // converts every name once instead of at every comparison.
+    std::string sortKey(std::string_view name) const;
 
     // The locale this collation uses; empty for the default.
     const std::string& localeName() const { return localeName_; }
@@ -51,9 +57,18 @@ private:
 // The program's one sort: stable, O(n log n); orders distinct names as the classic exchange sort.
 template <class It, class NameOf>
 void sortByName(It first, It last, NameOf nameOf, const NameCollation& collation) {
-    std::stable_sort(first, last, [&](const auto& a, const auto& b) {
-        return collation.compare(nameOf(a), nameOf(b)) < 0;
-    });
+    using Value = typename std::iterator_traits<It>::value_type;
+    std::vector<std::pair<std::string, Value>> keyed;
+    keyed.reserve(static_cast<std::size_t>(last - first));
+    for (It it = first; it != last; ++it) {
+        keyed.emplace_back(collation.sortKey(nameOf(*it)), std::move(*it));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    It out = first;
+    for (auto& k : keyed) {
+        *out++ = std::move(k.second);
+    }
 }
 
 } // namespace zelvo::text
