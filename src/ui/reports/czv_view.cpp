@@ -7,7 +7,6 @@
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -109,16 +108,8 @@ int CZvView::drawReport(reports::Canvas& canvas) const {
 }
 
 void CZvView::relayout() {
-    if (model_.reportMode()) {
-        // A pass on a tiny image with the screen's resolution measures as the screen does.
-        const reports::Resolution screen = model_.screen();
-        QImage image(1, 1, QImage::Format_RGB32);
-        image.setDotsPerMeterX(static_cast<int>(screen.x / 0.0254 + 0.5));
-        image.setDotsPerMeterY(static_cast<int>(screen.y / 0.0254 + 0.5));
-        QPainter painter(&image);
-        PainterCanvas canvas(painter, screen);
-        model_.setPageCount(drawReport(canvas));
-    }
+    if (model_.reportMode())
+        model_.setPageCount(printer_->pageCountAt(model_.screen()));
     updateScrollBars();
     viewport()->update();
 }

@@ -52,7 +52,7 @@ public:
         printingObserver_ = std::move(observer);
     }
 
-    // The page count of the report drawn at that resolution.
+    // The page count of the report drawn at that resolution (the screen's, or a printer's).
     int pageCountAt(reports::Resolution resolution) const;
     // Draws page `page` (from 1) with the painter's origin at the paper's top left and returns
     // the page count this pass found.
