@@ -170,7 +170,9 @@ private slots:
             QVERIFY(dialog != nullptr);
             QVERIFY(dialog->fileMode() == QFileDialog::Directory);
             QDir::setCurrent(backups.path());
-            dialog->selectFile(backups.path());
+            // Entering the folder itself: selecting it by name races with the dialog's
+            // background listing of its parent.
+            dialog->setDirectory(backups.path());
             QMetaObject::invokeMethod(dialog, "accept");
         });
         const auto chosen = chooser.run();
