@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <filesystem>
@@ -190,11 +191,25 @@ void SettingsDialogTest::marginPickerTakesTypedDigits() {
     QTest::keyClick(left, Qt::Key_Up);
     QTest::keyClick(left, Qt::Key_Down);
     QCOMPARE(topItem(left), QStringLiteral("18"));
+    // The wheel scrolls the list; the number at the top is the value.
+    const QPoint centre = left->viewport()->rect().center();
+    QWheelEvent wheel(centre, left->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(left->viewport(), &wheel);
+    QVERIFY(topItem(left) != QStringLiteral("18"));
+    const QString scrolled = topItem(left);
+    QTRY_COMPARE(left->currentRow(), scrolled.toInt());
+    QTest::mouseClick(child<QPushButton>(&d.dialog, "styleButton"), Qt::LeftButton);
+    QCOMPARE(topItem(left), scrolled);
+    left->setFocus();
+    QCOMPARE(topItem(left), scrolled);
+    QTest::keyClick(left, Qt::Key_Down);
+    QTest::keyClick(left, Qt::Key_Up);
     // Enter while the list has the focus is OK.
     QTest::keyClick(left, Qt::Key_Return);
     QCOMPARE(d.dialog.result(), static_cast<int>(QDialog::Accepted));
     QVERIFY(f.ini().contains("Oberer Rand=75\r\n"));
-    QVERIFY(f.ini().contains("Linker Rand=18\r\n"));
+    QVERIFY2(f.ini().contains("Linker Rand=" + scrolled.toLatin1() + "\r\n"), f.ini().constData());
 }
 
 void SettingsDialogTest::cancelWritesNothing() {

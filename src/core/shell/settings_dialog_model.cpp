@@ -61,6 +61,10 @@ std::string MarginPicker::itemText(int number) {
 
 void MarginPicker::scrollTo(int top) {
     top_ = clampNumber(top);
+    // One line shows one number: a selection scrolled out of sight would come back when the
+    // focus leaves, so it moves with the list.
+    if (selected_)
+        selected_ = top_;
 }
 
 void MarginPicker::select(int number) {

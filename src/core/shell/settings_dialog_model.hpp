@@ -35,7 +35,7 @@ public:
     int top() const { return top_; }
     std::optional<int> selected() const { return selected_; }
 
-    // The list was scrolled (wheel, scroll bar).
+    // The list was scrolled (wheel, scroll bar); a selection moves with it.
     void scrollTo(int top);
     // A click or a key selected the number; a one-line list shows it, so it becomes the top.
     void select(int number);

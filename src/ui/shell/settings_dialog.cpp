@@ -80,8 +80,12 @@ public:
         // Only the user's scrolling (wheel, arrows, dragging) moves the value; the range
         // changes of the layout do not.
         connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int) {
-            if (!syncing_)
-                picker_.scrollTo(verticalScrollBar()->sliderPosition());
+            if (syncing_)
+                return;
+            picker_.scrollTo(verticalScrollBar()->sliderPosition());
+            // The selection moved along; show it once the scroll bar has taken its value.
+            QMetaObject::invokeMethod(
+                this, [this] { showPicker(); }, Qt::QueuedConnection);
         });
         connect(this, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
             if (syncing_ || item == nullptr)

@@ -285,6 +285,13 @@ TEST(MarginPicker, ItemsAndKeys) {
     EXPECT_EQ(r.value(), 62);
     r.scrollTo(-5);
     EXPECT_EQ(r.value(), 0);
+    // Scrolling while a number is selected takes the selection along, so leaving the list
+    // keeps what it shows.
+    r.focusIn();
+    r.scrollTo(33);
+    EXPECT_EQ(r.selected(), 33);
+    r.focusOut();
+    EXPECT_EQ(r.value(), 33);
 }
 
 } // namespace
