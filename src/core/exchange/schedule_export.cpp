@@ -5,6 +5,7 @@
 
 #include "data/czv_doc.hpp"
 #include "platform/prompt.hpp"
+#include "reports/schedule_report.hpp"
 #include "text/cp1252.hpp"
 #include "text/strings.hpp"
 
@@ -16,20 +17,10 @@ constexpr int kCannotCreateId = 1231;
 constexpr unsigned kWeekDateFlags = 26;
 constexpr std::string_view kExported =
     "The Schedule has been exported to a tab delimited file named\n\n%1\\ptsched.txt.";
-constexpr std::string_view kConvention = "Kongress";
 constexpr std::string_view kServiceWeek = "Dienstwoche";
-constexpr std::string_view kOtherEvent = "Besondere Ereignisse";
 
 std::string name(const data::CZvDoc& doc, std::uint16_t key) {
     return key == 0 ? std::string() : doc.brothers().displayNameOfKey(key, false);
-}
-
-// The number label of a talk ("12", "S-31"); empty for no talk or one the catalogue lacks.
-std::string talkLabel(const data::CZvDoc& doc, std::uint16_t number) {
-    if (number == 0)
-        return {};
-    const std::uint16_t index = doc.talks().find(number);
-    return index == data::TalkCatalogue::kNotFound ? std::string() : doc.talks().at(index).label;
 }
 
 void appendCp1252(data::Bytes& out, std::string_view utf8) {
@@ -80,40 +71,16 @@ const std::vector<std::string>& scheduleExportColumns() {
 std::vector<std::string> scheduleExportFields(const data::CZvDoc& doc, unsigned weekIndex) {
     // Outside the window held in memory the week table answers with an empty record, so a
     // week before it has its date and nothing else.
-    const data::WeekRecord& week = doc.weeks().week(weekIndex);
-    const bool convention = (week.flags & data::kWeekConvention) != 0;
-    const bool serviceWeek = (week.flags & data::kWeekServiceWeek) != 0;
-    const bool otherEvent = (week.flags & data::kWeekOtherEvent) != 0;
-    std::string eventName;
-    std::string eventTheme;
-    if (convention || serviceWeek || otherEvent) {
-        const int position = doc.specialEvents().find(weekIndex);
-        if (position > 0) {
-            const data::SpecialEventRecord& event =
-                doc.specialEvents().at(static_cast<std::size_t>(position - 1));
-            eventName = event.text;
-            eventTheme = event.topic;
-        }
-    }
-
-    std::string talkTitle;
-    if (convention || serviceWeek || otherEvent) {
-        talkTitle = !eventTheme.empty() && !convention ? eventTheme : eventName;
-        if (talkTitle.empty())
-            talkTitle = std::string(convention    ? kConvention
-                                    : serviceWeek ? kServiceWeek
-                                                  : kOtherEvent);
-    } else {
-        talkTitle = doc.talks().talkText(week.talk, 0);
-    }
+    const reports::ScheduleWeek v = reports::scheduleWeek(doc, weekIndex);
+    const data::WeekRecord& week = v.record;
     std::string speaker = name(doc, week.speaker);
-    if (serviceWeek)
-        speaker = eventName.empty() ? std::string(kServiceWeek) : eventName;
+    if (v.serviceWeek)
+        speaker = v.eventName.empty() ? std::string(kServiceWeek) : v.eventName;
 
     std::vector<std::string> fields;
     fields.reserve(scheduleExportColumns().size());
     fields.push_back(doc.weekText(weekIndex + 1, kWeekDateFlags));
-    fields.push_back(talkTitle);
+    fields.push_back(v.talkLine);
     fields.push_back(speaker);
     fields.push_back(week.speaker == 0 ? std::string() : doc.brothers().phone(week.speaker));
     fields.push_back(doc.congregations().displayNameOfKey(week.congregation));
@@ -126,9 +93,9 @@ std::vector<std::string> scheduleExportFields(const data::CZvDoc& doc, unsigned 
         fields.push_back(doc.congregations().displayNameOfKey(destination));
         fields.push_back(destination == 0 ? std::string()
                                           : doc.meetingTimeOfWeek(destination, weekIndex));
-        fields.push_back(talkLabel(doc, week.outTalk[i]));
+        fields.push_back(reports::talkNumberLabel(doc, week.outTalk[i]));
     }
-    fields.push_back(talkLabel(doc, week.talk));
+    fields.push_back(reports::talkNumberLabel(doc, week.talk));
     return fields;
 }
 

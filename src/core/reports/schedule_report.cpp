@@ -28,37 +28,6 @@ constexpr std::string_view kOtherEvent = "Besondere Ereignisse";
 
 constexpr unsigned kWeekDateFlags = 26;
 
-// What one week shows, worked out once for the block.
-struct WeekView {
-    const data::WeekRecord* week = nullptr;
-    bool convention = false;
-    bool serviceWeek = false;
-    bool otherEvent = false;
-    bool special = false;
-    std::string eventName;  // "Redner oder Termin"
-    std::string eventTheme; // "Vortragsthema"
-};
-
-WeekView viewOf(const data::CZvDoc& doc, unsigned weekIndex) {
-    WeekView v;
-    v.week = &doc.weeks().week(weekIndex);
-    const std::uint16_t flags = v.week->flags;
-    v.convention = (flags & data::kWeekConvention) != 0;
-    v.serviceWeek = (flags & data::kWeekServiceWeek) != 0;
-    v.otherEvent = (flags & data::kWeekOtherEvent) != 0;
-    v.special = v.convention || v.serviceWeek || v.otherEvent;
-    if (v.special) {
-        const int position = doc.specialEvents().find(weekIndex);
-        if (position > 0) {
-            const data::SpecialEventRecord& event =
-                doc.specialEvents().at(static_cast<std::size_t>(position - 1));
-            v.eventName = event.text;
-            v.eventTheme = event.topic;
-        }
-    }
-    return v;
-}
-
 // Outgoing rows the week takes: none while outgoing speakers are hidden.
 int outgoingRows(const data::WeekRecord& week, const data::Settings& settings) {
     if (settings.omitOutgoingSpeakers != 0)
@@ -73,12 +42,8 @@ std::string speakerName(const data::CZvDoc& doc, std::uint16_t key) {
 
 // "Vortrag %1" with the talk's number label; empty for no talk or one the catalogue lacks.
 std::string talkNumberText(const data::CZvDoc& doc, std::uint16_t number) {
-    if (number == 0)
-        return {};
-    const std::uint16_t index = doc.talks().find(number);
-    if (index == data::TalkCatalogue::kNotFound || doc.talks().at(index).label.empty())
-        return {};
-    return text::format(kTalkNumber, doc.talks().at(index).label);
+    const std::string label = talkNumberLabel(doc, number);
+    return label.empty() ? label : text::format(kTalkNumber, label);
 }
 
 // The first three characters of a UTF-8 text.
@@ -171,20 +136,9 @@ private:
         put(role, env_.fonts.colour(role), x, y, text, h);
     }
 
-    std::string talkLine(const WeekView& v) const {
-        if (!v.special)
-            return doc_.talks().talkText(v.week->talk, 0);
-        std::string line = !v.eventTheme.empty() && !v.convention ? v.eventTheme : v.eventName;
-        if (line.empty())
-            line = std::string(v.convention    ? kConvention
-                               : v.serviceWeek ? kServiceWeek
-                                               : kOtherEvent);
-        return line;
-    }
-
     // The date and the talk line above the rows, on the box or between the lines of the
     // title style.
-    void drawDateLine(const WeekView& v, unsigned weekIndex, int y0) {
+    void drawDateLine(const ScheduleWeek& v, unsigned weekIndex, int y0) {
         const int rx = layout_.resolutionX;
         const int d = layout_.resolutionY;
         const int dateY = y0 - d / 4;
@@ -205,14 +159,13 @@ private:
         };
         put(FontRole::Date, colourOf(FontRole::Date), 0, dateY,
             doc_.weekText(weekIndex + 1, kWeekDateFlags), HAlign::Left);
-        put(FontRole::Talk, colourOf(FontRole::Talk), rx + rx / 2, dateY, talkLine(v),
-            HAlign::Left);
+        put(FontRole::Talk, colourOf(FontRole::Talk), rx + rx / 2, dateY, v.talkLine, HAlign::Left);
         canvas_.setBackgroundMode(BackgroundMode::Opaque);
     }
 
     void drawWeek(unsigned weekIndex) {
-        const WeekView v = viewOf(doc_, weekIndex);
-        const data::WeekRecord& week = *v.week;
+        const ScheduleWeek v = scheduleWeek(doc_, weekIndex);
+        const data::WeekRecord& week = v.record;
         const int rx = layout_.resolutionX;
         const int row = layout_.rowHeight;
         const int y0 = layout_.pageTop + layout_.topMarginPixels + layout_.cursor;
@@ -303,6 +256,40 @@ private:
 };
 
 } // namespace
+
+ScheduleWeek scheduleWeek(const data::CZvDoc& doc, unsigned weekIndex) {
+    ScheduleWeek v;
+    v.record = doc.weeks().week(weekIndex);
+    const std::uint16_t flags = v.record.flags;
+    v.convention = (flags & data::kWeekConvention) != 0;
+    v.serviceWeek = (flags & data::kWeekServiceWeek) != 0;
+    v.otherEvent = (flags & data::kWeekOtherEvent) != 0;
+    v.special = v.convention || v.serviceWeek || v.otherEvent;
+    if (!v.special) {
+        v.talkLine = doc.talks().talkText(v.record.talk, 0);
+        return v;
+    }
+    const int position = doc.specialEvents().find(weekIndex);
+    if (position > 0) {
+        const data::SpecialEventRecord& event =
+            doc.specialEvents().at(static_cast<std::size_t>(position - 1));
+        v.eventName = event.text;
+        v.eventTheme = event.topic;
+    }
+    v.talkLine = !v.eventTheme.empty() && !v.convention ? v.eventTheme : v.eventName;
+    if (v.talkLine.empty())
+        v.talkLine = std::string(v.convention    ? kConvention
+                                 : v.serviceWeek ? kServiceWeek
+                                                 : kOtherEvent);
+    return v;
+}
+
+std::string talkNumberLabel(const data::CZvDoc& doc, std::uint16_t number) {
+    if (number == 0)
+        return {};
+    const std::uint16_t index = doc.talks().find(number);
+    return index == data::TalkCatalogue::kNotFound ? std::string() : doc.talks().at(index).label;
+}
 
 std::vector<int> paginateSchedule(const data::CZvDoc& doc, Canvas& canvas,
                                   const ScheduleRequest& request, const ScheduleEnvironment& env) {

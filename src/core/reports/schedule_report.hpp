@@ -2,6 +2,7 @@
 // Report 1, the schedule of the public talks: for each week of a range a date line with the
 // talk, then the visiting speaker and his congregation, chairman, reader and host, and the own
 // brothers who speak elsewhere that week with the congregation they visit.
+#include "data/records.hpp"
 #include "platform/clock.hpp"
 #include "reports/canvas.hpp"
 #include "reports/report_fonts.hpp"
@@ -42,6 +43,25 @@ std::vector<int> paginateSchedule(const data::CZvDoc& doc, Canvas& canvas,
 // Draws every page (title band, then the week blocks of the page) and returns the page count.
 int drawScheduleReport(const data::CZvDoc& doc, Canvas& canvas, const ScheduleRequest& request,
                        const ScheduleEnvironment& env);
+
+// What the schedule shows of one week, for the report and its text export.
+struct ScheduleWeek {
+    data::WeekRecord record; // an empty record outside the weeks held in memory
+    bool convention = false;
+    bool serviceWeek = false;
+    bool otherEvent = false;
+    bool special = false;   // any of the three
+    std::string eventName;  // of a special week: "Redner oder Termin"
+    std::string eventTheme; // "Vortragsthema"
+    // Beside the date: the talk's title; in a special week the event's theme, its name in a
+    // convention or when there is no theme, else "Kongress", "Dienstwoche" or "Besondere
+    // Ereignisse".
+    std::string talkLine;
+};
+ScheduleWeek scheduleWeek(const data::CZvDoc& doc, unsigned weekIndex);
+
+// The number label of a talk ("12", "S-31"); empty for no talk or one the catalogue lacks.
+std::string talkNumberLabel(const data::CZvDoc& doc, std::uint16_t number);
 
 // The destination text of an outgoing slot: the congregation's name, then " ( time )", with
 // " - " and the three-letter meeting weekday added when talk numbers are omitted or the
