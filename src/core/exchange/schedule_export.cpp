@@ -16,7 +16,7 @@ namespace {
 constexpr int kCannotCreateId = 1231;
 constexpr unsigned kWeekDateFlags = 26;
 constexpr std::string_view kExported =
-    "The Schedule has been exported to a tab delimited file named\n\n%1\\ptsched.txt.";
+    "The Schedule has been exported to a tab delimited file named\n\n%1/ptsched.txt.";
 constexpr std::string_view kServiceWeek = "Dienstwoche";
 
 std::string name(const data::CZvDoc& doc, std::uint16_t key) {

@@ -123,7 +123,7 @@ TEST_F(ScheduleExport, WritesTheFileAndSaysWhere) {
     ASSERT_EQ(data.prompt.shown.size(), 1u);
     EXPECT_EQ(data.prompt.lastText(),
               "The Schedule has been exported to a tab delimited file named\n\n" +
-                  data.dir.path().lexically_normal().string() + "\\ptsched.txt.");
+                  data.dir.path().lexically_normal().string() + "/ptsched.txt.");
 }
 
 TEST_F(ScheduleExport, NothingHappensForNoWeeks) {
