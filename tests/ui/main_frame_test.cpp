@@ -1,28 +1,37 @@
 // The main window on a copy of the fixture data folder: what it offers, what its console bar
-// holds, what its commands open, and what closing it does in each mode.
+// holds, what its commands open, the schedule shown in report mode with its print, preview, PDF,
+// font and settings commands, and what closing it does in each mode.
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
 
 #include "data/czv_doc.hpp"
+#include "data/ini_file.hpp"
 #include "platform/clock.hpp"
 #include "shell/command_table.hpp"
 #include "shell/help_topics.hpp"
 #include "shell_test_support.hpp"
 #include "support/screenshot.hpp"
 #include "support/scripted_prompt.hpp"
+#include "ui/reports/czv_view.hpp"
+#include "ui/reports/report_commands.hpp"
+#include "ui/reports/report_printer.hpp"
 #include "ui/shell/console_bar_widget.hpp"
 #include "ui/shell/help_controller.hpp"
 #include "ui/shell/help_dialog.hpp"
@@ -48,12 +57,66 @@ private:
         return titles;
     }
 
+    QMenu* menuNamed(const QString& title) const {
+        for (QAction* a : frame_->menuBar()->actions()) {
+            if (a->text() == title) {
+                return a->menu();
+            }
+        }
+        return nullptr;
+    }
+
+    static QStringList entriesOf(const QMenu* menu) {
+        QStringList entries;
+        for (QAction* a : menu->actions()) {
+            entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        }
+        return entries;
+    }
+
+    QPushButton* consoleButton(const char* name) const {
+        return frame_->consoleBar()->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+
+    // Runs the command (or clicks) that opens "Wähle Wochen" and answers it with OK on the
+    // weeks it proposes, or with Abbrechen.
+    void answerWeekChooser(const std::function<void()>& open, bool ok) {
+        QString dialogName;
+        testing::whenModal([&](QWidget* modal) {
+            dialogName = modal->objectName();
+            testing::saveScreenshot(modal, QStringLiteral("main-window-week-chooser"));
+            auto* button = modal->findChild<QPushButton*>(ok ? QStringLiteral("okButton")
+                                                             : QStringLiteral("cancelButton"));
+            if (button != nullptr) {
+                button->click();
+            } else {
+                QMetaObject::invokeMethod(modal, "reject");
+            }
+        });
+        open();
+        QCOMPARE(dialogName, QStringLiteral("weekRangeDialog"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    // "Laufende Planung" with the weeks proposed, as the coordinator would start it.
+    void showSchedule() {
+        answerWeekChooser(
+            [this] { QTest::mouseClick(consoleButton("scheduleReportButton"), Qt::LeftButton); },
+            true);
+        QVERIFY(frame_->reportMode());
+    }
+
+    bool enabled(int commandId) const {
+        const QAction* a = frame_->action(commandId);
+        return a != nullptr && a->isEnabled();
+    }
+
 private slots:
     void init() {
         data_ = std::make_unique<testing::FixtureCopy>();
         QVERIFY(data_->valid());
         prompt_ = std::make_unique<testing::ScriptedPrompt>();
-        clock_ = std::make_unique<platform::FixedClock>(platform::LocalDate{2026, 12, 9});
+        clock_ = std::make_unique<platform::FixedClock>(platform::LocalDate{2026, 12, 18});
         doc_ = std::make_unique<data::CZvDoc>(data_->fsPath(), data_->settingsFile(), *prompt_,
                                               *clock_);
         QVERIFY(doc_->create());
@@ -73,8 +136,28 @@ private slots:
     void opensWithTitleMenusToolbarAndDate() {
         QCOMPARE(frame_->windowTitle(),
                  QStringLiteral("Planungsprogramm für Öffentliche Vorträge - Zelvo"));
-        QCOMPARE(menuTitles(), (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"),
-                                            QStringLiteral("&Planung"), QStringLiteral("&Hilfe")}));
+        QCOMPARE(menuTitles(),
+                 (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"),
+                              QStringLiteral("&Planung"), QStringLiteral("&Ansicht"),
+                              QStringLiteral("&Schriften"), QStringLiteral("&Einstellungen"),
+                              QStringLiteral("&Hilfe")}));
+        QCOMPARE(entriesOf(menuNamed(QStringLiteral("&Datei"))),
+                 (QStringList{
+                     QStringLiteral("&Druck..."), QStringLiteral("Druck&vorschau"),
+                     QStringLiteral("Druck&einstellung..."), QStringLiteral("Als PDF speichern…"),
+                     QStringLiteral("&Zurück zur Eingabe"), QStringLiteral("&Verlassen")}));
+        QCOMPARE(frame_->action(shell::cmd::kPrint)->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+P")));
+        QCOMPARE(entriesOf(menuNamed(QStringLiteral("&Ansicht"))),
+                 QStringList{QStringLiteral("&Planung")});
+        QCOMPARE(entriesOf(menuNamed(QStringLiteral("&Schriften"))),
+                 (QStringList{QStringLiteral("&Überschrift"), QStringLiteral("&Datum"),
+                              QStringLiteral("&Vorträge"), QStringLiteral("&Erklärungen"),
+                              QStringLiteral("&Redner"), QStringLiteral("&Text"),
+                              QStringLiteral("&Kleiner Text"), QStringLiteral("&Fehler")}));
+        // "&Einstellungen" is an entry of the menu bar itself.
+        QVERIFY(menuNamed(QStringLiteral("&Einstellungen")) == nullptr);
+
         auto* tools = frame_->findChild<QToolBar*>(QStringLiteral("mainToolBar"));
         QVERIFY(tools != nullptr);
         QStringList tips;
@@ -87,36 +170,42 @@ private slots:
                 QVERIFY(!a->icon().isNull());
             }
         }
-        QCOMPARE(tips, (QStringList{QStringLiteral("Zusammenfassung"), QStringLiteral("Vorträge"),
-                                    QStringLiteral("Über Zelvo"),
-                                    QStringLiteral("Hilfe zu einem Element")}));
-        QCOMPARE(gaps, 2);
+        QCOMPARE(tips,
+                 (QStringList{QStringLiteral("Zurück zur Eingabe"), QStringLiteral("Drucken"),
+                              QStringLiteral("Druckvorschau"), QStringLiteral("Zusammenfassung"),
+                              QStringLiteral("Vorträge"), QStringLiteral("Über Zelvo"),
+                              QStringLiteral("Hilfe zu einem Element")}));
+        QCOMPARE(gaps, 4);
         auto* date = frame_->findChild<QLabel*>(QStringLiteral("datePane"));
         QVERIFY(date != nullptr);
-        QCOMPARE(date->text(), QStringLiteral("Dez 09, 2026"));
+        QCOMPARE(date->text(), QStringLiteral("Dez 18, 2026"));
         QVERIFY(date->width() >= date->fontMetrics().horizontalAdvance(date->text()));
         // Unavailable commands have no action at all.
-        QVERIFY(frame_->action(shell::cmd::kPrint) == nullptr);
+        QVERIFY(frame_->action(shell::cmd::kRestore) == nullptr);
+        QVERIFY(frame_->action(shell::cmd::kReportSpeakers) == nullptr);
         QVERIFY(frame_->action(shell::cmd::kExit) != nullptr);
+        // Console mode: the window has no maximise box.
+        QVERIFY(!frame_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         testing::saveScreenshot(frame_.get(), QStringLiteral("main-window"));
     }
 
     void consoleBarShowsTheGroupsOfExistingFunctions() {
         ui::ConsoleBarWidget* bar = frame_->consoleBar();
         QVERIFY(bar != nullptr && bar->isVisible());
+        auto* reports = bar->findChild<QGroupBox*>(QStringLiteral("reportsGroup"));
         auto* planning = bar->findChild<QGroupBox*>(QStringLiteral("planningGroup"));
         auto* setup = bar->findChild<QGroupBox*>(QStringLiteral("setupGroup"));
-        QVERIFY(planning != nullptr && setup != nullptr);
+        QVERIFY(reports != nullptr && planning != nullptr && setup != nullptr);
+        QCOMPARE(reports->title(), QStringLiteral(" Ansicht und Berichte "));
         QCOMPARE(planning->title(), QStringLiteral(" Planung "));
         QCOMPARE(setup->title(), QStringLiteral(" Setup und Einstellung "));
-        // No report exists yet, so its group is not shown at all.
-        QVERIFY(bar->findChild<QGroupBox*>(QStringLiteral("reportsGroup")) == nullptr);
 
         const struct {
             const char* name;
             const char* caption;
             QGroupBox* group;
         } buttons[] = {
+            {"scheduleReportButton", "Laufende Planung", reports},
             {"summaryButton", "Zusammenfassung", planning},
             {"circuitsButton", "Kreise", setup},
             {"talksButton", "Vorträge", setup},
@@ -130,9 +219,11 @@ private slots:
             if (b.group != nullptr) {
                 QVERIFY(b.group->isAncestorOf(button));
             }
+            // Nothing of a button is cut off.
+            QVERIFY2(button->width() >= button->sizeHint().width(), b.name);
         }
         for (const char* absent : {"chairmanButton", "hospitalityButton", "congregationsButton",
-                                   "scheduleReportButton", "reviewButton"}) {
+                                   "speakersReportButton", "reviewButton"}) {
             QVERIFY2(bar->findChild<QPushButton*>(QString::fromLatin1(absent)) == nullptr, absent);
         }
     }
@@ -144,27 +235,150 @@ private slots:
         QStatusTipEvent tip(summary->statusTip());
         QApplication::sendEvent(summary, &tip);
         QCOMPARE(frame_->paneText(0), QStringLiteral("Plane Zusammenfassung"));
+
+        // The toolbar's print button and the menu entry of the PDF command show their prompts.
+        auto* tools = frame_->findChild<QToolBar*>(QStringLiteral("mainToolBar"));
+        auto* print =
+            qobject_cast<QToolButton*>(tools->widgetForAction(frame_->action(shell::cmd::kPrint)));
+        QVERIFY(print != nullptr);
+        QStatusTipEvent printTip(print->statusTip());
+        QApplication::sendEvent(print, &printTip);
+        QCOMPARE(frame_->paneText(0), QStringLiteral("Aktuelles Dokument drucken"));
+        QVERIFY(menuNamed(QStringLiteral("&Datei"))
+                    ->actions()
+                    .contains(frame_->action(shell::cmd::kSavePdf)));
+        // A menu shows the prompt of the entry under the mouse through the menu bar it opened
+        // from.
+        frame_->action(shell::cmd::kSavePdf)->showStatusText(frame_->menuBar());
+        QCOMPARE(frame_->paneText(0), QStringLiteral("Aktuellen Bericht als PDF-Datei speichern"));
+
         frame_->setPaneText(1, QStringLiteral("Woche 5"));
         QCOMPARE(frame_->paneText(1), QStringLiteral("Woche 5"));
     }
 
-    void reportModeHidesTheConsoleAndSwitchesEnabling() {
+    void scheduleButtonAsksForTheWeeksAndShowsTheReport() {
+        // Abbrechen, from the menu entry: nothing changes.
+        answerWeekChooser([this] { frame_->action(shell::cmd::kReportSchedule)->trigger(); },
+                          false);
         QVERIFY(!frame_->reportMode());
-        frame_->setReportMode(true);
-        QVERIFY(!frame_->consoleBar()->isVisible());
-        QVERIFY(frame_->state().reportMode);
-        frame_->runCommand(shell::cmd::kBackToConsole); // not offered in this build: no effect
-        QVERIFY(frame_->reportMode());
-        frame_->setReportMode(false);
         QVERIFY(frame_->consoleBar()->isVisible());
+
+        showSchedule();
+        ui::CZvView* view = frame_->view();
+        QVERIFY(view->isVisible());
+        QVERIFY(!frame_->consoleBar()->isVisible());
+        QCOMPARE(view->model().report(), 1);
+        // The week that holds today (the current week begins next Monday) is proposed.
+        QCOMPARE(view->model().parameters().startWeek,
+                 static_cast<std::uint16_t>(doc_->currentWeek() - 1));
+        QVERIFY(view->model().parameters().count >= 1);
+        // The keys go to the report once the window is active again after the week chooser.
+        QCOMPARE(frame_->focusWidget(), static_cast<QWidget*>(view));
+        QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+        QVERIFY(view->hasFocus());
+        QVERIFY(frame_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+        QTest::qWait(50); // the window takes its report size
+        // The report fills the window below the toolbar, and the page fits across it.
+        auto* stack = frame_->findChild<QStackedWidget*>(QStringLiteral("centralStack"));
+        QVERIFY(stack != nullptr);
+        QCOMPARE(view->geometry(), stack->rect());
+        const int dpi = view->model().screen().x;
+        QVERIFY2(view->viewport()->width() >= 8 * dpi,
+                 qPrintable(QStringLiteral("viewport %1 px").arg(view->viewport()->width())));
+        QVERIFY(frame_->height() > frame_->consoleBar()->sizeHint().height());
+        // The page is white with the schedule's title drawn on it.
+        const QImage shot = view->viewport()->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < std::min(shot.height(), 2 * dpi); ++y) {
+            for (int x = 0; x < std::min(shot.width(), 8 * dpi); ++x) {
+                dark += qGray(shot.pixel(x, y)) < 80 ? 1 : 0;
+            }
+        }
+        QVERIFY(dark > 50);
+        QCOMPARE(qGray(shot.pixel(2, 2)), 255);
+        testing::saveScreenshot(frame_.get(), QStringLiteral("main-window-report"));
+    }
+
+    void printingAndBackAreEnabledOnlyWithAReport() {
+        const int reportOnly[] = {shell::cmd::kPrint, shell::cmd::kPrintPreview,
+                                  shell::cmd::kSavePdf, shell::cmd::kBackToConsole};
+        const int always[] = {shell::cmd::kPrintSetup,  shell::cmd::kReportSchedule,
+                              shell::cmd::kFontHeading, shell::cmd::kResetFonts,
+                              shell::cmd::kSettings,    shell::cmd::kEditTalks,
+                              shell::cmd::kPlanSummary, shell::cmd::kExit};
+        for (int id : reportOnly) {
+            QVERIFY2(!enabled(id), qPrintable(QString::number(id)));
+        }
+        for (int id : always) {
+            QVERIFY2(enabled(id), qPrintable(QString::number(id)));
+        }
+        // Run anyway, a command of report mode does nothing in console mode.
+        frame_->runCommand(shell::cmd::kBackToConsole);
+        frame_->runCommand(shell::cmd::kPrint);
+        QVERIFY(!frame_->reportMode());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+        showSchedule();
+        for (int id : reportOnly) {
+            QVERIFY2(enabled(id), qPrintable(QString::number(id)));
+        }
+        for (int id : always) {
+            QVERIFY2(enabled(id), qPrintable(QString::number(id)));
+        }
+
+        frame_->runCommand(shell::cmd::kBackToConsole);
+        QVERIFY(!frame_->reportMode());
+        QVERIFY(!frame_->view()->reportMode());
+        QVERIFY(frame_->consoleBar()->isVisible());
+        QVERIFY(!frame_->view()->isVisible());
+        QVERIFY(!frame_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        for (int id : reportOnly) {
+            QVERIFY2(!enabled(id), qPrintable(QString::number(id)));
+        }
+        // Back in console mode the window fits the console again.
+        QTest::qWait(20);
+        QVERIFY(frame_->height() < frame_->consoleBar()->sizeHint().height() + 200);
+        QVERIFY(frame_->width() < frame_->consoleBar()->sizeHint().width() + 100);
+        testing::saveScreenshot(frame_.get(), QStringLiteral("main-window-back-to-console"));
+    }
+
+    void escapeInTheViewReturnsToTheConsole() {
+        showSchedule();
+        QTest::keyClick(frame_->view(), Qt::Key_Escape);
+        QVERIFY(!frame_->reportMode());
+        QVERIFY(frame_->consoleBar()->isVisible());
+        QVERIFY(!enabled(shell::cmd::kPrint));
+        QVERIFY(enabled(shell::cmd::kPrintSetup));
+    }
+
+    void ctrlPPrintsOnlyWithAReport() {
+        if (ui::ReportPrinter::printerAvailable()) {
+            QSKIP("a printer is installed; its print dialog would wait for an answer");
+        }
+        QTest::keyClick(frame_.get(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(prompt_->shown.empty());
+        showSchedule();
+        QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+        QTest::keyClick(frame_->view(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(prompt_->shown.size(), std::size_t{1});
+        QCOMPARE(prompt_->lastText(), std::string(ui::kNoPrinterMessage));
+        QVERIFY(frame_->reportMode());
     }
 
     void closingInReportModeReturnsToTheConsoleThenEnds() {
-        frame_->setReportMode(true);
+        showSchedule();
         QVERIFY(!frame_->close());
         QVERIFY(frame_->isVisible());
         QVERIFY(!frame_->reportMode());
         QVERIFY(frame_->consoleBar()->isVisible());
+
+        // "&Verlassen" follows the same rules.
+        showSchedule();
+        frame_->runCommand(shell::cmd::kExit);
+        QVERIFY(frame_->isVisible());
+        QVERIFY(!frame_->reportMode());
+
         QVERIFY(doc_->brothers().size() > 0);
         QVERIFY(frame_->close());
         QVERIFY(!frame_->isVisible());
@@ -172,14 +386,77 @@ private slots:
         QVERIFY(prompt_->shown.empty());
     }
 
-    void closingWhilePrintingIsRefused() {
-        frame_->setReportMode(true);
-        frame_->setPrinting(true);
-        QVERIFY(!frame_->close());
+    void closingWhileThePreviewRunsIsRefused() {
+        showSchedule();
+        QString dialogName;
+        bool printingDuringPreview = false;
+        bool closed = true;
+        testing::whenModal([&](QWidget* modal) {
+            dialogName = modal->objectName();
+            printingDuringPreview = frame_->printing();
+            testing::saveScreenshot(modal, QStringLiteral("main-window-preview"));
+            closed = frame_->close();
+            modal->close();
+        });
+        frame_->runCommand(shell::cmd::kPrintPreview);
+        QCOMPARE(dialogName, QStringLiteral("previewDialog"));
+        QVERIFY(printingDuringPreview);
+        QVERIFY(!closed);
         QCOMPARE(prompt_->shown.size(), std::size_t{1});
         QCOMPARE(prompt_->lastText(), std::string("Use Close Button"));
+        // The preview is over; the report is still shown.
+        QVERIFY(!frame_->printing());
         QVERIFY(frame_->reportMode());
         QVERIFY(frame_->isVisible());
+        QVERIFY(doc_->brothers().size() > 0);
+    }
+
+    void savePdfWritesTheReportShown() {
+        showSchedule();
+        const QString pdf = data_->path() + QStringLiteral("/Planung.pdf");
+        frame_->reportCommands()->setPdfPathChooser(
+            [pdf](QWidget*) { return std::optional<QString>(pdf); });
+        frame_->runCommand(shell::cmd::kSavePdf);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+        QVERIFY(file.size() > 1000);
+        QVERIFY(prompt_->shown.empty());
+    }
+
+    void fontCommandsChangeTheReportFonts() {
+        showSchedule();
+        ui::CZvView* view = frame_->view();
+        QString caption;
+        view->setFontChooser([&caption](const QFont& font, const QColor&, const QString& title,
+                                        QWidget*) {
+            caption = title;
+            QFont larger = font;
+            larger.setPixelSize(40);
+            return std::optional<ui::FontChoice>(ui::FontChoice{larger, QColor(0, 0, 255), font});
+        });
+        frame_->runCommand(shell::cmd::kFontHeading);
+        QCOMPARE(caption, QStringLiteral("Schriftart für Planungs-Überschrift"));
+        const data::IniFile ini(doc_->settingsFile());
+        QCOMPARE(ini.getInt("Schriftart Leser", "Höhe", 0), -40);
+        QCOMPARE(ini.getInt("Schriftart Leser", "RGB", -1), 0xff0000);
+
+        // "&Fehler" gives every role its default again.
+        frame_->runCommand(shell::cmd::kResetFonts);
+        QCOMPARE(data::IniFile(doc_->settingsFile()).getInt("Schriftart Leser", "Höhe", 0), -27);
+        QVERIFY(frame_->reportMode());
+    }
+
+    void settingsCommandOpensTheSettingsDialog() {
+        QString title;
+        testing::whenModal([&](QWidget* modal) {
+            title = modal->windowTitle();
+            QMetaObject::invokeMethod(modal, "reject");
+        });
+        frame_->runCommand(shell::cmd::kSettings);
+        QCOMPARE(title, QStringLiteral("Einstellungen"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(!frame_->reportMode());
     }
 
     void exitButtonClosesInConsoleMode() {
@@ -278,6 +555,16 @@ private slots:
         ui::HelpDialog* help = frame_->help()->dialog();
         QVERIFY(help != nullptr && help->isVisible());
         QCOMPARE(help->browser()->source().fragment(), QStringLiteral("konsole"));
+        help->close();
+
+        // With a report shown, F1 explains the report view.
+        showSchedule();
+        QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+        QTest::keyClick(frame_->view(), Qt::Key_F1);
+        help = frame_->help()->dialog();
+        QVERIFY(help != nullptr && help->isVisible());
+        QCOMPARE(help->browser()->source().fragment(), QStringLiteral("berichtsansicht"));
+        QVERIFY(frame_->reportMode());
     }
 
     void contextHelpOpensTheButtonsTopicInsteadOfItsFunction() {
@@ -292,6 +579,24 @@ private slots:
         QVERIFY(help != nullptr && help->isVisible());
         QCOMPARE(help->browser()->source().fragment(), QStringLiteral("zusammenfassung"));
         testing::saveScreenshot(help, QStringLiteral("help-window-summary"));
+
+        // The schedule's button explains choosing the weeks instead of asking for them.
+        bool modalOpened = false;
+        testing::whenModal(
+            [&modalOpened](QWidget* modal) {
+                modalOpened = true;
+                QMetaObject::invokeMethod(modal, "reject");
+            },
+            5);
+        frame_->runCommand(shell::cmd::kContextHelp);
+        QTest::mouseClick(consoleButton("scheduleReportButton"), Qt::LeftButton);
+        QTest::qWait(150);
+        QVERIFY(!modalOpened);
+        QVERIFY(!frame_->reportMode());
+        help = frame_->help()->dialog();
+        QVERIFY(help != nullptr && help->isVisible());
+        QCOMPARE(help->browser()->source().fragment(), QStringLiteral("laufende-planung"));
+        testing::saveScreenshot(help, QStringLiteral("help-window-schedule"));
 
         // Esc leaves the mode without opening anything.
         QTest::keyClick(frame_.get(), Qt::Key_F1, Qt::ShiftModifier);

@@ -44,8 +44,13 @@ Command report(int id, std::vector<std::string_view> path, std::string_view capt
     return c;
 }
 
+Command present(Command c) {
+    c.available = true;
+    return c;
+}
+
 Command font(int id, std::string_view caption, std::string_view promptString) {
-    return entry(id, {kFonts}, caption, promptString, R::Always, A::ChooseFont);
+    return present(entry(id, {kFonts}, caption, promptString, R::Always, A::ChooseFont));
 }
 
 Command withKey(Command c, std::string_view key) {
@@ -53,21 +58,22 @@ Command withKey(Command c, std::string_view key) {
     return c;
 }
 
-Command present(Command c) {
-    c.available = true;
-    return c;
-}
-
 std::vector<Command> buildTable() {
     std::vector<Command> t;
     // "&Datei"
-    t.push_back(withKey(entry(cmd::kPrint, {kFile}, "&Druck...\tCtrl+P",
+    t.push_back(
+        present(withKey(entry(cmd::kPrint, {kFile}, "&Druck...\tCtrl+P",
                               "Aktuelles Dokument drucken\nDrucken", R::ReportModeOnly, A::Print),
-                        "Ctrl+P"));
-    t.push_back(entry(cmd::kPrintPreview, {kFile}, "Druck&vorschau", "Druckvorschau\nDruckvorschau",
-                      R::ReportModeOnly, A::PrintPreview));
-    t.push_back(entry(cmd::kPrintSetup, {kFile}, "Druck&einstellung...",
-                      "Drucker wechseln und Druckoptionen", R::Always, A::PrintSetup));
+                        "Ctrl+P")));
+    t.push_back(present(entry(cmd::kPrintPreview, {kFile}, "Druck&vorschau",
+                              "Druckvorschau\nDruckvorschau", R::ReportModeOnly, A::PrintPreview)));
+    t.push_back(present(entry(cmd::kPrintSetup, {kFile}, "Druck&einstellung...",
+                              "Drucker wechseln und Druckoptionen", R::Always, A::PrintSetup)));
+    // Saving the report as a PDF file stands in for printing to a file, which the print dialog
+    // does not offer.
+    t.push_back(
+        present(entry(cmd::kSavePdf, {kFile}, "Als PDF speichern…",
+                      "Aktuellen Bericht als PDF-Datei speichern", R::ReportModeOnly, A::SavePdf)));
     t.push_back(entry(cmd::kExportPacket, {kFile}, "&Erstellen und Export eines Pakets",
                       "Erstelle eine Datei mit den Informationen deiner Versammlung",
                       R::TwoBrothersAndTwoCongregations, A::ExportPacket));
@@ -79,9 +85,9 @@ std::vector<Command> buildTable() {
                       "Erstelle ein backup set mit allen Daten\nBackup", R::Always, A::Backup));
     t.push_back(entry(cmd::kRestore, {kFile, kBackupMenu}, "Wiederherstellen",
                       "Datenwiederherstellung von backup-Set", R::ConsoleModeOnly, A::Restore));
-    t.push_back(entry(cmd::kBackToConsole, {kFile}, "&Zurück zur Eingabe",
-                      "Zurück zum Programm\nZurück zur Eingabe", R::ReportModeOnly,
-                      A::BackToConsole));
+    t.push_back(present(entry(cmd::kBackToConsole, {kFile}, "&Zurück zur Eingabe",
+                              "Zurück zum Programm\nZurück zur Eingabe", R::ReportModeOnly,
+                              A::BackToConsole)));
     t.push_back(present(
         entry(cmd::kExit, {kFile}, "&Verlassen", "Quit the application", R::Always, A::Exit)));
     // "&Bearbeiten"
@@ -120,8 +126,8 @@ std::vector<Command> buildTable() {
     t.push_back(planning(cmd::kPlanOutgoing, "&auswärtige Redner",
                          "Plane auswärtige Redner\nAuswärtige Redner", R::Always, P::Outgoing));
     // "&Ansicht"
-    t.push_back(report(cmd::kReportSchedule, {kView}, "&Planung",
-                       "Ansicht / Druck aktuelle Planung", R::Always, 1));
+    t.push_back(present(report(cmd::kReportSchedule, {kView}, "&Planung",
+                               "Ansicht / Druck aktuelle Planung", R::Always, 1)));
     t.push_back(report(cmd::kReportSpeakers, {kView}, "&Redner - Vorträge",
                        "Liste der Redner mit Kontakt-Informationen und Vorträge, die sie halten ",
                        R::Always, 2));
@@ -172,11 +178,11 @@ std::vector<Command> buildTable() {
     t.push_back(font(cmd::kFontSpeaker, "&Redner", "Schriftart für Redner-Namen"));
     t.push_back(font(cmd::kFontText, "&Text", "Schriftart für Vorsitzenden, etc"));
     t.push_back(font(cmd::kFontSmallText, "&Kleiner Text", ""));
-    t.push_back(entry(cmd::kResetFonts, {kFonts}, "&Fehler", "Reset Fonts to Defaults", R::Always,
-                      A::ResetFonts));
+    t.push_back(present(entry(cmd::kResetFonts, {kFonts}, "&Fehler", "Reset Fonts to Defaults",
+                              R::Always, A::ResetFonts)));
     // "&Einstellungen", an entry of the menu bar itself
-    t.push_back(
-        entry(cmd::kSettings, {}, "&Einstellungen", "Einstellungen", R::Always, A::Settings));
+    t.push_back(present(
+        entry(cmd::kSettings, {}, "&Einstellungen", "Einstellungen", R::Always, A::Settings)));
     // "&Hilfe"
     t.push_back(present(entry(cmd::kHelpContents, {kHelp}, "&Zusammenfassung", "List Help topics",
                               R::Always, A::HelpContents)));

@@ -32,6 +32,7 @@ enum class CommandAction {
     Print,
     PrintPreview,
     PrintSetup,
+    SavePdf,
     ExportPacket,
     ImportPacket,
     ImportCsv,
@@ -87,6 +88,7 @@ namespace cmd {
 inline constexpr int kPrintSetup = 57606;
 inline constexpr int kPrint = 57607;
 inline constexpr int kPrintPreview = 57609;
+inline constexpr int kSavePdf = 33090;
 inline constexpr int kExportPacket = 33001;
 inline constexpr int kImportPacket = 33002;
 inline constexpr int kImportCsv = 33003;

@@ -13,6 +13,8 @@ std::string_view helpTopicOfCommand(int commandId);
 std::string_view helpTopicOfWindow(std::string_view windowTitle);
 // The topic of the console bar itself (a click on a group or the panel between the buttons).
 inline constexpr std::string_view kConsoleBarTopic = "konsole";
+// The topic of the report view (a click into a report shown, F1 while one is shown).
+inline constexpr std::string_view kReportViewTopic = "berichtsansicht";
 // Every topic named above, so that the help page can be checked for its anchors.
 std::span<const std::string_view> helpTopics();
 

@@ -72,7 +72,8 @@ ReportCommands::ReportCommands(data::CZvDoc& doc, platform::Prompt& prompt, CZvV
     connect(makeAction(cmd::kPrintSetup, QStringLiteral("Druck&einstellung...")),
             &QAction::triggered, this, &ReportCommands::printSetup);
     QAction* pdf = makeAction(kSavePdfCommandId, QString::fromUtf8(kSavePdfCaption));
-    pdf->setStatusTip(QStringLiteral("Den angezeigten Bericht als PDF-Datei speichern"));
+    if (shell::findCommand(kSavePdfCommandId) == nullptr)
+        pdf->setStatusTip(QStringLiteral("Aktuellen Bericht als PDF-Datei speichern"));
     connect(pdf, &QAction::triggered, this, [this] { savePdf(frame_); });
     connect(makeAction(cmd::kBackToConsole, QStringLiteral("&Zurück zur Eingabe")),
             &QAction::triggered, this, &ReportCommands::backToConsole);

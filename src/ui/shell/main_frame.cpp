@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSizePolicy>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
@@ -17,7 +18,6 @@
 #include "data/czv_doc.hpp"
 #include "platform/clock.hpp"
 #include "platform/prompt.hpp"
-#include "shell/close_rules.hpp"
 #include "shell/command_table.hpp"
 #include "shell/doc_state.hpp"
 #include "shell/help_topics.hpp"
@@ -25,6 +25,8 @@
 #include "ui/editors/name_list_dialog.hpp"
 #include "ui/planning/planning_console.hpp"
 #include "ui/platform/qt_text.hpp"
+#include "ui/reports/czv_view.hpp"
+#include "ui/reports/report_commands.hpp"
 #include "ui/shell/about_dialog.hpp"
 #include "ui/shell/console_bar_widget.hpp"
 #include "ui/shell/help_controller.hpp"
@@ -36,6 +38,9 @@ namespace zelvo::ui {
 namespace {
 
 constexpr const char* kTitle = "Planungsprogramm für Öffentliche Vorträge - Zelvo";
+
+static_assert(shell::cmd::kSavePdf == kSavePdfCommandId,
+              "the command table and the report commands name the PDF command alike");
 
 // The menu caption without the "\t<key>" part, which Qt shows from the action's shortcut.
 QString menuText(std::string_view caption) {
@@ -54,13 +59,13 @@ CMainFrame::CMainFrame(data::CZvDoc& doc, platform::Prompt& prompt, const platfo
     setProperty("helpTopic", toQString(shell::kConsoleBarTopic));
 
     help_ = new HelpController(this);
+    buildCentralArea(clock);
     buildMenus();
     buildToolBar();
     buildStatusBar(clock);
-    buildConsoleBar();
+    connectReportCommands();
 
-    setReportMode(false);
-    refreshCommands();
+    followMode(false);
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -136,7 +141,7 @@ void CMainFrame::buildToolBar() {
     }
 }
 
-void CMainFrame::buildConsoleBar() {
+void CMainFrame::buildCentralArea(const platform::Clock& clock) {
     // The console bar fills the window below the toolbar in console mode; in report mode the
     // report view takes its place. A dock would add a resize handle that has nothing to resize.
     stack_ = new QStackedWidget(this);
@@ -144,10 +149,21 @@ void CMainFrame::buildConsoleBar() {
     consoleBar_ = new ConsoleBarWidget(stack_);
     connect(consoleBar_, &ConsoleBarWidget::commandRequested, this, &CMainFrame::runCommand);
     stack_->addWidget(consoleBar_);
-    viewArea_ = new QWidget(stack_);
-    viewArea_->setObjectName(QStringLiteral("viewArea"));
-    stack_->addWidget(viewArea_);
+    view_ = new CZvView(doc_, clock, stack_);
+    view_->setProperty("helpTopic", toQString(shell::kReportViewTopic));
+    stack_->addWidget(view_);
     setCentralWidget(stack_);
+    reportCommands_ = new ReportCommands(doc_, prompt_, view_, this);
+}
+
+void CMainFrame::connectReportCommands() {
+    connect(reportCommands_, &ReportCommands::modeChanged, this,
+            [this](int mode) { followMode(mode == static_cast<int>(reports::ViewMode::Report)); });
+    connect(reportCommands_, &ReportCommands::printingChanged, this,
+            [this](bool) { refreshCommands(); });
+    // "Einstellungen" of the schedule's context menu opens the dialog through the report
+    // commands (connected first); what it changed may enable other commands.
+    connect(view_, &CZvView::settingsRequested, this, &CMainFrame::refreshCommands);
 }
 
 void CMainFrame::buildStatusBar(const platform::Clock& clock) {
@@ -170,40 +186,51 @@ QAction* CMainFrame::action(int commandId) const {
     return it == actions_.end() ? nullptr : it->second;
 }
 
+bool CMainFrame::reportMode() const {
+    return view_->reportMode();
+}
+
+bool CMainFrame::printing() const {
+    return view_->model().printing();
+}
+
 shell::ShellState CMainFrame::state() const {
-    return shell::shellStateOf(doc_, reportMode_, printing_);
+    return shell::shellStateOf(doc_, reportMode(), printing());
 }
 
 void CMainFrame::refreshCommands() {
     const shell::ShellState s = state();
+    reportCommands_->updateActions();
     for (const auto& [id, a] : actions_) {
-        a->setEnabled(shell::commandEnabled(id, s));
+        // A command of the report view also needs what the view itself requires of it.
+        const QAction* own = reportCommands_->action(id);
+        a->setEnabled(shell::commandEnabled(id, s) && (own == nullptr || own->isEnabled()));
     }
     consoleBar_->refresh(s);
 }
 
-void CMainFrame::setReportMode(bool on) {
-    reportMode_ = on;
-    if (!on) {
-        printing_ = false;
-    }
-    stack_->setCurrentWidget(on ? viewArea_ : consoleBar_);
+void CMainFrame::followMode(bool report) {
+    // The page not shown is left out of the window's size, so that the console sizes the window
+    // in console mode and the report can be made smaller than the console in report mode.
+    consoleBar_->setSizePolicy(report ? QSizePolicy::Ignored : QSizePolicy::Preferred,
+                               report ? QSizePolicy::Ignored : QSizePolicy::Preferred);
+    view_->setSizePolicy(report ? QSizePolicy::Expanding : QSizePolicy::Ignored,
+                         report ? QSizePolicy::Expanding : QSizePolicy::Ignored);
+    stack_->setCurrentWidget(report ? static_cast<QWidget*>(view_) : consoleBar_);
+    setProperty("helpTopic", toQString(report ? shell::kReportViewTopic : shell::kConsoleBarTopic));
     // Changing a window flag hides the window; it is shown again as it was.
-    if (windowFlags().testFlag(Qt::WindowMaximizeButtonHint) != on) {
+    if (windowFlags().testFlag(Qt::WindowMaximizeButtonHint) != report) {
         const bool wasVisible = isVisible();
-        setWindowFlag(Qt::WindowMaximizeButtonHint, on);
+        setWindowFlag(Qt::WindowMaximizeButtonHint, report);
         if (wasVisible) {
             show();
         }
     }
-    if (!on) {
+    if (report) {
+        view_->setFocus(Qt::OtherFocusReason);
+    } else {
         fitToConsole();
     }
-    refreshCommands();
-}
-
-void CMainFrame::setPrinting(bool on) {
-    printing_ = on;
     refreshCommands();
 }
 
@@ -233,8 +260,9 @@ QString CMainFrame::paneText(int pane) const {
 void CMainFrame::afterDialog() {
     if (doc_.viewRefresh()) {
         doc_.setViewRefresh(false);
-        update();
     }
+    // A dialog may have changed what the report shows, and how many pages it has.
+    view_->relayout();
     refreshCommands();
 }
 
@@ -248,13 +276,16 @@ void CMainFrame::runCommand(int commandId) {
         help_->showTopic(toQString(shell::helpTopicOfCommand(commandId)));
         return;
     }
+    // Printing, the schedule, back to the console, fonts and settings: the view's commands
+    // keep the view's state and the window's in step.
+    if (reportCommands_->run(commandId)) {
+        refreshCommands();
+        return;
+    }
     const shell::ShellState s = state();
     switch (c->action) {
     case shell::CommandAction::Exit:
         close();
-        return;
-    case shell::CommandAction::BackToConsole:
-        setReportMode(false);
         return;
     case shell::CommandAction::PlanningConsole: {
         const auto page = shell::planningStartIndex(*c, s);
@@ -296,24 +327,18 @@ void CMainFrame::runCommand(int commandId) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    switch (shell::closeAction(printing_, reportMode_)) {
-    case shell::CloseAction::RefuseWhilePrinting:
+    // While printing the window stays ("Use Close Button"); with a report shown it returns to
+    // the console. Both are the view's state.
+    if (reportCommands_->closeRequested()) {
         event->ignore();
-        prompt_.message(std::string(shell::kUseCloseButtonMessage));
-        return;
-    case shell::CloseAction::ReturnToConsole:
-        event->ignore();
-        setReportMode(false);
-        return;
-    case shell::CloseAction::ReleaseAndClose:
-        help_->cancelContextHelp();
-        if (!released_) {
-            doc_.release();
-            released_ = true;
-        }
-        event->accept();
         return;
     }
+    help_->cancelContextHelp();
+    if (!released_) {
+        doc_.release();
+        released_ = true;
+    }
+    event->accept();
 }
 
 } // namespace zelvo::ui

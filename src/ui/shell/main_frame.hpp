@@ -1,8 +1,9 @@
 #pragma once
 // The main window: menu bar, toolbar, the console bar at the top, the status bar with
-// the command prompt and today's date, and the place of the report view. Which command exists,
-// where it is offered and when it is enabled comes from the command model; this window only
-// shows it and starts what a command names.
+// the command prompt and today's date, and the report view. Which command exists, where it is
+// offered and when it is enabled comes from the command model; this window only shows it and
+// starts what a command names. Console or report mode is the view's state; the window follows
+// it, showing the console bar or the report.
 #include <QMainWindow>
 
 #include <map>
@@ -26,7 +27,9 @@ class Prompt;
 namespace zelvo::ui {
 
 class ConsoleBarWidget;
+class CZvView;
 class HelpController;
+class ReportCommands;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -36,12 +39,10 @@ public:
     ~CMainFrame() override;
 
     // Console mode shows the console bar; report mode hides it and gives the window to the
-    // report view.
-    bool reportMode() const { return reportMode_; }
-    void setReportMode(bool on);
-    // Set by the view while a print or print preview runs.
-    bool printing() const { return printing_; }
-    void setPrinting(bool on);
+    // report view. Both come from the view.
+    bool reportMode() const;
+    // A print or print preview runs.
+    bool printing() const;
 
     // Replaces the text of a status bar pane: 0 the prompt pane, 1 the date pane.
     void setPaneText(int pane, const QString& text);
@@ -54,8 +55,9 @@ public:
     // Starts a command as its menu entry, toolbar or console button would.
     void runCommand(int commandId);
 
-    // The place of the report view, shown in report mode.
-    QWidget* viewArea() const { return viewArea_; }
+    // The report view, shown in report mode, and the commands that act on it.
+    CZvView* view() const { return view_; }
+    ReportCommands* reportCommands() const { return reportCommands_; }
     // The menu and toolbar action of a command; nullptr when this build does not offer it.
     QAction* action(int commandId) const;
     ConsoleBarWidget* consoleBar() const { return consoleBar_; }
@@ -68,8 +70,11 @@ private:
     void buildMenus();
     void buildToolBar();
     void buildStatusBar(const platform::Clock& clock);
-    void buildConsoleBar();
+    void buildCentralArea(const platform::Clock& clock);
+    void connectReportCommands();
     QAction* makeAction(int commandId);
+    // Shows the console bar or the report, as the view's mode has become.
+    void followMode(bool report);
     void fitToConsole();
     void afterDialog();
 
@@ -78,11 +83,10 @@ private:
     std::map<int, QAction*> actions_;
     ConsoleBarWidget* consoleBar_ = nullptr;
     QStackedWidget* stack_ = nullptr;
-    QWidget* viewArea_ = nullptr;
+    CZvView* view_ = nullptr;
+    ReportCommands* reportCommands_ = nullptr;
     QLabel* datePane_ = nullptr;
     HelpController* help_ = nullptr;
-    bool reportMode_ = false;
-    bool printing_ = false;
     bool released_ = false;
 };
 

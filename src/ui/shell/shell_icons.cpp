@@ -75,6 +75,64 @@ void paintTalks(QPainter& p) {
     p.drawLine(QPointF(13, 14), QPointF(21, 14));
 }
 
+// A sheet of paper with text lines, the base of the print and preview images.
+void paintSheet(QPainter& p, const QRectF& r) {
+    p.setPen(QPen(QColor(90, 90, 90), 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(r);
+    p.setPen(QPen(QColor(120, 120, 120), 1));
+    for (double y = r.top() + 4; y < r.bottom() - 2; y += 3.5) {
+        p.drawLine(QPointF(r.left() + 3, y), QPointF(r.right() - 3, y));
+    }
+}
+
+// Back to the console: an arrow pointing left onto the console's buttons.
+void paintBackToConsole(QPainter& p) {
+    tile(p, QColor(225, 232, 242));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(150, 165, 190));
+    for (int i = 0; i < 3; ++i) {
+        p.drawRect(QRectF(19, 7 + i * 6.5, 8, 4.5));
+    }
+    QPainterPath arrow;
+    arrow.moveTo(4, 16);
+    arrow.lineTo(12, 8);
+    arrow.lineTo(12, 12.5);
+    arrow.lineTo(17, 12.5);
+    arrow.lineTo(17, 19.5);
+    arrow.lineTo(12, 19.5);
+    arrow.lineTo(12, 24);
+    arrow.closeSubpath();
+    p.setPen(QPen(QColor(20, 70, 140), 1));
+    p.setBrush(QColor(60, 120, 200));
+    p.drawPath(arrow);
+}
+
+// A printer with a sheet coming out of it.
+void paintPrint(QPainter& p) {
+    paintSheet(p, QRectF(9, 2, 14, 12));
+    p.setPen(QPen(QColor(50, 50, 50), 1.2));
+    p.setBrush(QColor(150, 150, 155));
+    p.drawRoundedRect(QRectF(3, 12, 26, 11), 2, 2);
+    p.setBrush(QColor(90, 90, 95));
+    p.drawRect(QRectF(7, 20, 18, 9));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(9, 23, 14, 6));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(80, 200, 80));
+    p.drawEllipse(QRectF(24, 15, 3, 3));
+}
+
+// A page under a magnifying glass.
+void paintPreview(QPainter& p) {
+    paintSheet(p, QRectF(4, 2, 18, 24));
+    p.setPen(QPen(QColor(60, 40, 20), 3));
+    p.drawLine(QPointF(22, 22), QPointF(29, 29));
+    p.setPen(QPen(QColor(40, 40, 40), 2));
+    p.setBrush(QColor(200, 225, 255, 170));
+    p.drawEllipse(QRectF(11, 11, 13, 13));
+}
+
 void paintAbout(QPainter& p) {
     p.setPen(QPen(QColor(20, 70, 140), 1.5));
     p.setBrush(QColor(60, 120, 200));
@@ -128,6 +186,12 @@ QIcon programIcon() {
 
 QIcon commandIcon(int commandId) {
     switch (commandId) {
+    case shell::cmd::kBackToConsole:
+        return draw(paintBackToConsole);
+    case shell::cmd::kPrint:
+        return draw(paintPrint);
+    case shell::cmd::kPrintPreview:
+        return draw(paintPreview);
     case shell::cmd::kPlanSummary:
         return draw(paintSummary);
     case shell::cmd::kEditTalks:

@@ -38,49 +38,54 @@ TEST_P(CommandEnabling, FollowsItsRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, CommandEnabling,
-    ::testing::Values(EnableCase{"OwnCongregationNeedsTwo", cmd::kEditOwnCongregation,
-                                 [](ShellState& s) { s.congregationCount = 1; }, false},
-                      EnableCase{"OwnCongregationWithTwo", cmd::kEditOwnCongregation,
-                                 [](ShellState& s) { s.congregationCount = 2; }, true},
-                      EnableCase{"ExportOneCongregation", cmd::kExportPacket,
-                                 [](ShellState& s) { s.congregationCount = 1; }, false},
-                      EnableCase{"ExportOneBrother", cmd::kExportPacket,
-                                 [](ShellState& s) { s.brotherCount = 1; }, false},
-                      EnableCase{"ExportTwoAndTwo", cmd::kExportPacket,
-                                 [](ShellState& s) {
-                                     s.brotherCount = 2;
-                                     s.congregationCount = 2;
-                                 },
-                                 true},
-                      EnableCase{"HospitalityOff", cmd::kPlanHospitality,
-                                 [](ShellState& s) { s.planHospitality = false; }, false},
-                      EnableCase{"ReaderOff", cmd::kPlanReader,
-                                 [](ShellState& s) { s.planReader = false; }, false},
-                      EnableCase{"ReaderReportOff", cmd::kReportReaders,
-                                 [](ShellState& s) { s.planReader = false; }, false},
-                      EnableCase{"ChairmanNeedsHomeList", cmd::kPlanChairman,
-                                 [](ShellState& s) { s.homeListNonEmpty = false; }, false},
-                      EnableCase{"RestoreInReport", cmd::kRestore,
-                                 [](ShellState& s) { s.reportMode = true; }, false},
-                      EnableCase{"RestoreInConsole", cmd::kRestore, [](ShellState&) {}, true},
-                      EnableCase{"PrintInConsole", cmd::kPrint, [](ShellState&) {}, false},
-                      EnableCase{"PreviewInConsole", cmd::kPrintPreview, [](ShellState&) {}, false},
-                      EnableCase{"BackInConsole", cmd::kBackToConsole, [](ShellState&) {}, false},
-                      EnableCase{"PrintInReport", cmd::kPrint,
-                                 [](ShellState& s) { s.reportMode = true; }, true},
-                      EnableCase{"BackInReport", cmd::kBackToConsole,
-                                 [](ShellState& s) { s.reportMode = true; }, true},
-                      EnableCase{"LetterNeedsOwnCongregation", cmd::kReportInvitationLetter,
-                                 [](ShellState& s) { s.ownCongregationSet = false; }, false},
-                      EnableCase{"WeekRecordsAlwaysEnabled", cmd::kEditWeekRecords,
-                                 [](ShellState& s) { s.ownCongregationSet = false; }, true},
-                      EnableCase{"ExitWhilePrinting", cmd::kExit,
-                                 [](ShellState& s) {
-                                     s.printing = true;
-                                     s.reportMode = true;
-                                 },
-                                 true},
-                      EnableCase{"UnknownId", 12345, [](ShellState&) {}, false}),
+    ::testing::Values(
+        EnableCase{"OwnCongregationNeedsTwo", cmd::kEditOwnCongregation,
+                   [](ShellState& s) { s.congregationCount = 1; }, false},
+        EnableCase{"OwnCongregationWithTwo", cmd::kEditOwnCongregation,
+                   [](ShellState& s) { s.congregationCount = 2; }, true},
+        EnableCase{"ExportOneCongregation", cmd::kExportPacket,
+                   [](ShellState& s) { s.congregationCount = 1; }, false},
+        EnableCase{"ExportOneBrother", cmd::kExportPacket,
+                   [](ShellState& s) { s.brotherCount = 1; }, false},
+        EnableCase{"ExportTwoAndTwo", cmd::kExportPacket,
+                   [](ShellState& s) {
+                       s.brotherCount = 2;
+                       s.congregationCount = 2;
+                   },
+                   true},
+        EnableCase{"HospitalityOff", cmd::kPlanHospitality,
+                   [](ShellState& s) { s.planHospitality = false; }, false},
+        EnableCase{"ReaderOff", cmd::kPlanReader, [](ShellState& s) { s.planReader = false; },
+                   false},
+        EnableCase{"ReaderReportOff", cmd::kReportReaders,
+                   [](ShellState& s) { s.planReader = false; }, false},
+        EnableCase{"ChairmanNeedsHomeList", cmd::kPlanChairman,
+                   [](ShellState& s) { s.homeListNonEmpty = false; }, false},
+        EnableCase{"RestoreInReport", cmd::kRestore, [](ShellState& s) { s.reportMode = true; },
+                   false},
+        EnableCase{"RestoreInConsole", cmd::kRestore, [](ShellState&) {}, true},
+        EnableCase{"PrintInConsole", cmd::kPrint, [](ShellState&) {}, false},
+        EnableCase{"PreviewInConsole", cmd::kPrintPreview, [](ShellState&) {}, false},
+        EnableCase{"BackInConsole", cmd::kBackToConsole, [](ShellState&) {}, false},
+        EnableCase{"PrintInReport", cmd::kPrint, [](ShellState& s) { s.reportMode = true; }, true},
+        EnableCase{"BackInReport", cmd::kBackToConsole, [](ShellState& s) { s.reportMode = true; },
+                   true},
+        EnableCase{"PdfInConsole", cmd::kSavePdf, [](ShellState&) {}, false},
+        EnableCase{"PdfInReport", cmd::kSavePdf, [](ShellState& s) { s.reportMode = true; }, true},
+        EnableCase{"PrintSetupInConsole", cmd::kPrintSetup, [](ShellState&) {}, true},
+        EnableCase{"ScheduleInReport", cmd::kReportSchedule,
+                   [](ShellState& s) { s.reportMode = true; }, true},
+        EnableCase{"LetterNeedsOwnCongregation", cmd::kReportInvitationLetter,
+                   [](ShellState& s) { s.ownCongregationSet = false; }, false},
+        EnableCase{"WeekRecordsAlwaysEnabled", cmd::kEditWeekRecords,
+                   [](ShellState& s) { s.ownCongregationSet = false; }, true},
+        EnableCase{"ExitWhilePrinting", cmd::kExit,
+                   [](ShellState& s) {
+                       s.printing = true;
+                       s.reportMode = true;
+                   },
+                   true},
+        EnableCase{"UnknownId", 12345, [](ShellState&) {}, false}),
     [](const ::testing::TestParamInfo<EnableCase>& param) {
         return std::string(param.param.name);
     });
@@ -113,6 +118,10 @@ TEST(CommandTable, CaptionsPathsAndPromptsAsDesigned) {
     };
     const Expect expected[] = {
         {cmd::kPrint, {"&Datei"}, "&Druck...\tCtrl+P", "Aktuelles Dokument drucken"},
+        {cmd::kSavePdf,
+         {"&Datei"},
+         "Als PDF speichern…",
+         "Aktuellen Bericht als PDF-Datei speichern"},
         {cmd::kImportPacket,
          {"&Datei"},
          "&Import Versammlungsdaten",
@@ -244,16 +253,30 @@ TEST(VisibleMenus, ThisBuildOffersTheFunctionsItHas) {
     for (const MenuNode& n : bar) {
         menus.push_back(n.caption);
     }
-    EXPECT_EQ(menus,
-              (std::vector<std::string_view>{"&Datei", "&Bearbeiten", "&Planung", "&Hilfe"}));
-    ASSERT_EQ(bar[0].children.size(), 1u);
-    EXPECT_EQ(bar[0].children[0].commandId, cmd::kExit);
-    ASSERT_EQ(bar[1].children.size(), 2u);
-    EXPECT_EQ(bar[1].children[0].commandId, cmd::kEditCircuits);
-    EXPECT_EQ(bar[1].children[1].commandId, cmd::kEditTalks);
-    ASSERT_EQ(bar[3].children.size(), 4u);
-    EXPECT_EQ(bar[3].children[0].commandId, cmd::kHelpContents);
-    EXPECT_EQ(bar[3].children[3].commandId, cmd::kAbout);
+    EXPECT_EQ(menus, (std::vector<std::string_view>{"&Datei", "&Bearbeiten", "&Planung", "&Ansicht",
+                                                    "&Schriften", "&Einstellungen", "&Hilfe"}));
+    const auto ids = [](const MenuNode& menu) {
+        std::vector<int> v;
+        for (const MenuNode& n : menu.children) {
+            v.push_back(n.commandId);
+        }
+        return v;
+    };
+    // The PDF command follows the printer set-up.
+    EXPECT_EQ(ids(bar[0]), (std::vector<int>{cmd::kPrint, cmd::kPrintPreview, cmd::kPrintSetup,
+                                             cmd::kSavePdf, cmd::kBackToConsole, cmd::kExit}));
+    EXPECT_EQ(ids(bar[1]), (std::vector<int>{cmd::kEditCircuits, cmd::kEditTalks}));
+    EXPECT_EQ(ids(bar[2]), (std::vector<int>{cmd::kPlanSummary}));
+    EXPECT_EQ(ids(bar[3]), (std::vector<int>{cmd::kReportSchedule}));
+    EXPECT_EQ(ids(bar[4]),
+              (std::vector<int>{cmd::kFontHeading, cmd::kFontDate, cmd::kFontTalk,
+                                cmd::kFontDescription, cmd::kFontSpeaker, cmd::kFontText,
+                                cmd::kFontSmallText, cmd::kResetFonts}));
+    // "&Einstellungen" is an entry of the menu bar itself, not a menu.
+    EXPECT_FALSE(bar[5].isMenu());
+    EXPECT_EQ(bar[5].commandId, cmd::kSettings);
+    EXPECT_EQ(ids(bar[6]), (std::vector<int>{cmd::kHelpContents, cmd::kHelpIndex, cmd::kContextHelp,
+                                             cmd::kAbout}));
     EXPECT_EQ(keyOnlyCommands(), std::vector<int>{cmd::kHelpCurrentWindow});
 }
 
@@ -265,9 +288,12 @@ TEST(VisibleToolbar, DropsEmptyGroupsSoNoGapIsDoubled) {
             EXPECT_TRUE(findCommand(id)->available);
         }
     }
-    EXPECT_EQ(groups,
-              (std::vector<std::vector<int>>{
-                  {cmd::kPlanSummary}, {cmd::kEditTalks}, {cmd::kAbout, cmd::kContextHelp}}));
+    // "Backup" is not in this build, so the gap before it goes with it.
+    EXPECT_EQ(groups, (std::vector<std::vector<int>>{{cmd::kBackToConsole},
+                                                     {cmd::kPrint, cmd::kPrintPreview},
+                                                     {cmd::kPlanSummary},
+                                                     {cmd::kEditTalks},
+                                                     {cmd::kAbout, cmd::kContextHelp}}));
 }
 
 } // namespace

@@ -116,15 +116,23 @@ TEST(ConsoleBar, ShowsOnlyButtonsWhoseFunctionExists) {
             }
         }
     }
-    // In this build: no report yet, the summary, and the talk and circuit editors.
-    ASSERT_EQ(groups.size(), 2u);
-    EXPECT_EQ(groups[0].caption, " Planung ");
+    // In this build: the running schedule, the summary, and the talk and circuit editors.
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[0].caption, " Ansicht und Berichte ");
     ASSERT_EQ(groups[0].buttons.size(), 1u);
-    EXPECT_EQ(groups[0].buttons[0].objectName, "summaryButton");
-    EXPECT_EQ(groups[1].caption, " Setup und Einstellung ");
-    ASSERT_EQ(groups[1].buttons.size(), 2u);
-    EXPECT_EQ(groups[1].buttons[0].objectName, "circuitsButton");
-    EXPECT_EQ(groups[1].buttons[1].objectName, "talksButton");
+    EXPECT_EQ(groups[0].buttons[0].objectName, "scheduleReportButton");
+    EXPECT_EQ(groups[0].buttons[0].caption, "Laufende Planung");
+    EXPECT_EQ(groups[0].buttons[0].commandId, cmd::kReportSchedule);
+    EXPECT_EQ(groups[1].caption, " Planung ");
+    ASSERT_EQ(groups[1].buttons.size(), 1u);
+    EXPECT_EQ(groups[1].buttons[0].objectName, "summaryButton");
+    EXPECT_EQ(groups[2].caption, " Setup und Einstellung ");
+    ASSERT_EQ(groups[2].buttons.size(), 2u);
+    EXPECT_EQ(groups[2].buttons[0].objectName, "circuitsButton");
+    EXPECT_EQ(groups[2].buttons[1].objectName, "talksButton");
+    // A pop-up of reports none of which exists is not shown.
+    EXPECT_FALSE(isShown(buttonNamed("speakerInfoButton")));
+    EXPECT_TRUE(isEnabled(groups[0].buttons[0], ShellState{}));
     EXPECT_TRUE(isShown(consoleExitButton()));
 }
 

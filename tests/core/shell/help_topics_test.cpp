@@ -25,6 +25,32 @@ TEST(HelpTopics, EveryAvailableCommandLeadsToAKnownTopic) {
 }
 
 TEST(HelpTopics, CommandsAndWindows) {
+    struct Case {
+        int id;
+        std::string_view topic;
+    };
+    const Case commandsWithTopics[] = {
+        {cmd::kReportSchedule, "laufende-planung"},
+        {cmd::kPrint, "drucken"},
+        {cmd::kPrintPreview, "drucken"},
+        {cmd::kPrintSetup, "drucken"},
+        {cmd::kSavePdf, "drucken"},
+        {cmd::kBackToConsole, "berichtsansicht"},
+        {cmd::kFontSmallText, "schriften"},
+        {cmd::kResetFonts, "schriften"},
+        {cmd::kSettings, "einstellungen"},
+        {cmd::kReportSpeakers, ""},
+    };
+    for (const Case& c : commandsWithTopics) {
+        EXPECT_EQ(helpTopicOfCommand(c.id), c.topic) << c.id;
+    }
+    // The week chooser's title names the start week once the dialog is open.
+    EXPECT_EQ(helpTopicOfWindow("Wähle Wochen"), "laufende-planung");
+    EXPECT_EQ(helpTopicOfWindow("Startwoche Dezember 2026"), "laufende-planung");
+    EXPECT_EQ(helpTopicOfWindow("Schriftart für Planungsdaten"), "schriften");
+    EXPECT_EQ(helpTopicOfWindow("Druckvorschau"), "drucken");
+    EXPECT_EQ(helpTopicOfWindow("Einstellungen"), "einstellungen");
+    EXPECT_EQ(helpTopicOfWindow("Start"), "");
     EXPECT_EQ(helpTopicOfCommand(cmd::kPlanSummary), "zusammenfassung");
     EXPECT_EQ(helpTopicOfCommand(cmd::kPlanOutgoing), "planung");
     EXPECT_EQ(helpTopicOfCommand(cmd::kEditTalks), "vortraege");
