@@ -14,6 +14,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+void syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
 bool writeFully(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -28,16 +38,6 @@ bool writeFully(int fd, std::string_view bytes) {
     }
     return true;
 }
-
-void syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-} // namespace
 
 bool replaceFileAtomically(const fs::path& path, std::string_view bytes, bool createFolders) {
     std::error_code ec;

@@ -7,6 +7,9 @@
 
 namespace zelvo::data {
 
+// Writes all of `bytes` to an open file descriptor, retrying after interruptions.
+bool writeFully(int fd, std::string_view bytes);
+
 // Writes `bytes` as the new contents of `target`. A file marked read-only is not replaced (a
 // rename would replace it anyway); its permissions are kept for the new file. A symbolic link
 // stays and its target is replaced. Missing folders are created only with `createFolders`.

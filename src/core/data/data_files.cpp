@@ -15,25 +15,6 @@
 namespace zelvo::data {
 namespace fs = std::filesystem;
 
-namespace {
-
-bool writeFully(int fd, ByteSpan bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-} // namespace
-
 DataFiles::DataFiles(fs::path directory, platform::Prompt* prompt)
     : directory_(std::move(directory)), prompt_(prompt) {}
 
@@ -108,7 +89,9 @@ bool DataFiles::writeAt(const std::string& name, std::uintmax_t offset, ByteSpan
     if (fd < 0) {
         return false;
     }
-    bool ok = ::lseek(fd, static_cast<off_t>(offset), SEEK_SET) >= 0 && writeFully(fd, bytes);
+    bool ok =
+        ::lseek(fd, static_cast<off_t>(offset), SEEK_SET) >= 0 &&
+        writeFully(fd, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     ok = ::close(fd) == 0 && ok;
     return ok;
 }
