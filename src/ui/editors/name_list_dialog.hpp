@@ -1,16 +1,15 @@
 #pragma once
 // The name list of the circuits ("Kreise") and of the hospitality hosts ("Bewirtung"), to
 // edit them or to choose one.
-#include <QDialog>
-
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "editors/name_list_model.hpp"
-
-class QLineEdit;
-class QListWidget;
-class QPushButton;
+#include "ui/editors/list_edit_dialog.hpp"
 
 namespace zelvo::data {
 class CZvDoc;
@@ -21,22 +20,25 @@ class Prompt;
 
 namespace zelvo::ui {
 
-class NameListDialog : public QDialog {
+class NameListDialog : public ListEditDialog {
     Q_OBJECT
 public:
     NameListDialog(editors::NameListModel& model, QWidget* parent);
 
 private:
-    void refresh(bool rebuild);
-    void pressOk();
+    std::vector<std::string> entries() const override { return model_.entries(); }
+    int selectedEntry() const override { return model_.selected(); }
+    std::string_view nameText() const override { return model_.name(); }
+    bool editing() const override { return model_.editing(); }
+    bool okVisible() const override { return model_.okVisible(); }
+    bool takeNameFocus() override { return model_.takeNameFocus(); }
+    void selectEntry(int row) override { model_.select(row); }
+    void editName(std::string text) override { model_.setName(std::move(text)); }
+    void pressAdd() override { model_.add(); }
+    void pressOk() override;
+    void pressEntry() override;
 
     editors::NameListModel& model_;
-    QListWidget* list_;
-    QLineEdit* name_;
-    QPushButton* add_;
-    QPushButton* ok_;
-    QPushButton* close_;
-    bool refreshing_ = false;
 };
 
 // The menu's "&Kreise" and the button "Bewirtung": the lists in edit mode.
