@@ -3,81 +3,26 @@
 #include "ui/shell/talk_list_dialog.hpp"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
-
-#include <fstream>
-#include <functional>
-#include <iterator>
 
 #include "data/czv_doc.hpp"
 #include "platform/clock.hpp"
+#include "support/dialog_driver.hpp"
+#include "support/fixture_doc.hpp"
 #include "support/screenshot.hpp"
-#include "support/scripted_prompt.hpp"
 #include "ui/editors/pointer_lists.hpp"
 
 using namespace zelvo;
+using testing::child;
+using testing::typeText;
+using testing::whenDialog;
 
 namespace {
-
-// Acts on the modal dialog named `name` as soon as it is open.
-void whenDialog(const QString& name, std::function<void(QWidget*)> act, int tries = 250) {
-    QTimer::singleShot(10, qApp, [name, act = std::move(act), tries]() mutable {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal->isVisible() && modal->objectName() == name) {
-            act(modal);
-            // A failed check returns early; the dialog must not stay open and hang the test.
-            if (QTest::currentTestFailed()) {
-                if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-                    dialog->done(QDialog::Rejected);
-                }
-            }
-        } else if (tries > 0) {
-            whenDialog(name, std::move(act), tries - 1);
-        }
-    });
-}
-
-// Types the text as key presses; QTest::keyClicks takes only ASCII.
-void typeText(QWidget* w, const QString& text) {
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &release);
-    }
-}
-
-template <class T> T* child(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (c == nullptr) {
-        qWarning("no child %s", name);
-    }
-    return c;
-}
-
-std::vector<std::uint8_t> readFile(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-template <class Record> std::vector<Record> records(const QString& path) {
-    const auto bytes = readFile(path);
-    std::vector<Record> out;
-    for (std::size_t at = 0; at + Record::kSize <= bytes.size(); at += Record::kSize) {
-        out.push_back(Record::fromBytes(data::ByteSpan(bytes).subspan(at, Record::kSize)));
-    }
-    return out;
-}
 
 int rowStartingWith(QListWidget* list, const QString& prefix) {
     for (int i = 0; i < list->count(); ++i) {
@@ -115,37 +60,22 @@ class TalkListTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
-    testing::ScriptedPrompt prompt_;
-    platform::FixedClock clock_{{2027, 3, 1}};
-    std::unique_ptr<data::CZvDoc> doc_;
-
-    QString file(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    std::unique_ptr<testing::FixtureDoc> f_;
     data::SpeakerRecord brother(std::uint16_t key) const {
-        const auto index = doc_->brothers().findByKey(key);
-        return doc_->brothers().readRecord(index).record;
+        const auto index = f_->doc().brothers().findByKey(key);
+        return f_->doc().brothers().readRecord(index).record;
     }
 
 private slots:
     void init() {
-        QVERIFY(dir_.isValid());
-        for (const QString& n : QDir(dir_.path()).entryList(QDir::Files)) {
-            QFile::remove(dir_.filePath(n));
-        }
-        const QDir source(QStringLiteral(ZELVO_TEST_DATA_DIR "/fixture"));
-        for (const QString& n : source.entryList(QDir::Files)) {
-            QVERIFY(QFile::copy(source.filePath(n), dir_.filePath(n)));
-        }
-        prompt_ = {};
-        doc_ = std::make_unique<data::CZvDoc>(
-            dir_.path().toStdString(), (dir_.path() + QStringLiteral("/zelvod.INI")).toStdString(),
-            prompt_, clock_);
-        QVERIFY(doc_->create());
+        f_ = std::make_unique<testing::FixtureDoc>(platform::LocalDate{2027, 3, 1});
+        QVERIFY(f_->dir().exists("cong.dat"));
+        QVERIFY(f_->created());
     }
-    void cleanup() { doc_.reset(); }
+    void cleanup() { f_.reset(); }
 
     void catalogueEditorOkWritesTheEditedTitle() {
-        QVERIFY(!QFile::exists(file("talk.dat")));
+        QVERIFY(!f_->dir().exists("talk.dat"));
         bool edited = false;
         whenDialog(QStringLiteral("talkListDialog"), [&](QWidget* list) {
             QCOMPARE(list->windowTitle(), QStringLiteral("Wähle Vortrag zum bearbeiten"));
@@ -175,18 +105,18 @@ private slots:
             });
             QTest::mouseClick(child<QPushButton>(list, "okButton"), Qt::LeftButton);
             // Back in the list: the file is written, the list shows the new title.
-            QVERIFY(QFile::exists(file("talk.dat")));
+            QVERIFY(f_->dir().exists("talk.dat"));
             QCOMPARE(titles->currentItem()->text(),
                      QStringLiteral("77\tWähle das Leben – Gottes Weg"));
             QTest::keyClick(list, Qt::Key_Escape);
         });
-        ui::runTalkCatalogueEditor(*doc_, prompt_, nullptr);
+        ui::runTalkCatalogueEditor(f_->doc(), f_->prompt(), nullptr);
         QVERIFY(edited);
-        const auto talks = records<data::TalkRecord>(file("talk.dat"));
+        const auto talks = f_->records<data::TalkRecord>("talk.dat");
         QCOMPARE(talks.size(), std::size_t{256});
         QCOMPARE(QString::fromStdString(talks[76].title),
                  QStringLiteral("Wähle das Leben – Gottes Weg"));
-        QVERIFY(prompt_.shown.empty());
+        QVERIFY(f_->prompt().shown.empty());
     }
 
     void editorCancelWritesNothingUntilTheListCloses() {
@@ -196,11 +126,11 @@ private slots:
                 QTest::mouseClick(child<QPushButton>(editor, "cancelButton"), Qt::LeftButton);
             });
             QTest::keyClick(child<QListWidget>(list, "talkList"), Qt::Key_Return); // "Bearbeiten"
-            QVERIFY(!QFile::exists(file("talk.dat")));
+            QVERIFY(!f_->dir().exists("talk.dat"));
             QTest::mouseClick(child<QPushButton>(list, "closeButton"), Qt::LeftButton);
         });
-        ui::runTalkCatalogueEditor(*doc_, prompt_, nullptr);
-        const auto talks = records<data::TalkRecord>(file("talk.dat"));
+        ui::runTalkCatalogueEditor(f_->doc(), f_->prompt(), nullptr);
+        const auto talks = f_->records<data::TalkRecord>("talk.dat");
         QCOMPARE(talks.size(), std::size_t{256});
         QCOMPARE(QString::fromStdString(talks[0].title), QStringLiteral("Wie gut kenne ich Gott?"));
     }
@@ -241,11 +171,11 @@ private slots:
             QTest::mouseClick(child<QPushButton>(list, "okButton"), Qt::LeftButton);
             QTest::keyClick(list, Qt::Key_Escape);
         });
-        ui::runTalkCatalogueEditor(*doc_, prompt_, nullptr);
+        ui::runTalkCatalogueEditor(f_->doc(), f_->prompt(), nullptr);
 
-        const auto topics = records<data::TopicRecord>(file("topic.dat"));
+        const auto topics = f_->records<data::TopicRecord>("topic.dat");
         QCOMPARE(topics.size(), std::size_t{11});
-        const auto talks = records<data::TalkRecord>(file("talk.dat"));
+        const auto talks = f_->records<data::TalkRecord>("talk.dat");
         // In table order: "Familie / Jugend" (5) before "Glauben / Geistiggesinntsein" (4).
         QCOMPARE(talks[0].topics[0], std::uint16_t{5});
         QCOMPARE(talks[0].topics[1], std::uint16_t{4});
@@ -263,7 +193,7 @@ private slots:
             QCOMPARE(titles->currentItem()->text(), QStringLiteral("195\tFür neue Vorträge"));
             QTest::mouseClick(child<QPushButton>(list, "closeButton"), Qt::LeftButton);
         });
-        ui::runTalkCatalogueEditor(*doc_, prompt_, nullptr);
+        ui::runTalkCatalogueEditor(f_->doc(), f_->prompt(), nullptr);
     }
 
     void pickingFromTheCatalogueReturnsTheChosenNumber() {
@@ -276,14 +206,14 @@ private slots:
             QTest::keyClick(titles, Qt::Key_Down);
             QTest::keyClick(titles, Qt::Key_Return);
         });
-        const auto picked = ui::pickTalk(*doc_, prompt_, nullptr, 130);
+        const auto picked = ui::pickTalk(f_->doc(), f_->prompt(), nullptr, 130);
         QVERIFY(picked.has_value());
         QCOMPARE(*picked, 131);
 
         whenDialog(QStringLiteral("talkListDialog"),
                    [&](QWidget* list) { QTest::keyClick(list, Qt::Key_Escape); });
-        QVERIFY(!ui::pickTalk(*doc_, prompt_, nullptr, 130).has_value());
-        QVERIFY(!QFile::exists(file("talk.dat")));
+        QVERIFY(!ui::pickTalk(f_->doc(), f_->prompt(), nullptr, 130).has_value());
+        QVERIFY(!f_->dir().exists("talk.dat"));
     }
 
     void pickingABrothersTalkCanChangeHisSetOnTheWay() {
@@ -308,7 +238,7 @@ private slots:
             clickRow(titles, 1);
             QTest::mouseClick(child<QPushButton>(list, "okButton"), Qt::LeftButton);
         });
-        const auto picked = ui::pickBrotherTalk(*doc_, prompt_, nullptr, record, 12);
+        const auto picked = ui::pickBrotherTalk(f_->doc(), f_->prompt(), nullptr, record, 12);
         QVERIFY(picked.has_value());
         QCOMPARE(*picked, 2);
         QVERIFY(record.talks.test(2));
@@ -337,7 +267,7 @@ private slots:
             moveMouse(grid->viewport(), over);
             QCOMPARE(grid->framedRow(), 11);
             QCOMPARE(child<QLabel>(list, "pointerLabel")->text(),
-                     QString::fromStdString(doc_->talks().at(11).title) +
+                     QString::fromStdString(f_->doc().talks().at(11).title) +
                          QStringLiteral(" ( 12 ) "));
             zelvo::testing::saveScreenshot(list, QStringLiteral("editors_talk_grid"));
             QEvent leave(QEvent::Leave);
@@ -346,7 +276,7 @@ private slots:
             QVERIFY(child<QLabel>(list, "pointerLabel")->text().isEmpty());
             QTest::keyClick(list, Qt::Key_Return);
         });
-        QVERIFY(ui::editBrotherTalkSet(*doc_, prompt_, nullptr, record));
+        QVERIFY(ui::editBrotherTalkSet(f_->doc(), f_->prompt(), nullptr, record));
         QVERIFY(!record.talks.test(1));
         QVERIFY(record.talks.test(3) && record.talks.test(4) && record.talks.test(5));
 
@@ -355,7 +285,7 @@ private slots:
             clickRow(child<ui::HoverList>(list, "talkGrid"), 5);
             QTest::mouseClick(child<QPushButton>(list, "closeButton"), Qt::LeftButton);
         });
-        QVERIFY(!ui::editBrotherTalkSet(*doc_, prompt_, nullptr, again));
+        QVERIFY(!ui::editBrotherTalkSet(f_->doc(), f_->prompt(), nullptr, again));
         QCOMPARE(again.talks, before);
     }
 };

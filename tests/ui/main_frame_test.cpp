@@ -27,8 +27,8 @@
 #include "shell/command_table.hpp"
 #include "shell/help_topics.hpp"
 #include "shell_test_support.hpp"
+#include "support/fixture_document.hpp"
 #include "support/screenshot.hpp"
-#include "support/scripted_prompt.hpp"
 #include "ui/reports/czv_view.hpp"
 #include "ui/reports/report_commands.hpp"
 #include "ui/reports/report_printer.hpp"
@@ -43,10 +43,8 @@ class MainFrameTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testing::FixtureCopy> data_;
-    std::unique_ptr<testing::ScriptedPrompt> prompt_;
-    std::unique_ptr<platform::FixedClock> clock_;
-    std::unique_ptr<data::CZvDoc> doc_;
+    std::unique_ptr<testing::FixtureDoc> data_;
+    std::unique_ptr<testing::WorkingDirectory> current_;
     std::unique_ptr<ui::CMainFrame> frame_;
 
     QStringList menuTitles() const {
@@ -113,23 +111,18 @@ private:
 
 private slots:
     void init() {
-        data_ = std::make_unique<testing::FixtureCopy>();
-        QVERIFY(data_->valid());
-        prompt_ = std::make_unique<testing::ScriptedPrompt>();
-        clock_ = std::make_unique<platform::FixedClock>(platform::LocalDate{2026, 12, 18});
-        doc_ = std::make_unique<data::CZvDoc>(data_->fsPath(), data_->settingsFile(), *prompt_,
-                                              *clock_);
-        QVERIFY(doc_->create());
-        frame_ = std::make_unique<ui::CMainFrame>(*doc_, *prompt_, *clock_);
+        data_ = std::make_unique<testing::FixtureDoc>();
+        QVERIFY(data_->dir().exists("cong.dat"));
+        current_ = std::make_unique<testing::WorkingDirectory>(data_->dir().path());
+        QVERIFY(data_->created());
+        frame_ = std::make_unique<ui::CMainFrame>(data_->doc(), data_->prompt(), data_->clock());
         frame_->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
     }
 
     void cleanup() {
         frame_.reset();
-        doc_.reset();
-        clock_.reset();
-        prompt_.reset();
+        current_.reset();
         data_.reset();
     }
 
@@ -270,7 +263,7 @@ private slots:
         QCOMPARE(view->model().report(), 1);
         // The week that holds today (the current week begins next Monday) is proposed.
         QCOMPARE(view->model().parameters().startWeek,
-                 static_cast<std::uint16_t>(doc_->currentWeek() - 1));
+                 static_cast<std::uint16_t>(data_->doc().currentWeek() - 1));
         QVERIFY(view->model().parameters().count >= 1);
         // The keys go to the report once the window is active again after the week chooser.
         QCOMPARE(frame_->focusWidget(), static_cast<QWidget*>(view));
@@ -357,12 +350,12 @@ private slots:
             QSKIP("a printer is installed; its print dialog would wait for an answer");
         }
         QTest::keyClick(frame_.get(), Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(prompt_->shown.empty());
+        QVERIFY(data_->prompt().shown.empty());
         showSchedule();
         QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
         QTest::keyClick(frame_->view(), Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(prompt_->shown.size(), std::size_t{1});
-        QCOMPARE(prompt_->lastText(), std::string(ui::kNoPrinterMessage));
+        QCOMPARE(data_->prompt().shown.size(), std::size_t{1});
+        QCOMPARE(data_->prompt().lastText(), std::string(ui::kNoPrinterMessage));
         QVERIFY(frame_->reportMode());
     }
 
@@ -379,11 +372,11 @@ private slots:
         QVERIFY(frame_->isVisible());
         QVERIFY(!frame_->reportMode());
 
-        QVERIFY(doc_->brothers().size() > 0);
+        QVERIFY(data_->doc().brothers().size() > 0);
         QVERIFY(frame_->close());
         QVERIFY(!frame_->isVisible());
-        QCOMPARE(doc_->brothers().size(), std::size_t{0}); // the tables were released
-        QVERIFY(prompt_->shown.empty());
+        QCOMPARE(data_->doc().brothers().size(), std::size_t{0}); // the tables were released
+        QVERIFY(data_->prompt().shown.empty());
     }
 
     void closingWhileThePreviewRunsIsRefused() {
@@ -402,18 +395,18 @@ private slots:
         QCOMPARE(dialogName, QStringLiteral("previewDialog"));
         QVERIFY(printingDuringPreview);
         QVERIFY(!closed);
-        QCOMPARE(prompt_->shown.size(), std::size_t{1});
-        QCOMPARE(prompt_->lastText(), std::string("Use Close Button"));
+        QCOMPARE(data_->prompt().shown.size(), std::size_t{1});
+        QCOMPARE(data_->prompt().lastText(), std::string("Use Close Button"));
         // The preview is over; the report is still shown.
         QVERIFY(!frame_->printing());
         QVERIFY(frame_->reportMode());
         QVERIFY(frame_->isVisible());
-        QVERIFY(doc_->brothers().size() > 0);
+        QVERIFY(data_->doc().brothers().size() > 0);
     }
 
     void savePdfWritesTheReportShown() {
         showSchedule();
-        const QString pdf = data_->path() + QStringLiteral("/Planung.pdf");
+        const QString pdf = testing::fixtureFile(*data_, "Planung.pdf");
         frame_->reportCommands()->setPdfPathChooser(
             [pdf](QWidget*) { return std::optional<QString>(pdf); });
         frame_->runCommand(shell::cmd::kSavePdf);
@@ -421,7 +414,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
         QVERIFY(file.size() > 1000);
-        QVERIFY(prompt_->shown.empty());
+        QVERIFY(data_->prompt().shown.empty());
     }
 
     void fontCommandsChangeTheReportFonts() {
@@ -437,13 +430,14 @@ private slots:
         });
         frame_->runCommand(shell::cmd::kFontHeading);
         QCOMPARE(caption, QStringLiteral("Schriftart für Planungs-Überschrift"));
-        const data::IniFile ini(doc_->settingsFile());
+        const data::IniFile ini(data_->doc().settingsFile());
         QCOMPARE(ini.getInt("Schriftart Leser", "Höhe", 0), -40);
         QCOMPARE(ini.getInt("Schriftart Leser", "RGB", -1), 0xff0000);
 
         // "&Fehler" gives every role its default again.
         frame_->runCommand(shell::cmd::kResetFonts);
-        QCOMPARE(data::IniFile(doc_->settingsFile()).getInt("Schriftart Leser", "Höhe", 0), -27);
+        QCOMPARE(data::IniFile(data_->doc().settingsFile()).getInt("Schriftart Leser", "Höhe", 0),
+                 -27);
         QVERIFY(frame_->reportMode());
     }
 
@@ -464,7 +458,7 @@ private slots:
         QVERIFY(exit != nullptr);
         QTest::mouseClick(exit, Qt::LeftButton);
         QVERIFY(!frame_->isVisible());
-        QCOMPARE(doc_->congregations().size(), std::size_t{0});
+        QCOMPARE(data_->doc().congregations().size(), std::size_t{0});
     }
 
     void summaryButtonOpensThePlanningConsoleAtTheSummary() {
@@ -524,7 +518,8 @@ private slots:
         });
         frame_->runCommand(shell::cmd::kAbout);
         QCOMPARE(title, QStringLiteral("Über Zelvod"));
-        QCOMPARE(folder, QDir::toNativeSeparators(data_->path()));
+        QCOMPARE(folder,
+                 QDir::toNativeSeparators(QString::fromStdString(data_->dir().path().string())));
         QCOMPARE(makers.size(), 3);
         for (const QString& line : makers) {
             QVERIFY(!line.contains(QStringLiteral("http")) && !line.contains(QLatin1Char('@')));

@@ -12,23 +12,17 @@
 #include <QtTest>
 
 #include "data/czv_doc.hpp"
-#include "planning/planning_fixture.hpp"
 #include "planning/planning_rules.hpp"
+#include "support/dialog_driver.hpp"
+#include "support/fixture_doc.hpp"
 #include "support/screenshot.hpp"
 
 using namespace zelvo;
 using planning::AvailabilityRequest;
 using planning::AvailabilityUse;
+using testing::child;
 
 namespace {
-
-template <class T> T* child(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (c == nullptr) {
-        qWarning("no child %s", name);
-    }
-    return c;
-}
 
 std::size_t indexOfKey(data::CZvDoc& doc, std::uint16_t key) {
     return doc.brothers().findByKey(key);

@@ -15,9 +15,10 @@
 #include <memory>
 
 #include "data/czv_doc.hpp"
-#include "planning/planning_fixture.hpp"
 #include "planning/recording_page.hpp"
 #include "planning/summary_model.hpp"
+#include "support/dialog_driver.hpp"
+#include "support/fixture_doc.hpp"
 #include "support/screenshot.hpp"
 #include "ui/planning/legend_button.hpp"
 #include "ui/planning/summary_grid.hpp"
@@ -26,16 +27,9 @@
 using namespace zelvo;
 using planning::PageSlot;
 using planning::SummaryModel;
+using testing::child;
 
 namespace {
-
-template <class T> T* child(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (c == nullptr) {
-        qWarning("no child %s", name);
-    }
-    return c;
-}
 
 // The widget point of a grid position.
 QPoint gridPoint(ui::SummaryGrid* grid, double x, int row) {

@@ -4,7 +4,7 @@
 #include "platform/clock.hpp"
 #include "reports/report_fonts.hpp"
 #include "reports/schedule_report.hpp"
-#include "support/scripted_prompt.hpp"
+#include "support/fixture_document.hpp"
 #include "ui/reports/painter_canvas.hpp"
 
 #include <QPageSize>
@@ -13,34 +13,18 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <filesystem>
 #include <memory>
 
 using namespace zelvo;
+using testing::FixtureDoc;
 
 namespace {
 
 constexpr int kDpi = 300;
 constexpr unsigned kFirstFixtureWeek = 1405; // Monday 7 December 2026
-
-struct FixtureDoc {
-    FixtureDoc() {
-        std::filesystem::copy(ZELVO_TEST_DATA_DIR "/fixture", folder(),
-                              std::filesystem::copy_options::recursive);
-        doc = std::make_unique<data::CZvDoc>(folder(), folder() / "zelvod.INI", prompt, clock);
-        created = doc->create();
-    }
-    std::filesystem::path folder() const { return dir.path().toStdString(); }
-
-    QTemporaryDir dir;
-    testing::ScriptedPrompt prompt;
-    platform::FixedClock clock{{2026, 12, 18}};
-    std::unique_ptr<data::CZvDoc> doc;
-    bool created = false;
-};
 
 // Prints the schedule as the printer does: every page draws the whole report, clipped to its
 // 11-inch band and shifted to the top of the paper. Returns the page count the renderer gave.
@@ -96,10 +80,10 @@ private slots:
 
 void ReportsScheduleTest::fixtureScheduleAsPdf() {
     FixtureDoc f;
-    QVERIFY(f.created);
-    const reports::ReportFonts fonts(f.doc->languageTag());
-    const QString pdf = f.dir.filePath(QStringLiteral("schedule.pdf"));
-    const int pages = printToPdf(*f.doc, pdf, {kFirstFixtureWeek, 10}, fonts, f.clock);
+    QVERIFY(f.created());
+    const reports::ReportFonts fonts(f.doc().languageTag());
+    const QString pdf = testing::fixtureFile(f, "schedule.pdf");
+    const int pages = printToPdf(f.doc(), pdf, {kFirstFixtureWeek, 10}, fonts, f.clock());
     QCOMPARE(pages, 1);
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext is not installed");
@@ -117,11 +101,11 @@ void ReportsScheduleTest::fixtureScheduleAsPdf() {
 
 void ReportsScheduleTest::eachPageCarriesItsOwnWeeks() {
     FixtureDoc f;
-    QVERIFY(f.created);
-    const reports::ReportFonts fonts(f.doc->languageTag());
-    const QString pdf = f.dir.filePath(QStringLiteral("long.pdf"));
+    QVERIFY(f.created());
+    const reports::ReportFonts fonts(f.doc().languageTag());
+    const QString pdf = testing::fixtureFile(f, "long.pdf");
     const reports::ScheduleRequest request{kFirstFixtureWeek, 40};
-    const int pages = printToPdf(*f.doc, pdf, request, fonts, f.clock);
+    const int pages = printToPdf(f.doc(), pdf, request, fonts, f.clock());
     QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext is not installed");
@@ -129,11 +113,11 @@ void ReportsScheduleTest::eachPageCarriesItsOwnWeeks() {
     // The page table says which weeks each page holds; the text of every page has its title
     // and the date of its first week, and no week of the next page.
     const std::vector<int> table = [&] {
-        QPdfWriter writer(f.dir.filePath(QStringLiteral("probe.pdf")));
+        QPdfWriter writer(testing::fixtureFile(f, "probe.pdf"));
         writer.setResolution(kDpi);
         QPainter painter(&writer);
         ui::PainterCanvas canvas(painter, {kDpi, kDpi});
-        return reports::paginateSchedule(*f.doc, canvas, request, {fonts, {{96, 96}}, f.clock});
+        return reports::paginateSchedule(f.doc(), canvas, request, {fonts, {{96, 96}}, f.clock()});
     }();
     QCOMPARE(static_cast<int>(table.size()), pages);
     unsigned week = kFirstFixtureWeek;
@@ -144,11 +128,11 @@ void ReportsScheduleTest::eachPageCarriesItsOwnWeeks() {
                     {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"), page,
                      QStringLiteral("-l"), page, pdf, QStringLiteral("-")});
         QVERIFY(text.contains(QStringLiteral("Planung Öffentliche Vorträge")));
-        const QString first = QString::fromStdString(f.doc->weekText(week + 1, 26));
+        const QString first = QString::fromStdString(f.doc().weekText(week + 1, 26));
         QVERIFY2(text.contains(first), qPrintable(first + QStringLiteral(" on page ") + page));
         week += static_cast<unsigned>(table[static_cast<std::size_t>(p)]);
         if (p + 1 < pages) {
-            const QString next = QString::fromStdString(f.doc->weekText(week + 1, 26));
+            const QString next = QString::fromStdString(f.doc().weekText(week + 1, 26));
             QVERIFY2(!text.contains(next), qPrintable(next + QStringLiteral(" on page ") + page));
         }
     }

@@ -11,8 +11,8 @@
 #include "platform/clock.hpp"
 #include "reports/title_band.hpp"
 #include "shell/command_table.hpp"
+#include "support/fixture_document.hpp"
 #include "support/screenshot.hpp"
-#include "support/scripted_prompt.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -25,7 +25,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -36,8 +35,6 @@
 using namespace zelvo;
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const platform::FixedClock kClock({2026, 12, 18});
 
@@ -119,29 +116,25 @@ QList<int> pageNumbers(const QStringList& pages) {
 // A copy of the fixture with its settings file, the document started on it, the main window
 // with the view in it and the report commands.
 struct Program {
-    QTemporaryDir dir;
-    testing::ScriptedPrompt prompt;
-    std::unique_ptr<data::CZvDoc> doc;
+    testing::FixtureDoc fixture;
+    data::CZvDoc& doc = fixture.doc();
+    testing::ScriptedPrompt& prompt = fixture.prompt();
     std::unique_ptr<QMainWindow> frame;
     ui::CZvView* view = nullptr;
     ui::ReportCommands* commands = nullptr;
 
     explicit Program(bool withTestRenderer = true) {
-        const fs::path data = fs::path(dir.path().toStdString()) / "data";
-        fs::copy(fs::path(ZELVO_TEST_DATA_DIR) / "fixture", data, fs::copy_options::recursive);
-        doc = std::make_unique<data::CZvDoc>(data, data / "zelvod.INI", prompt, kClock, "Deu");
-        doc->create();
         frame = std::make_unique<QMainWindow>();
-        view = new ui::CZvView(*doc, kClock, frame.get());
+        view = new ui::CZvView(doc, fixture.clock(), frame.get());
         frame->setCentralWidget(view);
         frame->resize(700, 600);
         if (withTestRenderer)
             view->registry().add(reports::kScheduleReport, testRenderer);
-        commands = new ui::ReportCommands(*doc, prompt, view, frame.get());
+        commands = new ui::ReportCommands(doc, prompt, view, frame.get());
     }
 
-    data::IniFile ini() const { return data::IniFile(doc->settingsFile()); }
-    QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    data::IniFile ini() const { return data::IniFile(fixture.settingsFile()); }
+    QString file(const char* name) const { return testing::fixtureFile(fixture, name); }
     void savePdfTo(const QString& path) {
         commands->setPdfPathChooser([path](QWidget*) { return std::optional<QString>(path); });
         QVERIFY(commands->run(ui::kSavePdfCommandId));
@@ -191,7 +184,7 @@ void ReportsViewTest::showsTheReportPagesStacked() {
     p.frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(p.frame.get()));
     QSignalSpy modes(p.view, &ui::CZvView::modeChanged);
-    QVERIFY(p.view->showReport(1, {static_cast<std::uint16_t>(p.doc->currentWeek()), 3, 0, 0}));
+    QVERIFY(p.view->showReport(1, {static_cast<std::uint16_t>(p.doc.currentWeek()), 3, 0, 0}));
     QCOMPARE(modes.count(), 1);
     QCOMPARE(modes.at(0).at(0).toInt(), 2);
     QVERIFY(p.view->reportMode());
@@ -573,7 +566,7 @@ void ReportsViewTest::scheduleReportIsShown() {
     p.frame->resize(860, 900);
     p.frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(p.frame.get()));
-    QVERIFY(p.view->showReport(1, {static_cast<std::uint16_t>(p.doc->currentWeek()), 12, 0, 0}));
+    QVERIFY(p.view->showReport(1, {static_cast<std::uint16_t>(p.doc.currentWeek()), 12, 0, 0}));
     QVERIFY(p.view->model().pageCount() >= 1);
     QTest::qWait(50);
     testing::saveScreenshot(p.frame.get(), QStringLiteral("report_view_schedule"));

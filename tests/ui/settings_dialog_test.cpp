@@ -4,8 +4,9 @@
 
 #include "data/czv_doc.hpp"
 #include "platform/clock.hpp"
+#include "support/dialog_driver.hpp"
+#include "support/fixture_doc.hpp"
 #include "support/screenshot.hpp"
-#include "support/scripted_prompt.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,7 +16,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
@@ -24,34 +24,18 @@
 #include <memory>
 
 using namespace zelvo;
+using testing::child;
 
 namespace {
 
 // The fixture's settings: hospitality and readers planned and shown, title band style 1
 // ("Grau"), left margin 20, top margin 50 (the default).
-struct FixtureDoc {
-    FixtureDoc() {
-        std::filesystem::copy(ZELVO_TEST_DATA_DIR "/fixture", folder(),
-                              std::filesystem::copy_options::recursive);
-        doc = std::make_unique<data::CZvDoc>(folder(), folder() / "zelvod.INI", prompt, clock);
-        created = doc->create();
-    }
-    std::filesystem::path folder() const { return dir.path().toStdString(); }
+struct SettingsDoc : testing::FixtureDoc {
     QByteArray ini() const {
-        QFile file(dir.filePath(QStringLiteral("zelvod.INI")));
+        QFile file(QString::fromStdString(settingsFile().string()));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-
-    QTemporaryDir dir;
-    testing::ScriptedPrompt prompt;
-    platform::FixedClock clock{{2026, 12, 18}};
-    std::unique_ptr<data::CZvDoc> doc;
-    bool created = false;
 };
-
-template <class T> T* child(QWidget* parent, const char* name) {
-    return parent->findChild<T*>(QString::fromLatin1(name));
-}
 
 // Types the text as key presses; unlike QTest::keyClicks it takes any character.
 void type(QWidget* widget, const QString& text) {
@@ -73,8 +57,9 @@ QString topItem(QListWidget* list) {
 
 // A dialog over its model, shown; the colour chooser answers with `answer`.
 struct OpenDialog {
-    explicit OpenDialog(FixtureDoc& f, std::optional<reports::Colour> answer = std::nullopt)
-        : model(*f.doc, f.prompt), dialog(model, nullptr, [this, answer](reports::Colour initial) {
+    explicit OpenDialog(SettingsDoc& f, std::optional<reports::Colour> answer = std::nullopt)
+        : model(f.doc(), f.prompt()),
+          dialog(model, nullptr, [this, answer](reports::Colour initial) {
               offered = initial;
               return answer;
           }) {
@@ -102,8 +87,8 @@ private slots:
 };
 
 void SettingsDialogTest::opensWithTheOptionsOfTheFolder() {
-    FixtureDoc f;
-    QVERIFY(f.created);
+    SettingsDoc f;
+    QVERIFY(f.created());
     OpenDialog d(f);
     QVERIFY(QTest::qWaitForWindowExposed(&d.dialog));
     QCOMPARE(d.dialog.windowTitle(), QStringLiteral("Einstellungen"));
@@ -127,7 +112,7 @@ void SettingsDialogTest::opensWithTheOptionsOfTheFolder() {
 }
 
 void SettingsDialogTest::planReaderShowsAndHidesShowReader() {
-    FixtureDoc f;
+    SettingsDoc f;
     OpenDialog d(f);
     QVERIFY(QTest::qWaitForWindowExposed(&d.dialog));
     auto* planReader = child<QCheckBox>(&d.dialog, "planReaderCheckBox");
@@ -143,7 +128,7 @@ void SettingsDialogTest::planReaderShowsAndHidesShowReader() {
 }
 
 void SettingsDialogTest::styleButtonAndColourThenOkWritesTheFile() {
-    FixtureDoc f;
+    SettingsDoc f;
     OpenDialog d(f, reports::rgb(0, 0, 255));
     QVERIFY(QTest::qWaitForWindowExposed(&d.dialog));
     auto* style = child<QPushButton>(&d.dialog, "styleButton");
@@ -164,11 +149,11 @@ void SettingsDialogTest::styleButtonAndColourThenOkWritesTheFile() {
     const QByteArray ini = f.ini();
     QVERIFY2(ini.contains("Linien=4\r\n"), ini.constData());
     QVERIFY(ini.contains("Linien*=16711680\r\n"));
-    QCOMPARE(static_cast<int>(f.doc->settings().lines), 4);
+    QCOMPARE(static_cast<int>(f.doc().settings().lines), 4);
 }
 
 void SettingsDialogTest::marginPickerTakesTypedDigits() {
-    FixtureDoc f;
+    SettingsDoc f;
     OpenDialog d(f);
     QVERIFY(QTest::qWaitForWindowExposed(&d.dialog));
     auto* top = child<QListWidget>(&d.dialog, "topMarginList");
@@ -213,9 +198,9 @@ void SettingsDialogTest::marginPickerTakesTypedDigits() {
 }
 
 void SettingsDialogTest::cancelWritesNothing() {
-    FixtureDoc f;
+    SettingsDoc f;
     const QByteArray before = f.ini();
-    const data::Settings settings = f.doc->settings();
+    const data::Settings settings = f.doc().settings();
     OpenDialog d(f);
     QVERIFY(QTest::qWaitForWindowExposed(&d.dialog));
     tick(child<QCheckBox>(&d.dialog, "planHospitalityCheckBox"));
@@ -225,11 +210,11 @@ void SettingsDialogTest::cancelWritesNothing() {
     QCOMPARE(d.dialog.result(), static_cast<int>(QDialog::Rejected));
     QVERIFY(!d.dialog.outcome().changed);
     QCOMPARE(f.ini(), before);
-    QVERIFY(f.doc->settings() == settings);
+    QVERIFY(f.doc().settings() == settings);
 }
 
 void SettingsDialogTest::escapeCancelsAndEnterIsOk() {
-    FixtureDoc f;
+    SettingsDoc f;
     const QByteArray before = f.ini();
     {
         OpenDialog d(f);
@@ -247,13 +232,13 @@ void SettingsDialogTest::escapeCancelsAndEnterIsOk() {
     type(title, QStringLiteral("Vorträge 2027"));
     QTest::keyClick(title, Qt::Key_Return);
     QCOMPARE(d.dialog.result(), static_cast<int>(QDialog::Accepted));
-    QCOMPARE(f.doc->settings().title, std::string("Vorträge 2027"));
+    QCOMPARE(f.doc().settings().title, std::string("Vorträge 2027"));
     // Code page 1252 in the file.
     QVERIFY(f.ini().contains("Vortr\xE4ge 2027\r\n"));
 }
 
 void SettingsDialogTest::aTitleThatCannotBeStoredKeepsTheDialogOpen() {
-    FixtureDoc f;
+    SettingsDoc f;
     const QByteArray before = f.ini();
     OpenDialog d(f);
     QVERIFY(QTest::qWaitForWindowExposed(&d.dialog));
@@ -262,29 +247,29 @@ void SettingsDialogTest::aTitleThatCannotBeStoredKeepsTheDialogOpen() {
     type(title, QString::fromUtf8(" \u263A"));
     QTest::mouseClick(child<QPushButton>(&d.dialog, "okButton"), Qt::LeftButton);
     QVERIFY(d.dialog.isVisible());
-    QCOMPARE(f.prompt.shown.size(), std::size_t{1});
-    QVERIFY(f.prompt.lastText().find("\u263A") != std::string::npos);
+    QCOMPARE(f.prompt().shown.size(), std::size_t{1});
+    QVERIFY(f.prompt().lastText().find("\u263A") != std::string::npos);
     QCOMPARE(f.ini(), before);
 }
 
 void SettingsDialogTest::runSaysWhetherToLayOutAgain() {
-    FixtureDoc f;
+    SettingsDoc f;
     QTimer::singleShot(0, [] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             tick(child<QCheckBox>(modal, "omitOutgoingCheckBox"));
             QTest::keyClick(modal, Qt::Key_Return);
         }
     });
-    QVERIFY(ui::runSettingsDialog(*f.doc, f.prompt, nullptr));
-    QCOMPARE(static_cast<int>(f.doc->settings().omitOutgoingSpeakers), 1);
+    QVERIFY(ui::runSettingsDialog(f.doc(), f.prompt(), nullptr));
+    QCOMPARE(static_cast<int>(f.doc().settings().omitOutgoingSpeakers), 1);
     QVERIFY(f.ini().contains("Omit OSPK=1\r\n"));
 
     QTimer::singleShot(0, [] {
         if (QWidget* modal = QApplication::activeModalWidget())
             QTest::keyClick(modal, Qt::Key_Return);
     });
-    f.doc->setViewRefresh(false);
-    QVERIFY(!ui::runSettingsDialog(*f.doc, f.prompt, nullptr));
+    f.doc().setViewRefresh(false);
+    QVERIFY(!ui::runSettingsDialog(f.doc(), f.prompt(), nullptr));
 }
 
 QTEST_MAIN(SettingsDialogTest)

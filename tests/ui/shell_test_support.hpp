@@ -1,40 +1,48 @@
 #pragma once
-// Helpers of the shell's window tests: a private copy of the fixture data folder, and a way to
-// act on the modal dialog that a command opens.
+// Helpers of the shell's window tests: the data folder as the working directory, a private copy
+// of the fixture data folder, and a way to act on the modal dialog that a command opens.
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
 #include <filesystem>
 #include <functional>
 
+#include "support/fixture_folder.hpp"
+#include "support/temp_dir.hpp"
+
 namespace zelvo::testing {
+
+// Makes `folder` the working directory while it lives, as the program's start does with its data
+// directory.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const std::filesystem::path& folder)
+        : previous_(QDir::currentPath()) {
+        QDir::setCurrent(QString::fromStdString(folder.string()));
+    }
+    ~WorkingDirectory() { QDir::setCurrent(previous_); }
+    WorkingDirectory(const WorkingDirectory&) = delete;
+    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+private:
+    QString previous_;
+};
 
 // A temporary copy of tests/data/fixture, made the working directory while it lives.
 class FixtureCopy {
 public:
-    FixtureCopy() : previous_(QDir::currentPath()) {
-        const QDir source(QStringLiteral(ZELVO_TEST_DATA_DIR "/fixture"));
-        for (const QString& name : source.entryList(QDir::Files)) {
-            QFile::copy(source.filePath(name), dir_.filePath(name));
-        }
-        QDir::setCurrent(dir_.path());
-    }
-    ~FixtureCopy() { QDir::setCurrent(previous_); }
-    FixtureCopy(const FixtureCopy&) = delete;
-    FixtureCopy& operator=(const FixtureCopy&) = delete;
+    FixtureCopy() { copyFixture(dir_.path()); }
 
-    bool valid() const { return dir_.isValid(); }
-    QString path() const { return dir_.path(); }
-    std::filesystem::path fsPath() const { return dir_.path().toStdString(); }
-    std::filesystem::path settingsFile() const { return fsPath() / "zelvod.INI"; }
+    bool valid() const { return dir_.exists("cong.dat"); }
+    QString path() const { return QString::fromStdString(dir_.path().string()); }
+    std::filesystem::path fsPath() const { return dir_.path(); }
+    std::filesystem::path settingsFile() const { return dir_ / "zelvod.INI"; }
 
 private:
-    QString previous_;
-    QTemporaryDir dir_;
+    TempDir dir_;
+    WorkingDirectory current_{dir_.path()};
 };
 
 // Calls `act` with the modal dialog as soon as one is open (the caller then runs the command

@@ -4,14 +4,14 @@
 #include "data/czv_doc.hpp"
 #include "exchange/schedule_export.hpp"
 #include "platform/clock.hpp"
+#include "support/dialog_driver.hpp"
+#include "support/fixture_doc.hpp"
 #include "support/screenshot.hpp"
-#include "support/scripted_prompt.hpp"
 
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -19,32 +19,14 @@
 #include <memory>
 
 using namespace zelvo;
+using testing::child;
+using testing::FixtureDoc;
 
 namespace {
 
 // The fixture's schedule lies in December 2026 - March 2027; on 18 December 2026 the current
 // week begins on Monday 21 December (index 1407).
 constexpr unsigned kCurrentWeek = 1407;
-
-struct FixtureDoc {
-    FixtureDoc() {
-        std::filesystem::copy(ZELVO_TEST_DATA_DIR "/fixture", folder(),
-                              std::filesystem::copy_options::recursive);
-        doc = std::make_unique<data::CZvDoc>(folder(), folder() / "zelvod.INI", prompt, clock);
-        created = doc->create();
-    }
-    std::filesystem::path folder() const { return dir.path().toStdString(); }
-
-    QTemporaryDir dir;
-    testing::ScriptedPrompt prompt;
-    platform::FixedClock clock{{2026, 12, 18}};
-    std::unique_ptr<data::CZvDoc> doc;
-    bool created = false;
-};
-
-template <class T> T* child(QWidget* parent, const char* name) {
-    return parent->findChild<T*>(QString::fromLatin1(name));
-}
 
 void clickRow(QListWidget* list, int row) {
     list->scrollToItem(list->item(row));
@@ -68,8 +50,8 @@ private slots:
 
 void WeekRangeDialogTest::scheduleModeOpensPreselected() {
     FixtureDoc f;
-    QVERIFY(f.created);
-    planning::WeekRangeModel model(*f.doc, f.prompt, planning::WeekRangeMode::Schedule);
+    QVERIFY(f.created());
+    planning::WeekRangeModel model(f.doc(), f.prompt(), planning::WeekRangeMode::Schedule);
     ui::WeekRangeDialog dialog(model, nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -92,7 +74,7 @@ void WeekRangeDialogTest::scheduleModeOpensPreselected() {
 
 void WeekRangeDialogTest::choosingWithMouseAndKeysThenEnter() {
     FixtureDoc f;
-    planning::WeekRangeModel model(*f.doc, f.prompt, planning::WeekRangeMode::Schedule);
+    planning::WeekRangeModel model(f.doc(), f.prompt(), planning::WeekRangeMode::Schedule);
     ui::WeekRangeDialog dialog(model, nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -118,7 +100,7 @@ void WeekRangeDialogTest::choosingWithMouseAndKeysThenEnter() {
 
 void WeekRangeDialogTest::escapeCancels() {
     FixtureDoc f;
-    planning::WeekRangeModel model(*f.doc, f.prompt, planning::WeekRangeMode::Schedule);
+    planning::WeekRangeModel model(f.doc(), f.prompt(), planning::WeekRangeMode::Schedule);
     ui::WeekRangeDialog dialog(model, nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -130,7 +112,7 @@ void WeekRangeDialogTest::escapeCancels() {
 
 void WeekRangeDialogTest::exportWritesTheFileAndClosesAsCancelled() {
     FixtureDoc f;
-    planning::WeekRangeModel model(*f.doc, f.prompt, planning::WeekRangeMode::Schedule);
+    planning::WeekRangeModel model(f.doc(), f.prompt(), planning::WeekRangeMode::Schedule);
     ui::WeekRangeDialog dialog(model, nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -138,13 +120,13 @@ void WeekRangeDialogTest::exportWritesTheFileAndClosesAsCancelled() {
     QTest::keyClick(&dialog, Qt::Key_E, Qt::AltModifier);
     QTRY_VERIFY(!dialog.isVisible());
     QVERIFY(!dialog.chosen().has_value());
-    const std::filesystem::path file = f.folder() / "ptsched.txt";
+    const std::filesystem::path file = f.dir().path() / "ptsched.txt";
     QVERIFY(std::filesystem::exists(file));
     QCOMPARE(
         static_cast<qint64>(std::filesystem::file_size(file)),
-        static_cast<qint64>(exchange::scheduleExportBytes(*f.doc, kCurrentWeek - 1, 2).size()));
-    QCOMPARE(f.prompt.shown.size(), std::size_t{1});
-    QVERIFY(f.prompt.lastText().find("ptsched.txt") != std::string::npos);
+        static_cast<qint64>(exchange::scheduleExportBytes(f.doc(), kCurrentWeek - 1, 2).size()));
+    QCOMPARE(f.prompt().shown.size(), std::size_t{1});
+    QVERIFY(f.prompt().lastText().find("ptsched.txt") != std::string::npos);
 }
 
 void WeekRangeDialogTest::otherModesHideExport() {
@@ -160,7 +142,7 @@ void WeekRangeDialogTest::otherModesHideExport() {
         {planning::WeekRangeMode::Worksheet, static_cast<int>(kCurrentWeek) + 26, 144, 35},
     };
     for (const Case& c : cases) {
-        planning::WeekRangeModel model(*f.doc, f.prompt, c.mode);
+        planning::WeekRangeModel model(f.doc(), f.prompt(), c.mode);
         ui::WeekRangeDialog dialog(model, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -179,7 +161,7 @@ void WeekRangeDialogTest::runReturnsTheChoiceOrNothing() {
         if (QWidget* modal = QApplication::activeModalWidget())
             QTest::keyClick(modal, Qt::Key_Return);
     });
-    const auto chosen = ui::runWeekRangeDialog(*f.doc, f.prompt, 1, nullptr);
+    const auto chosen = ui::runWeekRangeDialog(f.doc(), f.prompt(), 1, nullptr);
     QVERIFY(chosen.has_value());
     QCOMPARE(chosen->firstWeek, kCurrentWeek - 1);
     QCOMPARE(chosen->count, 2u);
@@ -188,9 +170,9 @@ void WeekRangeDialogTest::runReturnsTheChoiceOrNothing() {
         if (QWidget* modal = QApplication::activeModalWidget())
             QTest::keyClick(modal, Qt::Key_Escape);
     });
-    QVERIFY(!ui::runWeekRangeDialog(*f.doc, f.prompt, 11, nullptr).has_value());
+    QVERIFY(!ui::runWeekRangeDialog(f.doc(), f.prompt(), 11, nullptr).has_value());
     // A number that is no mode opens nothing.
-    QVERIFY(!ui::runWeekRangeDialog(*f.doc, f.prompt, 5, nullptr).has_value());
+    QVERIFY(!ui::runWeekRangeDialog(f.doc(), f.prompt(), 5, nullptr).has_value());
 }
 
 QTEST_MAIN(WeekRangeDialogTest)

@@ -11,28 +11,15 @@
 #include "data/talk_catalogue.hpp"
 #include "data/topic_table.hpp"
 #include "editors/catalogue_context.hpp"
+#include "support/record_bytes.hpp"
 #include "support/scripted_prompt.hpp"
 #include "support/temp_dir.hpp"
 #include "text/name_compare.hpp"
 
 namespace zelvo::editors::test {
 
-template <class Record> std::vector<Record> recordsIn(const std::vector<std::uint8_t>& file) {
-    std::vector<Record> out;
-    for (std::size_t at = 0; at + Record::kSize <= file.size(); at += Record::kSize) {
-        out.push_back(Record::fromBytes(data::ByteSpan(file).subspan(at, Record::kSize)));
-    }
-    return out;
-}
-
-template <class Record> std::vector<std::uint8_t> fileOf(const std::vector<Record>& records) {
-    std::vector<std::uint8_t> out;
-    for (const auto& r : records) {
-        const auto b = r.toBytes();
-        out.insert(out.end(), b.begin(), b.end());
-    }
-    return out;
-}
+using zelvo::testing::fileOf;
+using zelvo::testing::recordsIn;
 
 class CatalogueFixture : public ::testing::Test {
 protected:

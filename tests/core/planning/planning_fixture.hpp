@@ -118,28 +118,4 @@ private:
     std::unique_ptr<data::CZvDoc> doc_;
 };
 
-// A copy of the test data folder (its schedule lies in December 2026 - March 2027) with a
-// document opened on it.
-class FixtureDoc {
-public:
-    explicit FixtureDoc(platform::LocalDate today = {2026, 12, 18}) : clock_(today) {
-        for (const auto& e : std::filesystem::directory_iterator(
-                 std::filesystem::path(ZELVO_TEST_DATA_DIR) / "fixture")) {
-            std::filesystem::copy_file(e.path(), dir_.path() / e.path().filename());
-        }
-        doc_ = std::make_unique<data::CZvDoc>(dir_.path(), dir_ / "zelvod.INI", prompt_, clock_);
-        doc_->create();
-    }
-
-    data::CZvDoc& doc() { return *doc_; }
-    ScriptedPrompt& prompt() { return prompt_; }
-    const TempDir& dir() const { return dir_; }
-
-private:
-    TempDir dir_;
-    ScriptedPrompt prompt_;
-    platform::FixedClock clock_;
-    std::unique_ptr<data::CZvDoc> doc_;
-};
-
 } // namespace zelvo::testing

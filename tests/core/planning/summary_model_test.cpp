@@ -9,6 +9,7 @@
 #include "planning/planning_rules.hpp"
 #include "planning_fixture.hpp"
 #include "recording_page.hpp"
+#include "support/fixture_doc.hpp"
 
 namespace zelvo::planning {
 namespace {

@@ -7,13 +7,12 @@
 #include "data/czv_doc.hpp"
 #include "platform/clock.hpp"
 #include "shell/command_table.hpp"
+#include "support/fixture_folder.hpp"
 #include "support/scripted_prompt.hpp"
 #include "support/temp_dir.hpp"
 
 namespace zelvo::shell {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct OpenedDoc {
     testing::TempDir dir;
@@ -23,10 +22,7 @@ struct OpenedDoc {
 
     explicit OpenedDoc(bool withFixture) {
         if (withFixture) {
-            for (const auto& e :
-                 fs::directory_iterator(fs::path(ZELVO_TEST_DATA_DIR) / "fixture")) {
-                fs::copy_file(e.path(), dir.path() / e.path().filename());
-            }
+            testing::copyFixture(dir.path());
         }
         doc = std::make_unique<data::CZvDoc>(dir.path(), dir.path() / "zelvod.INI", prompt, clock);
     }

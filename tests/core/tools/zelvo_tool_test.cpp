@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fixture_folder.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -139,7 +140,8 @@ std::vector<std::uint8_t> mark(std::uint16_t key, std::uint16_t weekNumber) {
 class FixtureCopy {
 public:
     FixtureCopy() {
-        fs::copy(fs::path(ZELVO_TEST_DATA_DIR) / "fixture", dir(), fs::copy_options::recursive);
+        fs::create_directory(dir());
+        zelvo::testing::copyFixture(dir());
     }
     fs::path dir() const { return temp_ / "data"; }
     fs::path operator/(const std::string& name) const { return dir() / name; }
