@@ -9,8 +9,6 @@
 // change the title band in memory only. DIR is opened as the program opens it (which creates a
 // missing congregation or brother file), so give it a copy.
 #include <QGuiApplication>
-#include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 
 #include <chrono>
@@ -26,13 +24,12 @@
 #include "platform/prompt.hpp"
 #include "reports/report_fonts.hpp"
 #include "reports/schedule_report.hpp"
-#include "ui/reports/painter_canvas.hpp"
+#include "ui/reports/report_printer.hpp"
 
 using namespace zelvo;
 
 namespace {
 
-constexpr int kDpi = 300;
 // The display the stored fonts were chosen on; any other resolution is a printer.
 constexpr reports::ScreenContext kScreen{{96, 96}};
 
@@ -103,29 +100,17 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
-// One print job into the PDF; returns the page count.
+// One PDF as the program writes it; returns the page count (0 when it could not be written).
 int printSchedule(const data::CZvDoc& doc, const Options& o, const reports::ReportFonts& fonts,
                   const platform::Clock& clock, const reports::ScheduleRequest& request) {
     QPdfWriter writer(QString::fromStdString(o.out));
-    writer.setPageSize(QPageSize(QSizeF(8, 11), QPageSize::Inch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(kDpi);
     writer.setTitle(QString::fromStdString(doc.settings().title));
-    QPainter painter(&writer);
     const reports::ScheduleEnvironment env{fonts, kScreen, clock};
-    const int band = 11 * kDpi;
-    int pages = 1;
-    for (int p = 0; p < pages; ++p) {
-        if (p > 0)
-            writer.newPage();
-        ui::PainterCanvas canvas(painter, {kDpi, kDpi});
-        canvas.translate(0, -p * band);
-        canvas.pushClip({0, p * band, 8 * kDpi, (p + 1) * band});
-        pages = reports::drawScheduleReport(doc, canvas, request, env);
-        canvas.popClip();
-    }
-    painter.end();
-    return pages;
+    return ui::writePdfPages(writer,
+                             [&](reports::Canvas& canvas) {
+                                 return reports::drawScheduleReport(doc, canvas, request, env);
+                             })
+        .value_or(0);
 }
 
 } // namespace

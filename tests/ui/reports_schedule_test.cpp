@@ -6,8 +6,8 @@
 #include "reports/schedule_report.hpp"
 #include "support/fixture_document.hpp"
 #include "ui/reports/painter_canvas.hpp"
+#include "ui/reports/report_printer.hpp"
 
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -26,29 +26,18 @@ namespace {
 constexpr int kDpi = 300;
 constexpr unsigned kFirstFixtureWeek = 1405; // Monday 7 December 2026
 
-// Prints the schedule as the printer does: every page draws the whole report, clipped to its
-// 11-inch band and shifted to the top of the paper. Returns the page count the renderer gave.
+// Prints the schedule as the program writes its PDF files: every page draws the whole report,
+// clipped to its 11-inch band and shifted to the top of the paper. Returns the page count the
+// renderer gave (0 when the file could not be written).
 int printToPdf(const data::CZvDoc& doc, const QString& path, reports::ScheduleRequest request,
                const reports::ReportFonts& fonts, const platform::Clock& clock) {
     QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QSizeF(8, 11), QPageSize::Inch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(kDpi);
-    QPainter painter(&writer);
     const reports::ScheduleEnvironment env{fonts, {{96, 96}}, clock};
-    const int band = 11 * kDpi;
-    int pages = 1;
-    for (int p = 0; p < pages; ++p) {
-        if (p > 0)
-            writer.newPage();
-        ui::PainterCanvas canvas(painter, {kDpi, kDpi});
-        canvas.translate(0, -p * band);
-        canvas.pushClip({0, p * band, 8 * kDpi, (p + 1) * band});
-        pages = reports::drawScheduleReport(doc, canvas, request, env);
-        canvas.popClip();
-    }
-    painter.end();
-    return pages;
+    return ui::writePdfPages(writer,
+                             [&](reports::Canvas& canvas) {
+                                 return reports::drawScheduleReport(doc, canvas, request, env);
+                             })
+        .value_or(0);
 }
 
 QString runTool(const QString& name, const QStringList& arguments) {

@@ -28,6 +28,19 @@ reports::Resolution resolutionOf(const QPrinter& printer) {
     return {dpi, dpi};
 }
 
+// Draws page `page` (from 1) with the painter's origin at the paper's top left; the page count
+// this pass found.
+int drawBand(QPainter& painter, int page, reports::Resolution resolution,
+             const ReportPrinter::Drawer& drawer) {
+    PainterCanvas canvas(painter, resolution);
+    const reports::PageBand band = reports::pageBand(page, resolution);
+    canvas.translate(band.shift.x, band.shift.y);
+    canvas.pushClip(band.clip);
+    const int pages = drawer(canvas);
+    canvas.popClip();
+    return std::max(1, pages);
+}
+
 } // namespace
 
 ReportPrinter::ReportPrinter(reports::ReportViewModel& model, Drawer drawer)
@@ -66,13 +79,7 @@ int ReportPrinter::pageCountAt(reports::Resolution resolution) const {
 }
 
 int ReportPrinter::drawPage(QPainter& painter, int page, reports::Resolution resolution) const {
-    PainterCanvas canvas(painter, resolution);
-    const reports::PageBand band = reports::pageBand(page, resolution);
-    canvas.translate(band.shift.x, band.shift.y);
-    canvas.pushClip(band.clip);
-    const int pages = drawer_(canvas);
-    canvas.popClip();
-    return std::max(1, pages);
+    return drawBand(painter, page, resolution, drawer_);
 }
 
 void ReportPrinter::print(QWidget* parent, platform::Prompt& prompt) {
@@ -156,22 +163,7 @@ bool ReportPrinter::writePdf(const QString& path) {
     bool drawn = false;
     {
         QPdfWriter writer(&file);
-        writer.setResolution(kPdfResolution);
-        writer.setCreator(QStringLiteral("Zelvo"));
-        const QPageSize size(QSizeF(kPageWidthInches, kPageHeightInches), QPageSize::Inch,
-                             QStringLiteral("8 × 11 in"), QPageSize::ExactMatch);
-        writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        QPainter painter;
-        if (painter.begin(&writer)) {
-            const reports::Resolution resolution{kPdfResolution, kPdfResolution};
-            int pages = 1;
-            for (int page = 1; page <= pages && page <= reports::kLiftedPageLimit; ++page) {
-                if (page > 1)
-                    writer.newPage();
-                pages = drawPage(painter, page, resolution);
-            }
-            drawn = painter.end();
-        }
+        drawn = writePdfPages(writer, drawer_).has_value();
     }
     setPrinting(false);
     if (!drawn) {
@@ -179,6 +171,27 @@ bool ReportPrinter::writePdf(const QString& path) {
         return false;
     }
     return file.commit();
+}
+
+std::optional<int> writePdfPages(QPdfWriter& writer, const ReportPrinter::Drawer& drawer) {
+    writer.setResolution(kPdfResolution);
+    writer.setCreator(QStringLiteral("Zelvo"));
+    const QPageSize size(QSizeF(kPageWidthInches, kPageHeightInches), QPageSize::Inch,
+                         QStringLiteral("8 × 11 in"), QPageSize::ExactMatch);
+    writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return std::nullopt;
+    const reports::Resolution resolution{kPdfResolution, kPdfResolution};
+    int pages = 1;
+    for (int page = 1; page <= pages && page <= reports::kLiftedPageLimit; ++page) {
+        if (page > 1)
+            writer.newPage();
+        pages = drawBand(painter, page, resolution, drawer);
+    }
+    if (!painter.end())
+        return std::nullopt;
+    return pages;
 }
 
 } // namespace zelvo::ui

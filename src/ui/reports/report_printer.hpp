@@ -9,9 +9,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 class QWidget;
 
@@ -79,5 +81,10 @@ private:
     std::unique_ptr<QPrinter> printer_;
     std::function<void(bool)> printingObserver_;
 };
+
+// Writes the report `drawer` draws into `writer`: 8 × 11 inch pages at 300 dpi without margins,
+// each page its band, as printed. The page count; nothing when the writer could not be painted
+// on or not finished.
+std::optional<int> writePdfPages(QPdfWriter& writer, const ReportPrinter::Drawer& drawer);
 
 } // namespace zelvo::ui
