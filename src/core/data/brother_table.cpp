@@ -27,10 +27,6 @@ std::size_t trimmedLength(std::string_view s) {
     return text::utf8Length(trimmed(s));
 }
 
-std::uintmax_t offsetOf(std::uint16_t slot) {
-    return std::uintmax_t{slot} * SpeakerRecord::kSize;
-}
-
 } // namespace
 
 const std::string& BrotherTable::fileName() {
@@ -49,25 +45,14 @@ void BrotherTable::load(std::size_t capacity, const text::NameCollation& collati
     capacity_ = capacity;
     {
         LoadRecorder rec(report, fileName());
-        if (!files_->exists(fileName())) {
-            rec.setMissing();
-            if (files_->writeWholeOrReport(fileName(), Bytes(SpeakerRecord::kSize, 0))) {
-                slotCount_ = 1;
-                rec.setNote("file missing; created with the reserved zero record");
-            }
-        } else if (const auto bytes = files_->readAll(fileName())) {
-            const ByteSpan file(*bytes);
-            const SlotScan scan = scanSlots(file, kLayout, capacity_, rec);
-            slotCount_ = scan.slotCount;
-            entries_.reserve(scan.kept.size());
-            for (const auto& kept : scan.kept) {
-                const auto record = SpeakerRecord::fromBytes(recordAt(file, kLayout, kept.slot));
-                entries_.emplace_back();
-                fillEntry(entries_.size() - 1, kept.slot, record);
-            }
-        } else {
-            rec.setMissing();
-            rec.setNote("file exists but cannot be read; left as it is");
+        const SlotFileLoad loaded = loadSlotFile(*files_, fileName(), kLayout, capacity_, rec);
+        slotCount_ = loaded.scan.slotCount;
+        entries_.reserve(loaded.scan.kept.size());
+        for (const auto& kept : loaded.scan.kept) {
+            const auto record =
+                SpeakerRecord::fromBytes(recordAt(loaded.bytes, kLayout, kept.slot));
+            entries_.emplace_back();
+            fillEntry(entries_.size() - 1, kept.slot, record);
         }
     }
     if (entries_.size() > 1) {
@@ -85,29 +70,15 @@ void BrotherTable::release() {
 }
 
 StoredRecord<SpeakerRecord> BrotherTable::readRecord(std::size_t index) const {
-    StoredRecord<SpeakerRecord> out;
     if (index >= entries_.size()) {
-        return out;
+        return {};
     }
     const auto& e = entries_[index];
-    const auto bytes = files_->readAt(fileName(), offsetOf(e.slot), SpeakerRecord::kSize);
-    if (!bytes) {
-        return out;
-    }
-    out.record = SpeakerRecord::fromBytes(*bytes);
-    if (out.record.key == e.key && e.key != 0) {
-        out.slot = e.slot;
-    }
-    return out;
+    return readStoredRecord<SpeakerRecord>(*files_, fileName(), kLayout, e.slot, e.key);
 }
 
 bool BrotherTable::writeRecord(std::uint16_t slot, const SpeakerRecord& record) {
-    if (slot == 0) {
-        reportReservedSlotWrite(files_->prompt());
-        return false;
-    }
-    const Bytes bytes = record.toBytes();
-    return files_->writeAtOrReport(fileName(), offsetOf(slot), bytes);
+    return writeSlot(*files_, fileName(), kLayout, slot, record.toBytes());
 }
 
 void BrotherTable::fillEntry(std::size_t index, std::uint16_t slot, const SpeakerRecord& record) {
@@ -125,14 +96,7 @@ void BrotherTable::fillEntry(std::size_t index, std::uint16_t slot, const Speake
 }
 
 std::uint16_t BrotherTable::freeSlot() const {
-    const auto bytes = files_->readAll(fileName());
-    const bool readable = bytes.has_value();
-    const ByteSpan file = readable ? ByteSpan(*bytes) : ByteSpan();
-    // An unreadable file tells nothing about its free slots: only appending is safe then.
-    return firstFreeSlot(file, kLayout, [&](std::uint16_t s) {
-        if (!readable && s < slotCount_) {
-            return true;
-        }
+    return freeSlotIn(*files_, fileName(), kLayout, slotCount_, [this](std::uint16_t s) {
         return std::any_of(entries_.begin(), entries_.end(),
                            [s](const BrotherEntry& e) { return e.key == s || e.slot == s; });
     });

@@ -43,26 +43,12 @@ void CongregationTable::load(std::size_t capacity, const text::NameCollation& co
     release();
     capacity_ = capacity;
     LoadRecorder rec(report, fileName());
-    if (!files_->exists(fileName())) {
-        rec.setMissing();
-        if (files_->writeWholeOrReport(fileName(), Bytes(CongregationRecord::kSize, 0))) {
-            slotCount_ = 1;
-            rec.setNote("file missing; created with the reserved zero record");
-        }
-        return;
-    }
-    const auto bytes = files_->readAll(fileName());
-    if (!bytes) {
-        rec.setMissing();
-        rec.setNote("file exists but cannot be read; left as it is");
-        return;
-    }
-    const ByteSpan file(*bytes);
-    const SlotScan scan = scanSlots(file, kLayout, capacity_, rec);
-    slotCount_ = scan.slotCount;
-    entries_.reserve(scan.kept.size());
-    for (const auto& kept : scan.kept) {
-        const auto record = CongregationRecord::fromBytes(recordAt(file, kLayout, kept.slot));
+    const SlotFileLoad loaded = loadSlotFile(*files_, fileName(), kLayout, capacity_, rec);
+    slotCount_ = loaded.scan.slotCount;
+    entries_.reserve(loaded.scan.kept.size());
+    for (const auto& kept : loaded.scan.kept) {
+        const auto record =
+            CongregationRecord::fromBytes(recordAt(loaded.bytes, kLayout, kept.slot));
         entries_.emplace_back();
         fillEntry(entries_.size() - 1, kept.slot, record);
     }
@@ -78,31 +64,15 @@ void CongregationTable::release() {
 }
 
 StoredRecord<CongregationRecord> CongregationTable::readRecord(std::size_t index) const {
-    StoredRecord<CongregationRecord> out;
     if (index >= entries_.size()) {
-        return out;
+        return {};
     }
     const auto& e = entries_[index];
-    const auto bytes = files_->readAt(
-        fileName(), std::uintmax_t{e.slot} * CongregationRecord::kSize, CongregationRecord::kSize);
-    if (!bytes) {
-        return out;
-    }
-    out.record = CongregationRecord::fromBytes(*bytes);
-    if (out.record.key == e.key && e.key != 0) {
-        out.slot = e.slot;
-    }
-    return out;
+    return readStoredRecord<CongregationRecord>(*files_, fileName(), kLayout, e.slot, e.key);
 }
 
 bool CongregationTable::writeRecord(std::uint16_t slot, const CongregationRecord& record) {
-    if (slot == 0) {
-        reportReservedSlotWrite(files_->prompt());
-        return false;
-    }
-    const Bytes bytes = record.toBytes();
-    return files_->writeAtOrReport(fileName(), std::uintmax_t{slot} * CongregationRecord::kSize,
-                                   bytes);
+    return writeSlot(*files_, fileName(), kLayout, slot, record.toBytes());
 }
 
 bool CongregationTable::writeRecordAtIndex(std::size_t index, const CongregationRecord& record) {
@@ -134,18 +104,12 @@ std::uint16_t CongregationTable::add(CongregationRecord& record) {
     if (full()) {
         return 0;
     }
-    const auto bytes = files_->readAll(fileName());
-    const bool readable = bytes.has_value();
-    const ByteSpan file = readable ? ByteSpan(*bytes) : ByteSpan();
-    // An unreadable file tells nothing about its free slots: only appending is safe then.
-    const auto taken = [&](std::uint16_t s) {
-        if (!readable && s < slotCount_) {
-            return true;
-        }
-        return std::any_of(entries_.begin(), entries_.end(),
-                           [s](const CongregationEntry& e) { return e.key == s || e.slot == s; });
-    };
-    const std::uint16_t slot = firstFreeSlot(file, kLayout, taken);
+    const std::uint16_t slot =
+        freeSlotIn(*files_, fileName(), kLayout, slotCount_, [this](std::uint16_t s) {
+            return std::any_of(entries_.begin(), entries_.end(), [s](const CongregationEntry& e) {
+                return e.key == s || e.slot == s;
+            });
+        });
     if (slot == 0) {
         return 0;
     }

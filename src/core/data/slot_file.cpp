@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "data/data_files.hpp"
 #include "platform/prompt.hpp"
 
 namespace zelvo::data {
@@ -103,6 +104,51 @@ std::uint16_t firstFreeSlot(ByteSpan file, SlotLayout layout,
         }
     }
     return 0;
+}
+
+SlotFileLoad loadSlotFile(DataFiles& files, const std::string& name, SlotLayout layout,
+                          std::size_t capacity, LoadRecorder& rec) {
+    SlotFileLoad out;
+    if (!files.exists(name)) {
+        rec.setMissing();
+        if (files.writeWholeOrReport(name, Bytes(layout.recordSize, 0))) {
+            out.scan.slotCount = 1;
+            rec.setNote("file missing; created with the reserved zero record");
+        }
+        return out;
+    }
+    auto bytes = files.readAll(name);
+    if (!bytes) {
+        rec.setMissing();
+        rec.setNote("file exists but cannot be read; left as it is");
+        return out;
+    }
+    out.bytes = std::move(*bytes);
+    out.scan = scanSlots(out.bytes, layout, capacity, rec);
+    return out;
+}
+
+std::optional<Bytes> readSlotBytes(const DataFiles& files, const std::string& name,
+                                   SlotLayout layout, std::uint16_t slot) {
+    return files.readAt(name, std::uintmax_t{slot} * layout.recordSize, layout.recordSize);
+}
+
+bool writeSlot(DataFiles& files, const std::string& name, SlotLayout layout, std::uint16_t slot,
+               ByteSpan record) {
+    if (slot == 0) {
+        reportReservedSlotWrite(files.prompt());
+        return false;
+    }
+    return files.writeAtOrReport(name, std::uintmax_t{slot} * layout.recordSize, record);
+}
+
+std::uint16_t freeSlotIn(const DataFiles& files, const std::string& name, SlotLayout layout,
+                         std::size_t slotCount, const std::function<bool(std::uint16_t)>& taken) {
+    const auto bytes = files.readAll(name);
+    const bool readable = bytes.has_value();
+    const ByteSpan file = readable ? ByteSpan(*bytes) : ByteSpan();
+    return firstFreeSlot(file, layout,
+                         [&](std::uint16_t s) { return (!readable && s < slotCount) || taken(s); });
 }
 
 std::string reservedSlotText() {

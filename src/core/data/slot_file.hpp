@@ -1,11 +1,12 @@
 #pragma once
 // Files whose records are keyed by their slot: slot s starts at byte size * s, slot 0 is
 // reserved, and each record carries its own 16-bit key (0 = free slot) at a fixed offset.
-// "cong.dat" and "speakers.dat" are such files. This is the part their loaders and their
-// "first free slot" search share.
+// "cong.dat" and "speakers.dat" are such files. This is the part their tables share: the load,
+// reading and writing one record in place, and the "first free slot" search.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ class Prompt;
 }
 
 namespace zelvo::data {
+
+class DataFiles;
 
 struct SlotLayout {
     std::size_t recordSize;
@@ -68,6 +71,49 @@ SlotScan scanSlots(ByteSpan file, SlotLayout layout, std::size_t capacity, LoadR
 // holds records under keys that differ from their slots. 0 when no slot up to 65535 is left.
 std::uint16_t firstFreeSlot(ByteSpan file, SlotLayout layout,
                             const std::function<bool(std::uint16_t)>& taken);
+
+// ---- A table over such a file ------------------------------------------------------------------
+
+// What a table's load finds in its file.
+struct SlotFileLoad {
+    Bytes bytes;   // the file as read; empty when it was missing or unreadable
+    SlotScan scan; // which records enter the table; slotCount 1 for a file created just now
+};
+
+// Reads the file `name` for a table's load. A missing file is created with its reserved zero
+// record (a failed write shows the write-failure message); an unreadable one is left as it is
+// and loads empty.
+SlotFileLoad loadSlotFile(DataFiles& files, const std::string& name, SlotLayout layout,
+                          std::size_t capacity, LoadRecorder& rec);
+
+// The record in `slot`, nothing when it cannot be read.
+std::optional<Bytes> readSlotBytes(const DataFiles& files, const std::string& name,
+                                   SlotLayout layout, std::uint16_t slot);
+
+// The record of a table entry with its slot and key; it matches only when the record found
+// there still carries the entry's key.
+template <class Record>
+StoredRecord<Record> readStoredRecord(const DataFiles& files, const std::string& name,
+                                      SlotLayout layout, std::uint16_t slot, std::uint16_t key) {
+    StoredRecord<Record> out;
+    if (const auto bytes = readSlotBytes(files, name, layout, slot)) {
+        out.record = Record::fromBytes(*bytes);
+        if (out.record.key == key && key != 0) {
+            out.slot = slot;
+        }
+    }
+    return out;
+}
+
+// Writes a whole record in place in `slot`. Slot 0 is refused with the reserved-slot box; a
+// failed write shows the write-failure message. False when nothing was written.
+bool writeSlot(DataFiles& files, const std::string& name, SlotLayout layout, std::uint16_t slot,
+               ByteSpan record);
+
+// The slot for a new record of the file (see firstFreeSlot). An unreadable file tells nothing
+// about its free slots: only appending after its `slotCount` slots is safe then.
+std::uint16_t freeSlotIn(const DataFiles& files, const std::string& name, SlotLayout layout,
+                         std::size_t slotCount, const std::function<bool(std::uint16_t)>& taken);
 
 // A write into the reserved slot 0 would destroy the file's header slot and hide the record at
 // the next start; it only happens through a fault of the program, which the user is asked to
