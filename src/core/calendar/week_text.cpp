@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/strings.hpp"
+#include "text/utf8.hpp"
 
 namespace zelvo::calendar {
 namespace {
@@ -45,36 +46,19 @@ char32_t lowerCase(char32_t c) {
     return c;
 }
 
-// Lower-cases a UTF-8 text. Every letter that changes lies below U+0800 and stays there, so
-// only two-byte sequences are decoded; everything else, malformed bytes included, is copied.
+// Lower-cases a UTF-8 text; malformed bytes are copied as they are.
 std::string toLowerUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto b0 = static_cast<unsigned char>(text[i]);
-        if (b0 < 0x80) {
-            out += static_cast<char>(lowerCase(b0));
-            ++i;
-            continue;
+        const std::size_t at = i;
+        char32_t c = 0;
+        if (text::decodeUtf8(text, i, c)) {
+            text::appendUtf8(out, lowerCase(c));
+        } else {
+            out += text[at];
         }
-        if (b0 >= 0xC2 && b0 <= 0xDF && i + 1 < text.size()) {
-            const auto b1 = static_cast<unsigned char>(text[i + 1]);
-            if ((b1 & 0xC0) == 0x80) {
-                const char32_t c =
-                    lowerCase(static_cast<char32_t>(((b0 & 0x1F) << 6) | (b1 & 0x3F)));
-                if (c < 0x80) {
-                    out += static_cast<char>(c);
-                } else {
-                    out += static_cast<char>(0xC0 | (c >> 6));
-                    out += static_cast<char>(0x80 | (c & 0x3F));
-                }
-                i += 2;
-                continue;
-            }
-        }
-        out += text[i];
-        ++i;
     }
     return out;
 }

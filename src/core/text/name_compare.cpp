@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "text/cp1252.hpp"
+#include "text/utf8.hpp"
 
 namespace zelvo::text {
 
@@ -50,43 +51,8 @@ std::wstring widen(std::string_view s) {
     out.reserve(s.size());
     std::size_t i = 0;
     while (i < s.size()) {
-        const auto b0 = static_cast<unsigned char>(s[i]);
-        std::size_t len = 0;
         char32_t cp = 0;
-        if (b0 < 0x80) {
-            len = 1;
-            cp = b0;
-        } else if (b0 >= 0xC2 && b0 <= 0xDF) {
-            len = 2;
-            cp = b0 & 0x1Fu;
-        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-            len = 3;
-            cp = b0 & 0x0Fu;
-        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            len = 4;
-            cp = b0 & 0x07u;
-        }
-        bool ok = len != 0 && i + len <= s.size();
-        for (std::size_t k = 1; ok && k < len; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + k]);
-            if ((b & 0xC0u) != 0x80u) {
-                ok = false;
-            } else {
-                cp = (cp << 6) | (b & 0x3Fu);
-            }
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not characters.
-        if (ok && ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-                   (cp >= 0xD800 && cp <= 0xDFFF))) {
-            ok = false;
-        }
-        if (ok) {
-            out += static_cast<wchar_t>(cp);
-            i += len;
-        } else {
-            out += static_cast<wchar_t>(0xFFFD);
-            ++i;
-        }
+        out += decodeUtf8(s, i, cp) ? static_cast<wchar_t>(cp) : static_cast<wchar_t>(0xFFFD);
     }
     return out;
 }
