@@ -30,13 +30,8 @@ ContactRecord contactWith(std::uint16_t key, const std::string& remark) {
     return c;
 }
 
-class BrotherTableTest : public ::testing::Test {
+class BrotherTableTest : public testing::SlotTableTest<BrotherTable> {
 protected:
-    BrotherTable loaded(std::size_t capacity = 305) {
-        BrotherTable t(files);
-        t.load(capacity, collation, &report);
-        return t;
-    }
     std::vector<std::string> sortedNames(const BrotherTable& t) {
         std::vector<std::string> out;
         for (std::size_t i = 0; i < t.size(); ++i) {
@@ -44,12 +39,6 @@ protected:
         }
         return out;
     }
-
-    TempDir dir;
-    ScriptedPrompt prompt;
-    DataFiles files{dir.path(), &prompt};
-    text::NameCollation collation;
-    LoadReport report;
 };
 
 TEST_F(BrotherTableTest, MissingFilesAreCreatedWithOneZeroRecordEach) {

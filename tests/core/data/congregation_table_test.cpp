@@ -28,13 +28,8 @@ using testing::TempDir;
 
 constexpr std::size_t kRec = CongregationRecord::kSize;
 
-class CongregationTableTest : public ::testing::Test {
+class CongregationTableTest : public testing::SlotTableTest<CongregationTable> {
 protected:
-    CongregationTable loaded(std::size_t capacity = 305) {
-        CongregationTable t(files);
-        t.load(capacity, collation, &report);
-        return t;
-    }
     std::vector<std::uint16_t> keys(const CongregationTable& t) {
         std::vector<std::uint16_t> out;
         for (const auto& e : t.entries()) {
@@ -42,12 +37,6 @@ protected:
         }
         return out;
     }
-
-    TempDir dir;
-    ScriptedPrompt prompt;
-    DataFiles files{dir.path(), &prompt};
-    text::NameCollation collation;
-    LoadReport report;
 };
 
 TEST_F(CongregationTableTest, MissingFileIsCreatedWithTheReservedZeroRecord) {

@@ -9,6 +9,7 @@
 
 #include "platform/clock.hpp"
 #include "slot_file_fixture.hpp"
+#include "support/record_bytes.hpp"
 #include "support/scripted_prompt.hpp"
 #include "support/temp_dir.hpp"
 #include "text/strings.hpp"
@@ -43,21 +44,8 @@ WeekRecord week(unsigned weekIndex) {
     return w;
 }
 
-Bytes historyFile(const std::vector<WeekRecord>& weeks) {
-    std::vector<Bytes> all;
-    for (const auto& w : weeks) {
-        all.push_back(w.toBytes());
-    }
-    return testing::concat(all);
-}
-
-std::vector<WeekRecord> readHistory(const std::vector<std::uint8_t>& bytes) {
-    std::vector<WeekRecord> out;
-    for (std::size_t i = 0; i + WeekRecord::kSize <= bytes.size(); i += WeekRecord::kSize) {
-        out.push_back(WeekRecord::fromBytes(ByteSpan(bytes).subspan(i, WeekRecord::kSize)));
-    }
-    return out;
-}
+constexpr auto historyFile = testing::fileOf<WeekRecord>;
+constexpr auto readHistory = testing::recordsIn<WeekRecord>;
 
 const WeekRecord* findWeek(const std::vector<WeekRecord>& weeks, unsigned weekIndex) {
     for (const auto& w : weeks) {

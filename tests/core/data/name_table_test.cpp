@@ -4,6 +4,8 @@
 
 #include "data/data_files.hpp"
 #include "data/name_taken.hpp"
+#include "support/data_dir_test.hpp"
+#include "support/record_bytes.hpp"
 #include "support/scripted_prompt.hpp"
 #include "support/temp_dir.hpp"
 #include "text/name_compare.hpp"
@@ -14,14 +16,7 @@ namespace {
 using testing::ScriptedPrompt;
 using testing::TempDir;
 
-Bytes nameFile(std::initializer_list<NameRecord> records) {
-    Bytes out;
-    for (const auto& r : records) {
-        const Bytes b = r.toBytes();
-        out.insert(out.end(), b.begin(), b.end());
-    }
-    return out;
-}
+constexpr auto nameFile = testing::fileOf<NameRecord>;
 
 std::vector<std::string> storedNames(const NameTable& t) {
     std::vector<std::string> v;
@@ -31,12 +26,8 @@ std::vector<std::string> storedNames(const NameTable& t) {
     return v;
 }
 
-class NameTableTest : public ::testing::Test {
+class NameTableTest : public testing::DataDirTest {
 protected:
-    TempDir dir;
-    ScriptedPrompt prompt;
-    DataFiles files{dir.path(), &prompt};
-    text::NameCollation collation;
     NameTable circuits = NameTable::circuits();
     NameTable hosts = NameTable::hosts();
 };

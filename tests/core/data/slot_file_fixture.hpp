@@ -1,12 +1,14 @@
 #pragma once
 // Small builders for the slot-keyed data files ("cong.dat", "speakers.dat", "xtend.dat") of
-// the table and document tests.
+// the table and document tests, and the fixture of the tables' tests.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "data/bytes.hpp"
+#include "data/load_report.hpp"
 #include "data/records.hpp"
+#include "support/data_dir_test.hpp"
 
 namespace zelvo::testing {
 
@@ -67,5 +69,18 @@ inline data::Bytes slotBytes(const std::vector<std::uint8_t>& file, std::size_t 
     return data::Bytes(file.begin() + static_cast<std::ptrdiff_t>(slot * size),
                        file.begin() + static_cast<std::ptrdiff_t>((slot + 1) * size));
 }
+
+// A slot-keyed table (CongregationTable, BrotherTable) over the test's data directory.
+template <class Table> class SlotTableTest : public DataDirTest {
+protected:
+    // The table loaded from whatever the test has put into the directory.
+    Table loaded(std::size_t capacity = 305) {
+        Table t(files);
+        t.load(capacity, collation, &report);
+        return t;
+    }
+
+    data::LoadReport report;
+};
 
 } // namespace zelvo::testing

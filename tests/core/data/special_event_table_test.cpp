@@ -4,6 +4,8 @@
 
 #include "data/data_files.hpp"
 #include "data/week_table.hpp"
+#include "support/data_dir_test.hpp"
+#include "support/record_bytes.hpp"
 #include "support/scripted_prompt.hpp"
 #include "support/temp_dir.hpp"
 
@@ -23,14 +25,7 @@ SpecialEventRecord event(std::uint16_t week, std::uint16_t flags, const char* te
     return e;
 }
 
-Bytes eventFile(std::initializer_list<SpecialEventRecord> events) {
-    Bytes out;
-    for (const auto& e : events) {
-        const Bytes b = e.toBytes();
-        out.insert(out.end(), b.begin(), b.end());
-    }
-    return out;
-}
+constexpr auto eventFile = testing::fileOf<SpecialEventRecord>;
 
 std::vector<std::uint16_t> weeksOf(const SpecialEventTable& t) {
     std::vector<std::uint16_t> w;
@@ -40,13 +35,10 @@ std::vector<std::uint16_t> weeksOf(const SpecialEventTable& t) {
     return w;
 }
 
-class SpecialEventTableTest : public ::testing::Test {
+class SpecialEventTableTest : public testing::DataDirTest {
 protected:
     void SetUp() override { weeks.load(files, kF); }
 
-    TempDir dir;
-    ScriptedPrompt prompt;
-    DataFiles files{dir.path(), &prompt};
     WeekTable weeks;
     SpecialEventTable events;
 };

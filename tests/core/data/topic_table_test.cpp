@@ -5,6 +5,8 @@
 #include "data/data_files.hpp"
 #include "data/name_taken.hpp"
 #include "data/talk_catalogue.hpp"
+#include "support/data_dir_test.hpp"
+#include "support/record_bytes.hpp"
 #include "support/scripted_prompt.hpp"
 #include "support/temp_dir.hpp"
 #include "text/name_compare.hpp"
@@ -16,14 +18,7 @@ namespace {
 using testing::ScriptedPrompt;
 using testing::TempDir;
 
-Bytes topicFile(std::initializer_list<TopicRecord> topics) {
-    Bytes out;
-    for (const auto& t : topics) {
-        const Bytes b = t.toBytes();
-        out.insert(out.end(), b.begin(), b.end());
-    }
-    return out;
-}
+constexpr auto topicFile = testing::fileOf<TopicRecord>;
 
 std::vector<std::uint16_t> keysOf(const TopicTable& t) {
     std::vector<std::uint16_t> keys;
@@ -33,12 +28,8 @@ std::vector<std::uint16_t> keysOf(const TopicTable& t) {
     return keys;
 }
 
-class TopicTableTest : public ::testing::Test {
+class TopicTableTest : public testing::DataDirTest {
 protected:
-    TempDir dir;
-    ScriptedPrompt prompt;
-    DataFiles files{dir.path(), &prompt};
-    text::NameCollation collation;
     TopicTable topics;
 };
 

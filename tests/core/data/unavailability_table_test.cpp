@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "data/data_files.hpp"
+#include "support/data_dir_test.hpp"
+#include "support/record_bytes.hpp"
 #include "support/scripted_prompt.hpp"
 #include "support/temp_dir.hpp"
 
@@ -22,14 +24,7 @@ UnavailabilityMark mark(std::uint16_t key, std::uint16_t week, std::uint8_t rese
     return m;
 }
 
-Bytes marksFile(std::initializer_list<UnavailabilityMark> marks) {
-    Bytes out;
-    for (const auto& m : marks) {
-        const Bytes b = m.toBytes();
-        out.insert(out.end(), b.begin(), b.end());
-    }
-    return out;
-}
+constexpr auto marksFile = testing::fileOf<UnavailabilityMark>;
 
 std::vector<std::pair<std::uint16_t, std::uint16_t>> contents(const UnavailabilityTable& t) {
     std::vector<std::pair<std::uint16_t, std::uint16_t>> v;
@@ -41,7 +36,7 @@ std::vector<std::pair<std::uint16_t, std::uint16_t>> contents(const Unavailabili
 
 using Pairs = std::vector<std::pair<std::uint16_t, std::uint16_t>>;
 
-class UnavailabilityTableTest : public ::testing::Test {
+class UnavailabilityTableTest : public testing::DataDirTest {
 protected:
     void load(const Bytes& file, std::size_t capacity = 100) {
         dir.write("blackout.dat", file);
@@ -49,9 +44,6 @@ protected:
         marks.load(files, kCurrent, capacity, &report);
     }
 
-    TempDir dir;
-    ScriptedPrompt prompt;
-    DataFiles files{dir.path(), &prompt};
     UnavailabilityTable marks;
     LoadReport report;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "data/data_files.hpp"
+#include "support/data_dir_test.hpp"
+#include "support/record_bytes.hpp"
 #include "support/scripted_prompt.hpp"
 #include "support/temp_dir.hpp"
 
@@ -22,14 +24,7 @@ WeekRecord weekWith(std::uint16_t number, std::uint16_t speaker) {
     return w;
 }
 
-Bytes historyFile(std::initializer_list<WeekRecord> weeks) {
-    Bytes out;
-    for (const auto& w : weeks) {
-        const Bytes b = w.toBytes();
-        out.insert(out.end(), b.begin(), b.end());
-    }
-    return out;
-}
+constexpr auto historyFile = testing::fileOf<WeekRecord>;
 
 std::vector<std::uint16_t> numbersInFile(const Bytes& file) {
     std::vector<std::uint16_t> n;
@@ -39,7 +34,7 @@ std::vector<std::uint16_t> numbersInFile(const Bytes& file) {
     return n;
 }
 
-class WeekTableTest : public ::testing::Test {
+class WeekTableTest : public testing::DataDirTest {
 protected:
     void load(const Bytes& file) {
         dir.write("history.dat", file);
@@ -54,9 +49,6 @@ protected:
         return r;
     }
 
-    TempDir dir;
-    ScriptedPrompt prompt;
-    DataFiles files{dir.path(), &prompt};
     WeekTable weeks;
     LoadReport report;
 };

@@ -11,6 +11,7 @@
 #include "data/talk_catalogue.hpp"
 #include "data/topic_table.hpp"
 #include "editors/catalogue_context.hpp"
+#include "support/data_dir_test.hpp"
 #include "support/record_bytes.hpp"
 #include "support/scripted_prompt.hpp"
 #include "support/temp_dir.hpp"
@@ -21,7 +22,7 @@ namespace zelvo::editors::test {
 using zelvo::testing::fileOf;
 using zelvo::testing::recordsIn;
 
-class CatalogueFixture : public ::testing::Test {
+class CatalogueFixture : public zelvo::testing::DataDirTest {
 protected:
     // Loads the tables from whatever the test has put into the folder.
     void load() {
@@ -53,10 +54,6 @@ protected:
         return out;
     }
 
-    zelvo::testing::TempDir dir;
-    zelvo::testing::ScriptedPrompt prompt;
-    data::DataFiles files{dir.path(), &prompt};
-    text::NameCollation collation;
     data::TalkCatalogue talks;
     data::TopicTable topics;
 };

@@ -5,6 +5,7 @@
 #include "data/data_files.hpp"
 #include "data/name_table.hpp"
 #include "editor_fixture.hpp"
+#include "support/data_dir_test.hpp"
 #include "support/scripted_prompt.hpp"
 #include "support/temp_dir.hpp"
 #include "text/name_compare.hpp"
@@ -15,7 +16,7 @@ namespace {
 using data::NameRecord;
 using data::NameTable;
 
-class NameListModelTest : public ::testing::Test {
+class NameListModelTest : public zelvo::testing::DataDirTest {
 protected:
     // Lays down the file and loads the table from it.
     void start(NameListKind kind, const std::vector<NameRecord>& records) {
@@ -39,10 +40,6 @@ protected:
         return -1;
     }
 
-    zelvo::testing::TempDir dir;
-    zelvo::testing::ScriptedPrompt prompt;
-    data::DataFiles files{dir.path(), &prompt};
-    text::NameCollation collation;
     NameListKind kind_ = NameListKind::Circuits;
     NameTable table = NameTable::circuits();
 };
