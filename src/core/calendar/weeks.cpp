@@ -106,6 +106,18 @@ unsigned weekNumberByComparison(std::string_view text) {
     return lo;
 }
 
+// Moves to the next month; January begins the next year, and the two-digit year 99 is followed
+// by 00.
+void nextMonth(DateFields& f) {
+    f.month += 1;
+    if (f.month == 13) {
+        f.month = 1;
+    }
+    if (f.month == 1) {
+        f.year = (f.year + 1) % 100;
+    }
+}
+
 } // namespace
 
 DateFields readDateText(std::string_view dateText) {
@@ -152,16 +164,7 @@ std::string addWeek(std::string_view dateText) {
     const int length = monthLength(f.month, f.year);
     if (f.day > length) {
         f.day -= length;
-        f.month += 1;
-        if (f.month == 13) {
-            f.month = 1;
-        }
-        if (f.month == 1) {
-            f.year += 1;
-        }
-    }
-    if (f.year >= 100) {
-        f.year -= 100;
+        nextMonth(f);
     }
     return makeDateText(f.year, f.month, f.day);
 }
@@ -208,16 +211,7 @@ std::string meetingDate(std::string_view monday, int weekdayArg, bool serviceYea
         f.day += 1;
         if (f.day > monthLength(f.month, f.year)) {
             f.day = 1;
-            f.month += 1;
-            if (f.month == 13) {
-                f.month = 1;
-            }
-            if (f.month == 1) {
-                f.year += 1;
-            }
-        }
-        if (f.year >= 100) {
-            f.year -= 100;
+            nextMonth(f);
         }
     }
     return makeDateText(f.year, f.month, f.day);
