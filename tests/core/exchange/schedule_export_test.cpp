@@ -36,18 +36,7 @@ protected:
     void SetUp() override {
         testing::addPeople(data);
         // A normal week: outgoing speakers in slots 0 and 2.
-        data::WeekRecord& w = data.addWeek(kDec7);
-        w.speaker = 6;
-        w.talk = 12;
-        w.congregation = 2;
-        w.chairman = 2;
-        w.reader = 4;
-        w.host = 30002;
-        w.outSpeaker[0] = 1;
-        w.outCongregation[0] = 3;
-        w.outTalk[0] = 25;
-        w.outSpeaker[2] = 3;
-        w.outCongregation[2] = 2;
+        testing::fullWeek(data, kDec7);
         // A convention with both event texts, and a service week without any.
         data.addWeek(kDec14);
         data.addEvent(kDec14, data::kWeekConvention, "Regionaler Kongress", "Ein Thema");

@@ -140,4 +140,22 @@ inline void addPeople(ScheduleData& d) {
     d.addHost(30002, "~Müller");
 }
 
+// A normal week with every element: visiting speaker, talk, chairman, reader, host and two
+// outgoing speakers, the second in slot 2 so that slot 1's row stays blank.
+inline data::WeekRecord& fullWeek(ScheduleData& data, unsigned week) {
+    data::WeekRecord& w = data.addWeek(week);
+    w.speaker = 6;
+    w.talk = 12;
+    w.congregation = 2;
+    w.chairman = 2;
+    w.reader = 4;
+    w.host = 30002;
+    w.outSpeaker[0] = 1;
+    w.outCongregation[0] = 3;
+    w.outTalk[0] = 25;
+    w.outSpeaker[2] = 3;
+    w.outCongregation[2] = 2;
+    return w;
+}
+
 } // namespace zelvo::testing

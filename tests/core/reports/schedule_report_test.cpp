@@ -12,6 +12,7 @@
 namespace zelvo::reports {
 namespace {
 
+using testing::fullWeek;
 using testing::kDec14;
 using testing::kDec21;
 using testing::kDec28;
@@ -76,24 +77,6 @@ protected:
     ReportFonts fonts{"Deu"};
     RecordingCanvas canvas{{kDpi, kDpi}};
 };
-
-// A normal week with every element: visiting speaker, talk, chairman, reader, host and two
-// outgoing speakers, the second in slot 2 so that slot 1's row stays blank.
-data::WeekRecord& fullWeek(testing::ScheduleData& data, unsigned week) {
-    data::WeekRecord& w = data.addWeek(week);
-    w.speaker = 6;
-    w.talk = 12;
-    w.congregation = 2;
-    w.chairman = 2;
-    w.reader = 4;
-    w.host = 30002;
-    w.outSpeaker[0] = 1;
-    w.outCongregation[0] = 3;
-    w.outTalk[0] = 25;
-    w.outSpeaker[2] = 3;
-    w.outCongregation[2] = 2;
-    return w;
-}
 
 TEST_F(ScheduleReport, NormalWeekDrawsEveryElementInItsPlace) {
     fullWeek(data, kDec7);
