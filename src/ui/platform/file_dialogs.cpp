@@ -28,6 +28,18 @@ void prepare(QFileDialog& dialog, const QString& acceptLabel) {
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
 }
 
+// Runs the chooser; the path chosen, nothing after "Abbrechen" or an empty choice.
+std::optional<std::filesystem::path> runForPath(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.front().isEmpty()) {
+        return std::nullopt;
+    }
+    return toPath(chosen.front());
+}
+
 // Restores the working directory however the chooser is left.
 class WorkingDirectoryGuard {
 public:
@@ -75,14 +87,7 @@ std::optional<std::filesystem::path> CFileDlg::run() {
             dialog.selectFile(fileName_);
         }
     }
-    if (dialog.exec() != QDialog::Accepted) {
-        return std::nullopt;
-    }
-    const QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty() || chosen.front().isEmpty()) {
-        return std::nullopt;
-    }
-    return toPath(chosen.front());
+    return runForPath(dialog);
 }
 
 CSelectFolderDialog::CSelectFolderDialog(QString title, std::filesystem::path dataDirectory,
@@ -97,14 +102,7 @@ std::optional<std::filesystem::path> CSelectFolderDialog::run() {
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     prepare(dialog, QStringLiteral("Auswählen"));
-    if (dialog.exec() != QDialog::Accepted) {
-        return std::nullopt;
-    }
-    const QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty() || chosen.front().isEmpty()) {
-        return std::nullopt;
-    }
-    return toPath(chosen.front());
+    return runForPath(dialog);
 }
 
 } // namespace zelvo::ui
