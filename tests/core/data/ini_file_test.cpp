@@ -19,10 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using zelvo::testing::TempDir;
 
-std::string bytesOf(const std::vector<std::uint8_t>& v) {
-    return {v.begin(), v.end()};
-}
-
 // --- Reading numbers and texts ----------------------------------------------------------------
 
 struct IntCase {
@@ -309,8 +305,8 @@ TEST(IniFile, WritesCodePage1252WithCrLf) {
     IniFile ini(dir / "zelvod.INI");
     ASSERT_TRUE(ini.writeString("Planungsformat", "Überschrift", "Wähle OK"));
     ASSERT_TRUE(ini.writeInt("Planungsformat", "Oberer Rand", -50));
-    EXPECT_EQ(bytesOf(dir.read("zelvod.INI")), "[Planungsformat]\r\n\xDC"
-                                               "berschrift=W\xE4hle OK\r\nOberer Rand=-50\r\n");
+    EXPECT_EQ(dir.readText("zelvod.INI"), "[Planungsformat]\r\n\xDC"
+                                          "berschrift=W\xE4hle OK\r\nOberer Rand=-50\r\n");
     EXPECT_EQ(ini.getString("planungsformat", "überschrift", ""), "Wähle OK");
     EXPECT_EQ(ini.getInt("Planungsformat", "Oberer Rand", 0), -50);
 }
@@ -329,16 +325,16 @@ TEST(IniFile, RewriteKeepsEverythingElseInOrder) {
                                    "garbage line\n"));
     IniFile ini(dir / "z.INI");
     ASSERT_TRUE(ini.writeInt("Versammlung", "Linker Rand", 30));
-    EXPECT_EQ(bytesOf(dir.read("z.INI")), "; written by hand\r\n"
-                                          "[Schrift]\r\n"
-                                          "H\xF6he=-16\r\n"
-                                          "FaceName=Times New Roman\r\n"
-                                          "\r\n"
-                                          "[Backup]\r\n"
-                                          "Pfad=C:\\Sicherung\\\r\n"
-                                          "[Versammlung]\r\n"
-                                          "Linker Rand=30\r\n"
-                                          "garbage line\r\n");
+    EXPECT_EQ(dir.readText("z.INI"), "; written by hand\r\n"
+                                     "[Schrift]\r\n"
+                                     "H\xF6he=-16\r\n"
+                                     "FaceName=Times New Roman\r\n"
+                                     "\r\n"
+                                     "[Backup]\r\n"
+                                     "Pfad=C:\\Sicherung\\\r\n"
+                                     "[Versammlung]\r\n"
+                                     "Linker Rand=30\r\n"
+                                     "garbage line\r\n");
     EXPECT_EQ(ini.getString("Backup", "Pfad", ""), "C:\\Sicherung\\");
 }
 
@@ -372,7 +368,7 @@ TEST(IniFile, ReadOnlyFileIsNotWritten) {
     EXPECT_FALSE(ini.writeInt("S", "K", 2));
     EXPECT_FALSE(ini.writeStrings(std::vector<IniEntry>{{"S", "K", "2"}}));
     EXPECT_FALSE(ini.removeKey("S", "K"));
-    EXPECT_EQ(bytesOf(dir.read("z.INI")), "[S]\nK=1\n");
+    EXPECT_EQ(dir.readText("z.INI"), "[S]\nK=1\n");
     EXPECT_EQ(ini.getInt("S", "K", 0), 1);
 }
 
@@ -397,7 +393,7 @@ TEST(IniFile, UnreadableFileIsNeverReplaced) {
     EXPECT_EQ(ini.getInt("S", "K", 7), 7);
     EXPECT_FALSE(ini.writeInt("S", "K", 2));
     fs::permissions(dir / "z.INI", fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(bytesOf(dir.read("z.INI")), "[S]\nK=1\nOther=keep\n");
+    EXPECT_EQ(dir.readText("z.INI"), "[S]\nK=1\nOther=keep\n");
 }
 
 TEST(IniFile, FolderThatCannotBeCreatedFailsTheWrite) {
@@ -415,7 +411,7 @@ TEST(IniFile, WriteThroughASymbolicLinkKeepsTheLink) {
     IniFile ini(dir / "link.INI");
     ASSERT_TRUE(ini.writeInt("S", "K", 2));
     EXPECT_TRUE(fs::is_symlink(dir / "link.INI"));
-    EXPECT_EQ(bytesOf(dir.read("real.INI")), "[S]\r\nK=2\r\n");
+    EXPECT_EQ(dir.readText("real.INI"), "[S]\r\nK=2\r\n");
 }
 
 TEST(IniFile, WriteStringsIsAllOrNothing) {
@@ -424,10 +420,10 @@ TEST(IniFile, WriteStringsIsAllOrNothing) {
     IniFile ini(dir / "z.INI");
     const std::vector<IniEntry> bad = {{"S", "K", "2"}, {"S", "L", "Łódź"}};
     EXPECT_FALSE(ini.writeStrings(bad));
-    EXPECT_EQ(bytesOf(dir.read("z.INI")), "[S]\r\nK=1\r\n");
+    EXPECT_EQ(dir.readText("z.INI"), "[S]\r\nK=1\r\n");
     const std::vector<IniEntry> good = {{"S", "K", "2"}, {"T", "L", "3"}, {"S", "M", "4"}};
     EXPECT_TRUE(ini.writeStrings(good));
-    EXPECT_EQ(bytesOf(dir.read("z.INI")), "[S]\r\nK=2\r\nM=4\r\n\r\n[T]\r\nL=3\r\n");
+    EXPECT_EQ(dir.readText("z.INI"), "[S]\r\nK=2\r\nM=4\r\n\r\n[T]\r\nL=3\r\n");
 }
 
 TEST(IniFile, RemoveKeyAndSectionOnDisk) {
@@ -437,7 +433,7 @@ TEST(IniFile, RemoveKeyAndSectionOnDisk) {
     EXPECT_TRUE(ini.removeKey("A", "x"));
     EXPECT_FALSE(ini.removeKey("A", "x"));
     EXPECT_TRUE(ini.removeSection("B"));
-    EXPECT_EQ(bytesOf(dir.read("z.INI")), "[A]\r\n");
+    EXPECT_EQ(dir.readText("z.INI"), "[A]\r\n");
 }
 
 } // namespace

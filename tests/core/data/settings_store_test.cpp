@@ -14,10 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 using zelvo::testing::TempDir;
 
-std::string bytesOf(const std::vector<std::uint8_t>& v) {
-    return {v.begin(), v.end()};
-}
-
 Settings readFrom(const SettingsStore& store) {
     Settings s;
     s.title = "not read";
@@ -128,32 +124,32 @@ TEST(SettingsStore, WritesTheKeysInOrderAsCodePage1252WithCrLf) {
     Settings s;
     s.ownCongregation = 5; // not written by write()
     ASSERT_TRUE(store.write(s));
-    EXPECT_EQ(bytesOf(dir.read("zelvod.INI")), "[Versammlung]\r\n"
-                                               "Inklusive Leser=0\r\n"
-                                               "Bewirtung=0\r\n"
-                                               "Alternatives Datum-Format=0\r\n"
-                                               "Linker Rand=20\r\n"
-                                               "\r\n"
-                                               "[Meeting Time Change]\r\n"
-                                               "Service Year=0\r\n"
-                                               "\r\n"
-                                               "[Planungsformat]\r\n"
-                                               "\xDC"
-                                               "berschrift=Planung \xD6"
-                                               "ffentliche Vortr\xE4ge\r\n"
-                                               "Zeige Leser=0\r\n"
-                                               "Omit OTLK=0\r\n"
-                                               "Omit OSPK=0\r\n"
-                                               "Linien=0\r\n"
-                                               "Linien*=12632256\r\n"
-                                               "Oberer Rand=50\r\n"
-                                               "Datum=0\r\n"
-                                               "\r\n"
-                                               "[W\xE4hle OK]\r\n"
-                                               "Eingeschaltet=0\r\n"
-                                               "\r\n"
-                                               "[AutoCap]\r\n"
-                                               "Eingeschaltet=1\r\n");
+    EXPECT_EQ(dir.readText("zelvod.INI"), "[Versammlung]\r\n"
+                                          "Inklusive Leser=0\r\n"
+                                          "Bewirtung=0\r\n"
+                                          "Alternatives Datum-Format=0\r\n"
+                                          "Linker Rand=20\r\n"
+                                          "\r\n"
+                                          "[Meeting Time Change]\r\n"
+                                          "Service Year=0\r\n"
+                                          "\r\n"
+                                          "[Planungsformat]\r\n"
+                                          "\xDC"
+                                          "berschrift=Planung \xD6"
+                                          "ffentliche Vortr\xE4ge\r\n"
+                                          "Zeige Leser=0\r\n"
+                                          "Omit OTLK=0\r\n"
+                                          "Omit OSPK=0\r\n"
+                                          "Linien=0\r\n"
+                                          "Linien*=12632256\r\n"
+                                          "Oberer Rand=50\r\n"
+                                          "Datum=0\r\n"
+                                          "\r\n"
+                                          "[W\xE4hle OK]\r\n"
+                                          "Eingeschaltet=0\r\n"
+                                          "\r\n"
+                                          "[AutoCap]\r\n"
+                                          "Eingeschaltet=1\r\n");
 }
 
 TEST(SettingsStore, ReadAfterWriteGivesTheValuesBack) {
@@ -197,7 +193,7 @@ TEST(SettingsStore, RewriteKeepsOtherSectionsAndTheFilesSpelling) {
     EXPECT_EQ(s.leftMargin, 33);
     s.leftMargin = 40;
     ASSERT_TRUE(store.write(s));
-    const std::string bytes = bytesOf(dir.read("z.INI"));
+    const std::string bytes = dir.readText("z.INI");
     EXPECT_EQ(bytes.find("[Versammlung]"), std::string::npos); // no second section
     EXPECT_EQ(bytes.rfind("[Congregation]\r\nNumber=3\r\n"
                           "[Schrift]\r\nH\xF6he=-16\r\nFaceName=Arial\r\n"
@@ -214,7 +210,7 @@ TEST(SettingsStore, OwnCongregationIsWrittenAloneAndAtOnce) {
     dir.write("z.INI", std::string("[Versammlung]\r\nLinker Rand=30\r\n"));
     SettingsStore store(dir / "z.INI");
     ASSERT_TRUE(store.writeOwnCongregation(4711));
-    EXPECT_EQ(bytesOf(dir.read("z.INI")),
+    EXPECT_EQ(dir.readText("z.INI"),
               "[Versammlung]\r\nLinker Rand=30\r\n\r\n[Congregation]\r\nNumber=4711\r\n");
     ASSERT_TRUE(store.writeOwnCongregation(0));
     const Settings s = readFrom(store);
@@ -230,7 +226,7 @@ TEST(SettingsStore, UnwritableFileMakesWriteFailAndKeepsIt) {
     SettingsStore store(dir / "z.INI");
     EXPECT_FALSE(store.write(Settings{}));
     EXPECT_FALSE(store.writeOwnCongregation(2));
-    EXPECT_EQ(bytesOf(dir.read("z.INI")), "[Versammlung]\r\nLinker Rand=30\r\n");
+    EXPECT_EQ(dir.readText("z.INI"), "[Versammlung]\r\nLinker Rand=30\r\n");
     EXPECT_EQ(readFrom(store).leftMargin, 30);
 }
 
@@ -261,7 +257,7 @@ TEST(SettingsStore, DamagedFileNeverCrashesAndKeepsWhatCanBeRead) {
     EXPECT_EQ(s.topMargin, 50); // its section header is broken
     EXPECT_EQ(s.title, "Planung Öffentliche Vorträge");
     ASSERT_TRUE(store.write(s));
-    const std::string after = bytesOf(dir.read("z.INI"));
+    const std::string after = dir.readText("z.INI");
     EXPECT_NE(after.find("no equals sign here\r\n"), std::string::npos);
     EXPECT_NE(after.find(std::string(200000, 'A')), std::string::npos);
     EXPECT_EQ(readFrom(store), s);

@@ -41,9 +41,12 @@ public:
         std::ifstream in(path_ / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    bool exists(const std::string& name) const {
-        return std::filesystem::exists(path_ / name);
+    // The file's bytes as a string, to compare with text.
+    std::string readText(const std::string& name) const {
+        const auto bytes = read(name);
+        return {bytes.begin(), bytes.end()};
     }
+    bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
 
 private:
     std::filesystem::path path_;
