@@ -13,7 +13,7 @@
 #include "data/data_files.hpp"
 #include "data/load_report.hpp"
 #include "data/name_table.hpp"
-#include "data/special_event_table.hpp"
+#include "data/event_table.hpp"
 #include "data/talk_catalogue.hpp"
 #include "data/topic_table.hpp"
 #include "data/unavailability_table.hpp"

@@ -20,7 +20,7 @@
 #include "data/records.hpp"
 #include "data/settings.hpp"
 #include "data/settings_store.hpp"
-#include "data/special_event_table.hpp"
+#include "data/event_table.hpp"
 #include "data/talk_catalogue.hpp"
 #include "data/topic_table.hpp"
 #include "data/unavailability_table.hpp"

@@ -1,4 +1,4 @@
-#include "data/special_event_table.hpp"
+#include "data/event_table.hpp"
 
 #include <gtest/gtest.h>
 
