@@ -46,7 +46,7 @@ void ContactFile::load(LoadReport* report) {
     LoadRecorder rec(report, fileName());
     if (!files_->exists(fileName())) {
         rec.setMissing();
-        if (files_->writeWhole(fileName(), Bytes(ContactRecord::kSize, 0))) {
+        if (files_->writeWholeOrReport(fileName(), Bytes(ContactRecord::kSize, 0))) {
             rec.setNote("file missing; created with one zero record");
         }
         return;

@@ -92,6 +92,14 @@ TEST_F(CZvDocTest, FirstStartInAnEmptyDirectoryCreatesExactlyThreeFiles) {
     EXPECT_EQ(doc->weeks().count(), 1000u);
 }
 
+TEST_F(CZvDocTest, ContactFileThatCannotBeCreatedShowsTheWriteFailureMessage) {
+    fs::create_directory(data.path() / "xtend.dat");
+    auto doc = started();
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.lastText(), text::format(text::str(1231), doc->files().fullPath("xtend.dat")));
+    EXPECT_TRUE(fs::is_directory(data.path() / "xtend.dat"));
+}
+
 TEST_F(CZvDocTest, StartIn2024) {
     auto doc = started();
     EXPECT_EQ(doc->firstWeekHeld(), kF2024);
