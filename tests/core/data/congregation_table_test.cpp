@@ -12,6 +12,7 @@
 #include "slot_file_fixture.hpp"
 #include "support/scripted_prompt.hpp"
 #include "support/temp_dir.hpp"
+#include "support/unprivileged.hpp"
 #include "text/name_compare.hpp"
 #include "text/strings.hpp"
 
@@ -355,13 +356,12 @@ TEST_F(CongregationTableTest, NameFillingItsFieldIsReadWhole) {
 }
 
 TEST_F(CongregationTableTest, UnreadableFileIsNotReplaced) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file";
-    }
     dir.write("cong.dat", congFile({congregation(1, "A")}));
     std::filesystem::permissions(dir / "cong.dat", std::filesystem::perms::none);
-    auto t = loaded();
-    EXPECT_TRUE(t.empty());
+    EXPECT_TRUE(zelvo::testing::asOrdinaryUser(dir.path(), [&] {
+        auto t = loaded();
+        EXPECT_TRUE(t.empty());
+    }));
     std::filesystem::permissions(dir / "cong.dat", std::filesystem::perms::owner_all);
     EXPECT_EQ(dir.read("cong.dat"), congFile({congregation(1, "A")}));
 }

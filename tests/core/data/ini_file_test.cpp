@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "support/temp_dir.hpp"
+#include "support/unprivileged.hpp"
 
 namespace zelvo::data {
 namespace {
@@ -383,15 +384,14 @@ TEST(IniFile, FileThatCannotBeReadIsNeverReplaced) {
 }
 
 TEST(IniFile, UnreadableFileIsNeverReplaced) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file";
-    }
     TempDir dir;
     dir.write("z.INI", std::string("[S]\nK=1\nOther=keep\n"));
     fs::permissions(dir / "z.INI", fs::perms::owner_write);
-    IniFile ini(dir / "z.INI");
-    EXPECT_EQ(ini.getInt("S", "K", 7), 7);
-    EXPECT_FALSE(ini.writeInt("S", "K", 2));
+    EXPECT_TRUE(zelvo::testing::asOrdinaryUser(dir.path(), [&] {
+        IniFile ini(dir / "z.INI");
+        EXPECT_EQ(ini.getInt("S", "K", 7), 7);
+        EXPECT_FALSE(ini.writeInt("S", "K", 2));
+    }));
     fs::permissions(dir / "z.INI", fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(dir.readText("z.INI"), "[S]\nK=1\nOther=keep\n");
 }

@@ -16,6 +16,7 @@
 
 #include "support/fixture_folder.hpp"
 #include "support/temp_dir.hpp"
+#include "support/unprivileged.hpp"
 
 namespace {
 
@@ -335,28 +336,26 @@ TEST(ZelvoToolCheck, UnusableDirectoriesExitWithTwo) {
 }
 
 TEST(ZelvoToolCheck, UnreadableDirectoryExitsWithTwo) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not stop root";
-    }
     FixtureCopy data;
     fs::permissions(data.dir(), fs::perms::none);
-    const ToolRun run = runTool("check " + kToday + " " + data.quoted());
+    EXPECT_TRUE(zelvo::testing::asOrdinaryUser(data.dir(), [&] {
+        const ToolRun run = runTool("check " + kToday + " " + data.quoted());
+        EXPECT_EQ(run.exitCode, 2) << run.out << run.err;
+    }));
     fs::permissions(data.dir(), fs::perms::owner_all);
-    EXPECT_EQ(run.exitCode, 2) << run.out << run.err;
 }
 
 TEST(ZelvoToolCheck, UnreadableDataFileIsAProblem) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not stop root";
-    }
     FixtureCopy data;
     fs::permissions(data / "cong.dat", fs::perms::none);
-    const ToolRun run = runTool("check " + kToday + " " + data.quoted());
+    EXPECT_TRUE(zelvo::testing::asOrdinaryUser(data.dir(), [&] {
+        const ToolRun run = runTool("check " + kToday + " " + data.quoted());
+        EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+        EXPECT_TRUE(run.hasLine("cong.dat: cannot be read")) << run.out;
+        EXPECT_EQ(run.linesContaining("problem: cong.dat: cannot be read"), 1) << run.out;
+        EXPECT_EQ(run.linesContaining("note: cong.dat"), 0) << run.out;
+    }));
     fs::permissions(data / "cong.dat", fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
-    EXPECT_TRUE(run.hasLine("cong.dat: cannot be read")) << run.out;
-    EXPECT_EQ(run.linesContaining("problem: cong.dat: cannot be read"), 1) << run.out;
-    EXPECT_EQ(run.linesContaining("note: cong.dat"), 0) << run.out;
 }
 
 struct CommandLine {
