@@ -66,12 +66,13 @@ std::string readText(const fs::path& p) {
 // Runs the tool with `args` (already quoted) from the working directory `cwd`.
 // `pipeTo` is a shell command that reads the tool's output, `tmpDir` its temporary folder.
 ToolRun runTool(const std::string& args, const fs::path& cwd = fs::temp_directory_path(),
-                const std::string& pipeTo = "", const fs::path& tmpDir = {}) {
+                const std::string& pipeTo = "", const fs::path& tmpDir = {},
+                const fs::path& tool = ZELVO_TOOL_PATH) {
     TempDir scratch;
     const fs::path errFile = scratch / "stderr";
     const std::string env = tmpDir.empty() ? "" : "TMPDIR=" + shellQuoted(tmpDir.string()) + " ";
     std::string command = "cd " + shellQuoted(cwd.string()) + " && " + env +
-                          shellQuoted(ZELVO_TOOL_PATH) + " " + args + " 2>" +
+                          shellQuoted(tool.string()) + " " + args + " 2>" +
                           shellQuoted(errFile.string());
     if (!pipeTo.empty()) {
         command += " | " + pipeTo;
@@ -335,11 +336,30 @@ TEST(ZelvoToolCheck, UnusableDirectoriesExitWithTwo) {
     EXPECT_EQ(dump.exitCode, 2);
 }
 
+// Lets every user through the folder, whatever umask the tests run with.
+void openToOthers(const fs::path& folder) {
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+}
+
+// A copy of the tool in a folder of its own, so that "nobody" can run it wherever the build
+// lives.
+fs::path toolCopyIn(const fs::path& folder) {
+    openToOthers(folder);
+    const fs::path copy = folder / "zelvo-tool";
+    fs::copy_file(ZELVO_TOOL_PATH, copy, fs::copy_options::overwrite_existing);
+    return copy;
+}
+
 TEST(ZelvoToolCheck, UnreadableDirectoryExitsWithTwo) {
     FixtureCopy data;
+    TempDir bin;
+    const fs::path tool = toolCopyIn(bin.path());
+    openToOthers(data.dir().parent_path());
     fs::permissions(data.dir(), fs::perms::none);
     EXPECT_TRUE(zelvo::testing::asOrdinaryUser(data.dir(), [&] {
-        const ToolRun run = runTool("check " + kToday + " " + data.quoted());
+        const ToolRun run = runTool("check " + kToday + " " + data.quoted(),
+                                    fs::temp_directory_path(), "", {}, tool);
         EXPECT_EQ(run.exitCode, 2) << run.out << run.err;
     }));
     fs::permissions(data.dir(), fs::perms::owner_all);
@@ -347,9 +367,13 @@ TEST(ZelvoToolCheck, UnreadableDirectoryExitsWithTwo) {
 
 TEST(ZelvoToolCheck, UnreadableDataFileIsAProblem) {
     FixtureCopy data;
+    TempDir bin;
+    const fs::path tool = toolCopyIn(bin.path());
+    openToOthers(data.dir().parent_path());
     fs::permissions(data / "cong.dat", fs::perms::none);
     EXPECT_TRUE(zelvo::testing::asOrdinaryUser(data.dir(), [&] {
-        const ToolRun run = runTool("check " + kToday + " " + data.quoted());
+        const ToolRun run = runTool("check " + kToday + " " + data.quoted(),
+                                    fs::temp_directory_path(), "", {}, tool);
         EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
         EXPECT_TRUE(run.hasLine("cong.dat: cannot be read")) << run.out;
         EXPECT_EQ(run.linesContaining("problem: cong.dat: cannot be read"), 1) << run.out;
