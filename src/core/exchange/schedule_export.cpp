@@ -1,5 +1,7 @@
 #include "exchange/schedule_export.hpp"
 
+#include <algorithm>
+
 #include <filesystem>
 #include <system_error>
 
@@ -33,7 +35,13 @@ void appendLine(data::Bytes& out, const std::vector<std::string>& fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out.push_back('\t');
-        appendCp1252(out, fields[i]);
+        // A tab or line break inside a name (from another program's files) would shift every
+        // later column of the week; it becomes a blank.
+        std::string field = fields[i];
+        std::replace_if(
+            field.begin(), field.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; },
+            ' ');
+        appendCp1252(out, field);
     }
     out.push_back('\r');
     out.push_back('\n');

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace zelvo::exchange {
@@ -51,6 +52,18 @@ protected:
 
     testing::ScheduleData data;
 };
+
+TEST_F(ScheduleExport, TabsAndLineBreaksInNamesDoNotShiftTheColumns) {
+    data.addBrother(9, "Hans\tPeter", "Meier\r\nSohn", 2);
+    data::WeekRecord& w = data.addWeek(kDec7 + 5);
+    w.speaker = 9;
+    w.congregation = 2;
+    auto doc = data.open();
+    const std::string line = asText(scheduleExportBytes(*doc, kDec7 + 5, 1)).substr(kHeader.size());
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 32);
+    EXPECT_EQ(line.find('\r'), line.size() - 2);
+    EXPECT_NE(line.find("\tHans Peter Meier  Sohn\t"), std::string::npos) << line;
+}
 
 TEST_F(ScheduleExport, BytesOfNormalConventionAndServiceWeeks) {
     auto doc = data.open();
