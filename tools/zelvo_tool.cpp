@@ -17,12 +17,14 @@
 #include "data/contact_file.hpp"
 #include "data/data_check.hpp"
 #include "platform/clock.hpp"
+#include "tool_arguments.hpp"
 
 namespace {
 
 using json = nlohmann::ordered_json;
 using Emit = std::function<void(const json&)>;
 using zelvo::data::PrivateLoad;
+using zelvo::tool::Arguments;
 namespace data = zelvo::data;
 
 constexpr int kExitOk = 0;
@@ -52,65 +54,6 @@ Options:
                       decides the current week, the weeks held in memory and which
                       unavailability marks have passed.
 )";
-
-struct Arguments {
-    std::string command;
-    std::string directory = ".";
-    std::optional<zelvo::platform::LocalDate> today;
-};
-
-std::optional<zelvo::platform::LocalDate> parseDate(std::string_view s) {
-    int y = 0;
-    int m = 0;
-    int d = 0;
-    char tail = 0;
-    const std::string text(s);
-    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3 ||
-        text[4] != '-' || text[7] != '-') {
-        return std::nullopt;
-    }
-    // The program's calendar reaches from 2000 to 2099.
-    if (y < 2000 || y > 2099 || m < 1 || m > 12 || d < 1 || d > 31) {
-        return std::nullopt;
-    }
-    return zelvo::platform::LocalDate{y, m, d};
-}
-
-// Nullopt with a message on stderr when the arguments make no sense.
-std::optional<Arguments> parseArguments(const std::vector<std::string>& args) {
-    Arguments a;
-    a.command = args.at(0);
-    bool haveDirectory = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        std::optional<std::string> date;
-        if (arg == "--today") {
-            if (i + 1 >= args.size()) {
-                std::cerr << "zelvo-tool: --today needs a date (YYYY-MM-DD)\n";
-                return std::nullopt;
-            }
-            date = args[++i];
-        } else if (arg.starts_with("--today=")) {
-            date = arg.substr(8);
-        } else if (arg.starts_with("-") && arg != "-") {
-            std::cerr << "zelvo-tool: unknown option " << arg << "\n";
-            return std::nullopt;
-        } else if (!haveDirectory) {
-            a.directory = arg;
-            haveDirectory = true;
-            continue;
-        } else {
-            std::cerr << "zelvo-tool: more than one data directory given\n";
-            return std::nullopt;
-        }
-        a.today = parseDate(*date);
-        if (!a.today) {
-            std::cerr << "zelvo-tool: not a date (YYYY-MM-DD, 2000-2099): " << *date << "\n";
-            return std::nullopt;
-        }
-    }
-    return a;
-}
 
 json talkList(const data::TalkSet& set) {
     json list = json::array();
@@ -428,7 +371,7 @@ int main(int argc, char** argv) {
         std::cerr << "zelvo-tool: unknown command " << args[0] << "\n\n" << kUsage;
         return kExitUnusable;
     }
-    const auto parsed = parseArguments(args);
+    const auto parsed = zelvo::tool::parseArguments(args, std::cerr);
     if (!parsed) {
         std::cerr << "\n" << kUsage;
         return kExitUnusable;

@@ -1,19 +1,17 @@
 // The table loaders on arbitrary bytes: the first byte chooses the data file, the rest becomes
 // its contents. Loading must not crash, and what was kept must survive a write and a second
-// load unchanged, with nothing more dropped.
-#include <unistd.h>
-
+// load unchanged, with nothing more dropped. The file lives in memory: no folder, no fsync.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "data/data_files.hpp"
+#include "data/event_table.hpp"
+#include "data/file_system.hpp"
 #include "data/load_report.hpp"
 #include "data/name_table.hpp"
-#include "data/event_table.hpp"
 #include "data/talk_catalogue.hpp"
 #include "data/topic_table.hpp"
 #include "data/unavailability_table.hpp"
@@ -34,19 +32,17 @@ void check(bool ok) {
     }
 }
 
-const std::filesystem::path& scratchDir() {
-    static const std::filesystem::path dir = [] {
-        auto p = std::filesystem::temp_directory_path() /
-                 ("zelvo-fuzz-tables-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p);
-        return p;
-    }();
-    return dir;
+data::MemoryFileSystem& memory() {
+    static data::MemoryFileSystem files;
+    return files;
 }
 
+// A folder that is nowhere on disk.
+const std::filesystem::path kDirectory = "/nonexistent/zelvo-fuzz-tables";
+
 void put(const std::string& name, const std::uint8_t* data, std::size_t size) {
-    std::ofstream out(scratchDir() / name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    memory().clear();
+    memory().put(kDirectory / name, data::Bytes(data, data + size));
 }
 
 bool nothingDropped(const data::LoadReport& report) {
@@ -79,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const unsigned kind = bytes[0] % 8;
     const std::uint8_t* body = bytes + 1;
     const std::size_t length = size - 1;
-    data::DataFiles files(scratchDir(), nullptr);
+    data::DataFiles files(kDirectory, nullptr, memory());
     const zelvo::text::NameCollation collation;
     data::LoadReport again;
 

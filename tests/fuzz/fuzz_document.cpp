@@ -1,68 +1,49 @@
-// The document's start on arbitrary congregation, speaker and contact files (and an old
-// contact file to convert): the start must not crash, and the data check must be able to walk
-// whatever was kept. The first three bytes split the rest into the four files.
-#include <unistd.h>
-
+// The document's start on an arbitrary data directory: every data file the start reads (and
+// the older ones it converts or renames) can be in the input, packed as file_pack.hpp says,
+// after one byte that picks the program's language. The start must not crash, and the data
+// check must be able to walk whatever was kept. The files live in memory: no folder, no fsync.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "data/czv_doc.hpp"
 #include "data/data_check.hpp"
+#include "data/file_system.hpp"
+#include "file_pack.hpp"
 #include "platform/clock.hpp"
 #include "platform/prompt.hpp"
+#include "text/strings.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
+namespace data = zelvo::data;
 
-const fs::path& scratchDir() {
-    static const fs::path dir = [] {
-        auto p = fs::temp_directory_path() / ("zelvo-fuzz-doc-" + std::to_string(::getpid()));
-        fs::create_directories(p);
-        return p;
-    }();
-    return dir;
-}
-
-void put(const fs::path& file, const std::uint8_t* data, std::size_t size) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+// Languages whose start differs: the default, brothers by first name, the Italian speaker file,
+// the Haitian-Creole file names.
+const std::string& languageFor(std::uint8_t choice) {
+    static const std::string tags[] = {zelvo::text::str(1198), "ptg", "italian", "HT"};
+    return tags[choice % 4];
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 3) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    if (size == 0) {
         return 0;
     }
-    const fs::path& dir = scratchDir();
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        fs::remove_all(entry.path());
-    }
-    const std::uint8_t* rest = data + 3;
-    std::size_t left = size - 3;
-    const char* names[] = {"cong.dat", "speakers.dat", "xtend.dat"};
-    for (int i = 0; i < 3; ++i) {
-        const std::size_t n = std::min<std::size_t>(left, std::size_t{data[i]} * 16);
-        // A contact file of zero length lets the old one be converted.
-        if (n > 0 || i != 2) {
-            put(dir / names[i], rest, n);
-        }
-        rest += n;
-        left -= n;
-    }
-    if (left > 0) {
-        put(dir / "extend.dat", rest, left);
+    static data::MemoryFileSystem memory;
+    // A folder that is nowhere on disk, so that what still looks at the disk finds nothing.
+    static const std::filesystem::path dir = "/nonexistent/zelvo-fuzz-data";
+    memory.clear();
+    for (auto& file : zelvo::fuzz::unpackFiles(bytes + 1, size - 1)) {
+        memory.put(dir / std::filesystem::u8path(file.name), std::move(file.bytes));
     }
 
     zelvo::platform::DefaultAnswerPrompt prompt;
     const zelvo::platform::FixedClock clock({2026, 12, 18});
-    zelvo::data::CZvDoc doc(dir, dir / "fuzz.INI", prompt, clock);
+    data::CZvDoc doc(dir, memory, dir / "zelvo.INI", prompt, clock, languageFor(bytes[0]));
     if (doc.create()) {
-        (void)zelvo::data::danglingKeys(doc);
+        (void)data::danglingKeys(doc);
         for (std::size_t i = 0; i < doc.brothers().size(); ++i) {
             (void)doc.brothers().displayName(i, true);
         }

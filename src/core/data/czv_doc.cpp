@@ -67,9 +67,15 @@ TableCapacities TableCapacities::forFiles(const DataFiles& files) {
 
 CZvDoc::CZvDoc(fs::path dataDirectory, fs::path settingsFile, platform::Prompt& prompt,
                const platform::Clock& clock, std::string languageTag)
-    : files_(std::move(dataDirectory), &prompt), settingsStore_(std::move(settingsFile)),
-      prompt_(&prompt), clock_(&clock), languageTag_(std::move(languageTag)), brothers_(files_),
-      congregations_(files_), circuits_(NameTable::circuits()), hosts_(NameTable::hosts()) {}
+    : CZvDoc(std::move(dataDirectory), FileSystem::real(), std::move(settingsFile), prompt, clock,
+             std::move(languageTag)) {}
+
+CZvDoc::CZvDoc(fs::path dataDirectory, FileSystem& fileSystem, fs::path settingsFile,
+               platform::Prompt& prompt, const platform::Clock& clock, std::string languageTag)
+    : files_(std::move(dataDirectory), &prompt, fileSystem),
+      settingsStore_(std::move(settingsFile)), prompt_(&prompt), clock_(&clock),
+      languageTag_(std::move(languageTag)), brothers_(files_), congregations_(files_),
+      circuits_(NameTable::circuits()), hosts_(NameTable::hosts()) {}
 
 bool CZvDoc::create() {
     viewRefresh_ = false;

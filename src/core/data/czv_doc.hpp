@@ -68,6 +68,11 @@ public:
     CZvDoc(std::filesystem::path dataDirectory, std::filesystem::path settingsFile,
            platform::Prompt& prompt, const platform::Clock& clock,
            std::string languageTag = text::str(1198));
+    // The same with the data files on another file system (one in memory, say), which must
+    // outlive the document. The settings file stays on disk.
+    CZvDoc(std::filesystem::path dataDirectory, FileSystem& fileSystem,
+           std::filesystem::path settingsFile, platform::Prompt& prompt,
+           const platform::Clock& clock, std::string languageTag = text::str(1198));
     CZvDoc(const CZvDoc&) = delete;
     CZvDoc& operator=(const CZvDoc&) = delete;
 

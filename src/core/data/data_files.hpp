@@ -1,13 +1,15 @@
 #pragma once
 // The files of the data directory. Every data file is reached through this class, so that a
-// whole-file rewrite is always atomic (temporary file in the same folder, flushed, renamed over
-// the old one) and every failed write reports the same message with the file's full path.
+// whole-file rewrite is always atomic (on disk: temporary file in the same folder, flushed,
+// renamed over the old one) and every failed write reports the same message with the file's full
+// path. The files are on disk unless another file system is given (one in memory, say).
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "data/bytes.hpp"
+#include "data/file_system.hpp"
 
 namespace zelvo::platform {
 class Prompt;
@@ -19,10 +21,13 @@ class DataFiles {
 public:
     // `prompt` may be null: failures are then silent (tools that only read).
     DataFiles(std::filesystem::path directory, platform::Prompt* prompt);
+    // The same on another file system, which must outlive this object.
+    DataFiles(std::filesystem::path directory, platform::Prompt* prompt, FileSystem& fileSystem);
 
     const std::filesystem::path& directory() const { return directory_; }
     void setPrompt(platform::Prompt* prompt) { prompt_ = prompt; }
     platform::Prompt* prompt() const { return prompt_; }
+    FileSystem& fileSystem() const { return *fileSystem_; }
 
     // The full path of a file, as the write-failure message names it.
     std::string fullPath(const std::string& name) const;
@@ -59,6 +64,7 @@ private:
 
     std::filesystem::path directory_;
     platform::Prompt* prompt_;
+    FileSystem* fileSystem_;
 };
 
 } // namespace zelvo::data

@@ -1,0 +1,27 @@
+#pragma once
+// The command line of zelvo-tool after the command word: an optional data directory and
+// `--today YYYY-MM-DD` (or `--today=YYYY-MM-DD`).
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.hpp"
+
+namespace zelvo::tool {
+
+struct Arguments {
+    std::string command;
+    std::string directory = ".";
+    std::optional<platform::LocalDate> today;
+};
+
+// A date of the program's calendar (2000-2099) written YYYY-MM-DD; nullopt for anything else.
+std::optional<platform::LocalDate> parseDate(std::string_view s);
+
+// `args[0]` is the command. Nullopt, with a message on `errors`, when the arguments make no
+// sense; an empty list gives nullopt too.
+std::optional<Arguments> parseArguments(const std::vector<std::string>& args, std::ostream& errors);
+
+} // namespace zelvo::tool
