@@ -22,11 +22,26 @@ namespace {
 
 using zelvo::data::IniText;
 
+// The settings are read from a file by its path, so the input goes to a real file: in memory
+// (/dev/shm) where there is one, so that no run waits for a disk. It is removed at exit.
+struct ScratchFile {
+    std::filesystem::path path;
+    ScratchFile() {
+        std::error_code ec;
+        const std::filesystem::path shm = "/dev/shm";
+        const std::filesystem::path folder =
+            std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+        path = folder / ("zelvo-fuzz-ini-" + std::to_string(::getpid()) + ".INI");
+    }
+    ~ScratchFile() {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    }
+};
+
 const std::filesystem::path& scratchFile() {
-    static const std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("zelvo-fuzz-ini-" + std::to_string(::getpid()) + ".INI");
-    return path;
+    static const ScratchFile file;
+    return file.path;
 }
 
 void check(bool ok) {
@@ -70,6 +85,10 @@ void readOtherKeys(const IniText& ini) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     {
+        // A new file instead of a truncated one: ext4 writes a file truncated to nothing back to
+        // disk when it is closed.
+        std::error_code ec;
+        std::filesystem::remove(scratchFile(), ec);
         std::ofstream out(scratchFile(), std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
