@@ -51,20 +51,20 @@ void ContactFile::load(LoadReport* report) {
         }
         return;
     }
-    const auto bytes = files_->readAll(fileName());
-    if (!bytes) {
+    // Only counted here: the records are read one at a time when a brother needs his.
+    if (!files_->readAt(fileName(), 0, 0)) {
         rec.setMissing();
         rec.setNote("file exists but cannot be read; left as it is");
         return;
     }
-    count_ = recordsIn(bytes->size(), ContactRecord::kSize);
+    const auto size = static_cast<std::size_t>(files_->sizeOf(fileName()));
+    count_ = recordsIn(size, ContactRecord::kSize);
     rec.setRead(count_);
     rec.setKept(count_);
-    if (count_ * ContactRecord::kSize != bytes->size()) {
-        rec.repaired(count_ - 1,
-                     "partial record of " +
-                         std::to_string(bytes->size() - (count_ - 1) * ContactRecord::kSize) +
-                         " bytes; it is never reused for another brother");
+    if (count_ * ContactRecord::kSize != size) {
+        rec.repaired(count_ - 1, "partial record of " +
+                                     std::to_string(size - (count_ - 1) * ContactRecord::kSize) +
+                                     " bytes; it is never reused for another brother");
     }
     if (count_ > kMaxSlot) {
         rec.setNote("records beyond slot 65535 cannot be reached");
@@ -93,9 +93,12 @@ bool ContactFile::convertOldFile(DataFiles& files, LoadReport* report) {
         r[0] = o[0];
         r[1] = o[1];
         // Offsets 2, 18 and 34 hold business phone, mobile and e-mail in both layouts.
-        const bool whole =
-            copyOldText(o, 2, 16, r) && copyOldText(o, 18, 16, r) && copyOldText(o, 34, 48, r);
-        if (!whole) {
+        // Each text is copied on its own: a cut business phone must not cost the mobile and
+        // the e-mail, since the conversion runs only once.
+        const bool phoneWhole = copyOldText(o, 2, 16, r);
+        const bool mobileWhole = copyOldText(o, 18, 16, r);
+        const bool emailWhole = copyOldText(o, 34, 48, r);
+        if (!phoneWhole || !mobileWhole || !emailWhole) {
             rec.repaired(i, "a text longer than its field in \"" + fileName() + "\" was cut");
         }
     }

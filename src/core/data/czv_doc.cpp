@@ -4,6 +4,7 @@
 #include <new>
 #include <system_error>
 
+#include "data/atomic_write.hpp"
 #include "data/file_name_forms.hpp"
 #include "data/wish_list_file.hpp"
 #include "platform/clock.hpp"
@@ -82,8 +83,10 @@ bool CZvDoc::create() {
     const platform::LocalDate date = clock_->today();
     firstWeekHeld_ = calendar::firstWeekHeld(date.year);
 
+    startFailure_ = StartFailure::None;
     Settings read;
     if (!settingsStore_.read(read)) {
+        startFailure_ = StartFailure::Settings;
         return false;
     }
     settings_ = read;
@@ -101,6 +104,8 @@ bool CZvDoc::create() {
     collation_ = text::NameCollation::forLanguageTag(languageTag_);
 
     report_ = LoadReport{};
+    // Only files older than this process: a write of this run is never taken for one.
+    removedTempFiles_ = removeStaleTempFiles(files_.directory(), processStartTime());
     applyHaitianCreoleNames();
     ContactFile::convertOldFile(files_, &report_);
     applyItalianSpeakerFile();
@@ -109,12 +114,19 @@ bool CZvDoc::create() {
 }
 
 bool CZvDoc::reloadAll() {
+    startFailure_ = StartFailure::None;
     release();
     report_ = LoadReport{};
     applyHaitianCreoleNames();
     applyItalianSpeakerFile();
     bool settingsOk = true;
-    return loadTables(true, settingsOk) && settingsOk;
+    if (!loadTables(true, settingsOk)) {
+        return false;
+    }
+    if (!settingsOk) {
+        startFailure_ = StartFailure::Settings;
+    }
+    return settingsOk;
 }
 
 bool CZvDoc::loadTables(bool withSettings, bool& settingsOk) {
@@ -122,6 +134,7 @@ bool CZvDoc::loadTables(bool withSettings, bool& settingsOk) {
         loadTablesOrThrow(withSettings, settingsOk);
     } catch (const std::bad_alloc&) {
         release();
+        startFailure_ = StartFailure::Memory;
         prompt_->message(kNoMemoryText, platform::PromptIcon::Error);
         return false;
     }

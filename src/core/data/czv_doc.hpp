@@ -9,18 +9,19 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar/week_text.hpp"
 #include "calendar/weeks.hpp"
 #include "data/brother_table.hpp"
 #include "data/congregation_table.hpp"
 #include "data/data_files.hpp"
+#include "data/event_table.hpp"
 #include "data/load_report.hpp"
 #include "data/name_table.hpp"
 #include "data/records.hpp"
 #include "data/settings.hpp"
 #include "data/settings_store.hpp"
-#include "data/event_table.hpp"
 #include "data/talk_catalogue.hpp"
 #include "data/topic_table.hpp"
 #include "data/unavailability_table.hpp"
@@ -63,6 +64,9 @@ struct TodayFields {
     std::string dateText;          // YYMMDD
 };
 
+// Why the last create() or reloadAll() failed.
+enum class StartFailure { None, Settings, Memory };
+
 class CZvDoc {
 public:
     CZvDoc(std::filesystem::path dataDirectory, std::filesystem::path settingsFile,
@@ -83,6 +87,7 @@ public:
     // After a restore: every table loaded again (capacities from the restored files) and the
     // settings read again; the old contact file is not converted again.
     bool reloadAll();
+    StartFailure startFailure() const { return startFailure_; }
     // Discards unsaved planning: the week table and the special events from their files.
     void reloadSchedule();
     // Empties every table (the main window closes).
@@ -148,6 +153,8 @@ public:
 
     // What the loaders found, file by file, at the last load.
     const LoadReport& lastLoadReport() const { return report_; }
+    // Temporary files of interrupted writes that the start removed from the data directory.
+    const std::vector<std::string>& removedTempFiles() const { return removedTempFiles_; }
 
     // Week texts with the document's options (date format, language, own meeting days).
     calendar::WeekTextOptions weekTextOptions() const;
@@ -227,6 +234,8 @@ private:
     WishList wishList_;
 
     LoadReport report_;
+    std::vector<std::string> removedTempFiles_;
+    StartFailure startFailure_ = StartFailure::None;
 };
 
 } // namespace zelvo::data

@@ -12,6 +12,7 @@
 #include <system_error>
 #include <unordered_set>
 
+#include "data/atomic_write.hpp"
 #include "data/contact_file.hpp"
 #include "platform/clock.hpp"
 #include "platform/prompt.hpp"
@@ -22,12 +23,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kSettingsFileName = "zelvod.INI";
-
-// Records 160-229 hold talks 161-230, whose labels and empty titles the catalogue load puts
-// right every time an older "talk.dat" is read.
-constexpr std::size_t kTalkRepairFirst = 160;
-constexpr std::size_t kTalkRepairLast = 229;
-constexpr std::size_t kTalkNumberOffset = 100;
 
 std::string lowerAscii(std::string s) {
     for (char& c : s) {
@@ -80,10 +75,6 @@ std::string heldRange(const CZvDoc& doc) {
     const unsigned first = doc.weeks().first();
     return "week numbers " + std::to_string(first + 1) + "-" +
            std::to_string(first + WeekTable::kWeeks);
-}
-
-bool completeRecord(const Bytes& file, std::size_t record, std::size_t size) {
-    return (record + 1) * size <= file.size();
 }
 
 } // namespace
@@ -145,6 +136,9 @@ PrivateLoad::PrivateLoad(const fs::path& directory, const platform::Clock& clock
         return;
     }
     copy_ = pattern;
+    // Left behind by interrupted writes; the copy leaves them out, the program's next start
+    // removes them.
+    leftoverTempFiles_ = staleTempFiles(directory_, processStartTime());
     if (!copyDirectory(copy_)) {
         return;
     }
@@ -162,7 +156,9 @@ PrivateLoad::PrivateLoad(const fs::path& directory, const platform::Clock& clock
     doc_ = std::make_unique<CZvDoc>(copy_, copy_ / kSettingsFileName, *prompt_, clock);
     if (!doc_->create()) {
         state_ = DirectoryState::CopyFailed;
-        error_ = "the settings could not be read";
+        error_ = doc_->startFailure() == StartFailure::Memory
+                     ? "not enough memory to load the data files"
+                     : "the settings could not be read";
         return;
     }
     for (const auto& e : fs::directory_iterator(copy_, ec)) {
@@ -226,8 +222,38 @@ bool PrivateLoad::copyDirectory(const fs::path& copy) {
     return true;
 }
 
+namespace {
+
+// The lines of danglingKeys: only the first ones of each file are formatted; a damaged file
+// can make thousands, and a line is then only counted.
+class Findings {
+public:
+    template <class Make> void add(const std::string& file, Make&& make) {
+        std::size_t& n = perFile_[file];
+        if (++n <= kListedIssuesPerFile) {
+            lines_.push_back(file + ": " + make());
+        }
+    }
+    std::vector<std::string> take() {
+        for (const auto& [file, n] : perFile_) {
+            if (n > kListedIssuesPerFile) {
+                lines_.push_back(file + ": " +
+                                 plural(n - kListedIssuesPerFile, "further key", "further keys") +
+                                 " that name nothing, not listed one by one");
+            }
+        }
+        return std::move(lines_);
+    }
+
+private:
+    std::vector<std::string> lines_;
+    std::map<std::string, std::size_t> perFile_;
+};
+
+} // namespace
+
 std::vector<std::string> danglingKeys(const CZvDoc& doc) {
-    std::vector<std::string> out;
+    Findings out;
     const BrotherTable& brothers = doc.brothers();
     const CongregationTable& congregations = doc.congregations();
 
@@ -247,42 +273,83 @@ std::vector<std::string> danglingKeys(const CZvDoc& doc) {
     const auto isHost = [&](std::uint16_t k) { return doc.hosts().findByKey(k) != 0; };
     const auto isCircuit = [&](std::uint16_t k) { return doc.circuits().findByKey(k) != 0; };
 
-    // Brothers: congregation and contact record.
+    // The own congregation of the settings.
+    if (const std::uint32_t own = doc.ownCongregation();
+        own != 0 && (own > 0xFFFF || !isCongregation(static_cast<std::uint16_t>(own)))) {
+        out.add(directorySettingsFileName(), [&] {
+            return "own congregation key " + std::to_string(own) + " names no congregation";
+        });
+    }
+
+    // Brothers: congregation and contact record. Only slots up to 65535 can be reached.
     const std::string& speakers = BrotherTable::fileName();
     const std::string& contactFile = ContactFile::fileName();
-    const auto contacts = doc.files().readAll(contactFile);
-    const std::size_t contactCount = brothers.contacts().count();
+    const std::size_t contactCount = std::min(brothers.contacts().count(), ContactFile::kMaxSlot);
+    const auto contacts = doc.files().readAt(contactFile, 0, contactCount * ContactRecord::kSize);
+    const auto contactOwner = [&](std::size_t slot) -> std::uint16_t {
+        const std::size_t at = (slot - 1) * ContactRecord::kSize;
+        return contacts && at + 2 <= contacts->size() ? getU16(*contacts, at) : 0;
+    };
+    std::vector<bool> contactClaimed(contactCount + 1, false);
+    // Brothers whose pointer is reported: their own record, left without a pointer, is the
+    // same fault and is not reported again.
+    std::unordered_set<std::uint16_t> pointerReported;
     for (std::size_t i = 0; i < brothers.size(); ++i) {
         const BrotherEntry& e = brothers.at(i);
-        const std::string who = speakers + ": brother " + std::to_string(e.key) + " " +
-                                quoted(brothers.displayName(i, false)) + ": ";
+        const auto who = [&] {
+            return "brother " + std::to_string(e.key) + " " +
+                   quoted(brothers.displayName(i, false)) + ": ";
+        };
         if (e.congregationKey != 0 && !isCongregation(e.congregationKey)) {
-            out.push_back(who + "congregation key " + std::to_string(e.congregationKey) +
-                          " names no congregation");
+            out.add(speakers, [&] {
+                return who() + "congregation key " + std::to_string(e.congregationKey) +
+                       " names no congregation";
+            });
         }
         if (e.contactSlot == 0) {
             continue;
         }
-        const std::string slot = "contact slot " + std::to_string(e.contactSlot);
+        const auto slot = [&] { return "contact slot " + std::to_string(e.contactSlot); };
+        pointerReported.insert(e.key);
         if (e.contactSlot > contactCount || !contacts) {
-            out.push_back(who + slot + " is beyond " + quoted(contactFile) + " (" +
-                          plural(contactCount, "record", "records") + ")");
+            out.add(speakers, [&] {
+                return who() + slot() + " is beyond " + quoted(contactFile) + " (" +
+                       plural(brothers.contacts().count(), "record", "records") + ")";
+            });
             continue;
         }
-        const std::size_t at = (std::size_t{e.contactSlot} - 1) * ContactRecord::kSize;
-        const std::uint16_t owner = at + 2 <= contacts->size() ? getU16(*contacts, at) : 0;
+        const std::uint16_t owner = contactOwner(e.contactSlot);
         if (owner == 0) {
-            out.push_back(who + slot + " is a free record");
+            out.add(speakers, [&] { return who() + slot() + " is a free record"; });
         } else if (owner != e.key) {
-            out.push_back(who + slot + " holds the record of brother key " + std::to_string(owner));
+            out.add(speakers, [&] {
+                return who() + slot() + " holds the record of brother key " + std::to_string(owner);
+            });
+        } else {
+            contactClaimed[e.contactSlot] = true;
+            pointerReported.erase(e.key);
+        }
+    }
+    // A contact record that no brother points to is reached by nobody: its phone numbers and
+    // e-mail are lost to the program.
+    if (contacts) {
+        for (std::size_t s = 1; s <= contactCount; ++s) {
+            const std::uint16_t owner = contactOwner(s);
+            if (owner != 0 && !contactClaimed[s] && !pointerReported.contains(owner)) {
+                out.add(contactFile, [&] {
+                    return "record of slot " + std::to_string(s) + " (brother key " +
+                           std::to_string(owner) + ") is pointed to by no brother";
+                });
+            }
         }
     }
 
     // Congregations: officers and circuit.
     const std::string& congFile = CongregationTable::fileName();
     for (const auto& c : congregations.entries()) {
-        const std::string what =
-            congFile + ": congregation " + std::to_string(c.key) + " " + quoted(c.name) + ": ";
+        const auto what = [&] {
+            return "congregation " + std::to_string(c.key) + " " + quoted(c.name) + ": ";
+        };
         const std::pair<const char*, std::uint16_t> officers[] = {
             {"elders' coordinator", c.eldersCoordinatorKey},
             {"secretary", c.secretaryKey},
@@ -290,33 +357,64 @@ std::vector<std::string> danglingKeys(const CZvDoc& doc) {
         };
         for (const auto& [role, key] : officers) {
             if (key != 0 && !isBrother(key)) {
-                out.push_back(what + role + " key " + std::to_string(key) + " names no brother");
+                out.add(congFile, [&] {
+                    return what() + role + " key " + std::to_string(key) + " names no brother";
+                });
             }
         }
         if (c.circuitKey != 0 && !isCircuit(c.circuitKey)) {
-            out.push_back(what + "circuit key " + std::to_string(c.circuitKey) +
-                          " names no circuit");
+            out.add(congFile, [&] {
+                return what() + "circuit key " + std::to_string(c.circuitKey) + " names no circuit";
+            });
+        }
+    }
+
+    // Talks: topics and numbers.
+    const std::string& talkFile = TalkCatalogue::fileName();
+    std::map<std::uint16_t, std::size_t> recordOfNumber;
+    for (std::size_t i = 0; i < TalkCatalogue::kTalks; ++i) {
+        const TalkRecord& t = doc.talks().at(i);
+        const auto what = [&] {
+            return "record " + std::to_string(i) + " (talk " + std::to_string(t.number) + "): ";
+        };
+        if (const auto [it, fresh] = recordOfNumber.emplace(t.number, i); !fresh) {
+            out.add(talkFile, [&] {
+                return what() + "talk number " + std::to_string(t.number) +
+                       " is also held by record " + std::to_string(it->second);
+            });
+        }
+        for (const std::uint16_t topic : t.topics) {
+            if (topic != 0 && doc.topics().findByKey(topic) == 0) {
+                out.add(talkFile, [&] {
+                    return what() + "topic key " + std::to_string(topic) + " names no topic";
+                });
+            }
         }
     }
 
     // The weeks held.
     const std::string& history = WeekTable::fileName();
     for (const WeekRecord& w : doc.weeks().records()) {
-        const std::string what = history + ": " + weekLabel(w.weekNumber) + ": ";
-        const auto brotherKey = [&](const std::string& role, std::uint16_t key) {
+        const auto what = [&] { return weekLabel(w.weekNumber) + ": "; };
+        const auto brotherKey = [&](const char* role, std::uint16_t key) {
             if (key != 0 && !isBrother(key)) {
-                out.push_back(what + role + " key " + std::to_string(key) + " names no brother");
+                out.add(history, [&] {
+                    return what() + role + " key " + std::to_string(key) + " names no brother";
+                });
             }
         };
-        const auto congregationKey = [&](const std::string& role, std::uint16_t key) {
+        const auto congregationKey = [&](const char* role, std::uint16_t key) {
             if (key != 0 && !isCongregation(key)) {
-                out.push_back(what + role + " key " + std::to_string(key) +
-                              " names no congregation");
+                out.add(history, [&] {
+                    return what() + role + " key " + std::to_string(key) + " names no congregation";
+                });
             }
         };
-        const auto talk = [&](const std::string& role, std::uint16_t number) {
+        const auto talk = [&](const char* role, std::uint16_t number) {
             if (number != 0 && !isTalk(number)) {
-                out.push_back(what + role + " " + std::to_string(number) + " names no talk");
+                out.add(history, [&] {
+                    return what() + role + " " + std::to_string(number) + " names no talk";
+                });
             }
         };
         brotherKey("incoming speaker", w.speaker);
@@ -325,13 +423,24 @@ std::vector<std::string> danglingKeys(const CZvDoc& doc) {
         brotherKey("chairman", w.chairman);
         brotherKey("reader", w.reader);
         if (w.host != 0 && !isHost(w.host)) {
-            out.push_back(what + "host key " + std::to_string(w.host) + " names no host");
+            out.add(history, [&] {
+                return what() + "host key " + std::to_string(w.host) + " names no host";
+            });
         }
         for (std::size_t s = 0; s < WeekRecord::kOutgoingSlots; ++s) {
-            const std::string slot = "outgoing slot " + std::to_string(s + 1) + " ";
-            brotherKey(slot + "speaker", w.outSpeaker[s]);
-            congregationKey(slot + "destination congregation", w.outCongregation[s]);
-            talk(slot + "talk", w.outTalk[s]);
+            const auto outgoing = [&](const char* role, std::uint16_t value, auto test,
+                                      const char* names) {
+                if (value != 0 && !test(value)) {
+                    out.add(history, [&] {
+                        return what() + "outgoing slot " + std::to_string(s + 1) + " " + role +
+                               std::to_string(value) + names;
+                    });
+                }
+            };
+            outgoing("speaker key ", w.outSpeaker[s], isBrother, " names no brother");
+            outgoing("destination congregation key ", w.outCongregation[s], isCongregation,
+                     " names no congregation");
+            outgoing("talk ", w.outTalk[s], isTalk, " names no talk");
         }
     }
 
@@ -339,80 +448,23 @@ std::vector<std::string> danglingKeys(const CZvDoc& doc) {
     for (std::size_t i = 0; i < doc.unavailability().size(); ++i) {
         const UnavailabilityMark& m = doc.unavailability().at(i);
         if (m.key != 0 && !isBrother(m.key)) {
-            out.push_back(UnavailabilityTable::fileName() + ": mark for " +
-                          weekLabel(m.weekNumber) + ": brother key " + std::to_string(m.key) +
-                          " names no brother");
+            out.add(UnavailabilityTable::fileName(), [&] {
+                return "mark for " + weekLabel(m.weekNumber) + ": brother key " +
+                       std::to_string(m.key) + " names no brother";
+            });
         }
     }
     for (std::size_t i = 0; i < doc.specialEvents().size(); ++i) {
         const SpecialEventRecord& e = doc.specialEvents().at(i);
         if (!doc.weeks().inWindow(e.weekIndex)) {
-            out.push_back(SpecialEventTable::fileName() + ": event " + quoted(e.text) + " of " +
-                          weekLabel(e.weekIndex + 1u) + " lies outside the weeks held (" +
-                          heldRange(doc) + ")");
+            out.add(SpecialEventTable::fileName(), [&] {
+                return "event " + quoted(e.text) + " of " + weekLabel(e.weekIndex + 1u) +
+                       " lies outside the weeks held (" + heldRange(doc) + ")";
+            });
         }
     }
-    return out;
+    return out.take();
 }
-
-namespace {
-
-// Records every start leaves out or puts right, which are no sign of damage: free and passed
-// unavailability marks, weeks that have fallen out of the window, and the labels and titles
-// of talks 161-230 of an older catalogue. Told apart by the record itself, not the wording.
-class UsualIssues {
-public:
-    explicit UsualIssues(const CZvDoc& doc) : doc_(&doc) {}
-
-    bool usual(const LoadIssue& issue) {
-        const Bytes* file = bytesOf(issue.file);
-        if (file == nullptr) {
-            return false;
-        }
-        if (issue.file == UnavailabilityTable::fileName()) {
-            if (!issue.dropped || !completeRecord(*file, issue.record, UnavailabilityMark::kSize)) {
-                return false;
-            }
-            const std::size_t at = issue.record * UnavailabilityMark::kSize;
-            return getU16(*file, at) == 0 || getU16(*file, at + 2) < doc_->currentWeek();
-        }
-        if (issue.file == WeekTable::fileName()) {
-            if (!issue.dropped || !completeRecord(*file, issue.record, WeekRecord::kSize)) {
-                return false;
-            }
-            return getU16(*file, issue.record * WeekRecord::kSize) <= doc_->weeks().first();
-        }
-        if (issue.file == TalkCatalogue::fileName()) {
-            if (issue.dropped || issue.record < kTalkRepairFirst ||
-                issue.record > kTalkRepairLast ||
-                !completeRecord(*file, issue.record, TalkRecord::kSize)) {
-                return false;
-            }
-            const std::uint16_t number =
-                getU16(*file, issue.record * TalkRecord::kSize + kTalkNumberOffset);
-            return number >= 1 && number <= TalkCatalogue::kTalks;
-        }
-        return false;
-    }
-
-private:
-    const Bytes* bytesOf(const std::string& name) {
-        if (name != UnavailabilityTable::fileName() && name != WeekTable::fileName() &&
-            name != TalkCatalogue::fileName()) {
-            return nullptr;
-        }
-        auto it = cache_.find(name);
-        if (it == cache_.end()) {
-            it = cache_.emplace(name, doc_->files().readAll(name).value_or(Bytes{})).first;
-        }
-        return &it->second;
-    }
-
-    const CZvDoc* doc_;
-    std::map<std::string, Bytes> cache_;
-};
-
-} // namespace
 
 CheckResult checkLoaded(const PrivateLoad& load) {
     CheckResult result;
@@ -465,6 +517,10 @@ CheckResult checkLoaded(const PrivateLoad& load) {
         notes.push_back("note: " + name + ": not in the data directory; the program creates it " +
                         "at start (the check created it only in its private copy)");
     }
+    for (const std::string& name : load.leftoverTempFiles()) {
+        notes.push_back("note: " + name + ": temporary file of an interrupted write; the " +
+                        "program removes it at its next start");
+    }
     for (const std::string& m : load.messages()) {
         notes.push_back("note: message shown at load: " + m);
     }
@@ -473,30 +529,38 @@ CheckResult checkLoaded(const PrivateLoad& load) {
     for (const auto& u : load.unreadable()) {
         problems.push_back("problem: " + u.name + ": cannot be read: " + u.reason);
     }
-    UsualIssues usual(doc);
-    std::map<std::string, std::size_t> usualCount;
+    // Issues every start has (free and passed marks, weeks that have fallen out of the
+    // window, the labels and titles of talks 161-230 of an older catalogue) are no sign of
+    // damage; the loaders mark them so.
     for (const LoadIssue& issue : report.issues) {
-        if (unreadable.contains(issue.file)) {
-            continue;
-        }
-        if (usual.usual(issue)) {
-            ++usualCount[issue.file];
+        if (unreadable.contains(issue.file) || issue.usual) {
             continue;
         }
         problems.push_back("problem: " + issue.file + " record " + std::to_string(issue.record) +
                            ": " + (issue.dropped ? "dropped: " : "repaired: ") +
                            oneLine(issue.reason));
     }
-    for (const auto& [file, n] : usualCount) {
-        const std::string records = plural(n, "record", "records");
-        if (file == UnavailabilityTable::fileName()) {
-            notes.push_back("note: " + file + ": " + records +
+    for (const FileLoadStats& f : report.files) {
+        if (unreadable.contains(f.file)) {
+            continue;
+        }
+        if (const std::size_t more = f.unlistedIssues - f.unlistedUsual; more != 0) {
+            problems.push_back("problem: " + f.file + ": " +
+                               plural(more, "further record", "further records") +
+                               " dropped or repaired, not listed one by one");
+        }
+        if (f.usualIssues == 0) {
+            continue;
+        }
+        const std::string records = plural(f.usualIssues, "record", "records");
+        if (f.file == UnavailabilityTable::fileName()) {
+            notes.push_back("note: " + f.file + ": " + records +
                             " left out as at every start (free marks, weeks that have passed)");
-        } else if (file == WeekTable::fileName()) {
-            notes.push_back("note: " + file + ": " + records +
+        } else if (f.file == WeekTable::fileName()) {
+            notes.push_back("note: " + f.file + ": " + records +
                             " left out as at every start (weeks before the weeks held)");
         } else {
-            notes.push_back("note: " + file + ": " + records +
+            notes.push_back("note: " + f.file + ": " + records +
                             " set right as at every start (labels and titles of talks 161-230)");
         }
     }

@@ -58,6 +58,8 @@ public:
     const std::vector<UnreadableFile>& unreadable() const { return unreadable_; }
     // Files the load created in the copy; the program would create them in the directory.
     const std::vector<std::string>& created() const { return created_; }
+    // Temporary files of interrupted writes in the directory, older than this run.
+    const std::vector<std::string>& leftoverTempFiles() const { return leftoverTempFiles_; }
     // Message boxes the load showed, naming the directory instead of the copy.
     const std::vector<std::string>& messages() const { return messages_; }
 
@@ -72,6 +74,7 @@ private:
     std::filesystem::path settingsFile_;
     std::vector<UnreadableFile> unreadable_;
     std::vector<std::string> created_;
+    std::vector<std::string> leftoverTempFiles_;
     std::vector<std::string> messages_;
     std::unique_ptr<Recorder> prompt_;
     std::unique_ptr<CZvDoc> doc_;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "data/data_files.hpp"
+#include "data/record_stream.hpp"
 #include "data/week_table.hpp"
 #include "text/strings.hpp"
 
@@ -22,39 +23,47 @@ void SpecialEventTable::load(DataFiles& files, std::size_t capacity, LoadReport*
     LoadRecorder rec(report, fileName());
     events_.clear();
     capacity_ = capacity;
-    // A folder of that name counts as missing.
-    const auto bytes = files.exists(fileName()) ? files.readAll(fileName()) : std::nullopt;
-    if (!bytes) {
-        rec.setMissing();
-        return;
-    }
-    const ByteSpan all(*bytes);
-    const std::size_t whole = all.size() / SpecialEventRecord::kSize;
     // The file is written in week order. A damaged one is put back in order, and of two
     // records for one week the first in the file is kept, as a search would find it.
     std::map<std::uint16_t, std::size_t> recordOfWeek;
-    for (std::size_t i = 0; i < whole; ++i) {
-        const SpecialEventRecord e = SpecialEventRecord::fromBytes(
-            all.subspan(i * SpecialEventRecord::kSize, SpecialEventRecord::kSize));
+    std::size_t outOfOrder = 0; // records before which a later week came; 0 for none
+    const auto take = [&](std::size_t i, ByteSpan bytes) {
+        const SpecialEventRecord e = SpecialEventRecord::fromBytes(bytes);
         if (const auto it = recordOfWeek.find(e.weekIndex); it != recordOfWeek.end()) {
-            rec.dropped(i, "a second event for week index " + std::to_string(e.weekIndex) +
-                               " (record " + std::to_string(it->second) + " is kept)");
+            rec.dropped(i, [&] {
+                return "a second event for week index " + std::to_string(e.weekIndex) +
+                       " (record " + std::to_string(it->second) + " is kept)";
+            });
         } else if (events_.size() >= capacity_) {
-            rec.dropped(i, "beyond the table's capacity of " + std::to_string(capacity_));
+            rec.dropped(
+                i, [&] { return "beyond the table's capacity of " + std::to_string(capacity_); });
         } else {
+            if (outOfOrder == 0 && !events_.empty() && e.weekIndex < events_.back().weekIndex) {
+                outOfOrder = i + 1;
+            }
             recordOfWeek.emplace(e.weekIndex, i);
             events_.push_back(e);
         }
+        return true;
+    };
+    const auto read = forEachRecord(files, fileName(), SpecialEventRecord::kSize, take);
+    if (!read) {
+        rec.setMissing();
+        return;
     }
-    std::stable_sort(events_.begin(), events_.end(),
-                     [](const SpecialEventRecord& x, const SpecialEventRecord& y) {
-                         return x.weekIndex < y.weekIndex;
-                     });
-    if (all.size() % SpecialEventRecord::kSize != 0) {
-        rec.dropped(whole, "partial record of " +
-                               std::to_string(all.size() % SpecialEventRecord::kSize) + " bytes");
+    if (outOfOrder != 0) {
+        rec.repaired(outOfOrder - 1, "not in week order; the events are sorted by their week "
+                                     "and the next write stores them so");
+        std::stable_sort(events_.begin(), events_.end(),
+                         [](const SpecialEventRecord& x, const SpecialEventRecord& y) {
+                             return x.weekIndex < y.weekIndex;
+                         });
     }
-    rec.setRead(whole + (all.size() % SpecialEventRecord::kSize != 0 ? 1 : 0));
+    if (!read->partial.empty()) {
+        rec.dropped(read->whole,
+                    "partial record of " + std::to_string(read->partial.size()) + " bytes");
+    }
+    rec.setRead(read->records());
     rec.setKept(events_.size());
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // What a loader did with a data file: how many records it read and kept, and one line for each
 // record it dropped or repaired. The program itself ignores this; the check tool prints it.
+// A damaged file can hold millions of bad records, so only the first lines of each file are
+// kept (and only their texts are ever built); the rest are counted.
 #include <cstddef>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -13,14 +16,22 @@ struct LoadIssue {
     std::size_t record = 0; // position of the record in the file, counting from 0
     std::string reason;     // plain English
     bool dropped = true;    // false: the record was kept after a repair
+    bool usual = false;     // left out or put right at every start; no sign of damage
 };
+
+// Lines kept per file; further issues of the file are only counted.
+inline constexpr std::size_t kListedIssuesPerFile = 100;
 
 struct FileLoadStats {
     std::string file;
-    std::size_t read = 0; // records found in the file (a partial last record counts)
-    std::size_t kept = 0; // records that entered the table
-    bool missing = false; // the file could not be opened
-    std::string note;     // a remark on the whole file, e.g. that defaults were used
+    std::size_t read = 0;           // records found in the file (a partial last record counts)
+    std::size_t kept = 0;           // records that entered the table
+    bool missing = false;           // the file could not be opened
+    std::string note;               // a remark on the whole file, e.g. that defaults were used
+    std::size_t issues = 0;         // records dropped or repaired, listed or not
+    std::size_t usualIssues = 0;    // of them, those left out or put right at every start
+    std::size_t unlistedIssues = 0; // of them, those beyond the listed lines
+    std::size_t unlistedUsual = 0;  // of the unlisted, the usual ones
 };
 
 struct LoadReport {
@@ -53,7 +64,7 @@ public:
     LoadRecorder(LoadReport* report, std::string file) : report_(report), file_(std::move(file)) {
         if (report_ != nullptr) {
             index_ = report_->files.size();
-            report_->files.push_back({file_, 0, 0, false, {}});
+            report_->files.push_back({file_, 0, 0, false, {}, 0, 0, 0, 0});
         }
     }
 
@@ -77,20 +88,50 @@ public:
             stats().kept = n;
         }
     }
-    void dropped(std::size_t record, std::string reason) { add(record, std::move(reason), true); }
-    void repaired(std::size_t record, std::string reason) { add(record, std::move(reason), false); }
+    // `reason` is a text or a function that makes it; the function is called only when the
+    // line is kept.
+    template <class Reason> void dropped(std::size_t record, Reason&& reason) {
+        add(record, std::forward<Reason>(reason), true, false);
+    }
+    template <class Reason> void repaired(std::size_t record, Reason&& reason) {
+        add(record, std::forward<Reason>(reason), false, false);
+    }
+    // The same for what every start leaves out or puts right (passed marks, old labels).
+    template <class Reason> void droppedAsUsual(std::size_t record, Reason&& reason) {
+        add(record, std::forward<Reason>(reason), true, true);
+    }
+    template <class Reason> void repairedAsUsual(std::size_t record, Reason&& reason) {
+        add(record, std::forward<Reason>(reason), false, true);
+    }
 
 private:
     FileLoadStats& stats() { return report_->files[index_]; }
-    void add(std::size_t record, std::string reason, bool drop) {
-        if (report_ != nullptr) {
-            report_->issues.push_back({file_, record, std::move(reason), drop});
+    template <class Reason> void add(std::size_t record, Reason&& reason, bool drop, bool usual) {
+        if (report_ == nullptr) {
+            return;
         }
+        FileLoadStats& s = stats();
+        ++s.issues;
+        s.usualIssues += usual ? 1 : 0;
+        if (listed_ >= kListedIssuesPerFile) {
+            ++s.unlistedIssues;
+            s.unlistedUsual += usual ? 1 : 0;
+            return;
+        }
+        ++listed_;
+        std::string text;
+        if constexpr (std::is_invocable_v<Reason&>) {
+            text = reason();
+        } else {
+            text = std::forward<Reason>(reason);
+        }
+        report_->issues.push_back({file_, record, std::move(text), drop, usual});
     }
 
     LoadReport* report_;
     std::string file_;
     std::size_t index_ = 0;
+    std::size_t listed_ = 0;
 };
 
 } // namespace zelvo::data

@@ -5,6 +5,7 @@
 #include "data/data_files.hpp"
 #include "data/name_match.hpp"
 #include "data/name_taken.hpp"
+#include "data/record_stream.hpp"
 #include "text/name_compare.hpp"
 #include "text/strings.hpp"
 
@@ -37,38 +38,38 @@ void NameTable::load(DataFiles& files, std::size_t capacity, LoadReport* report)
     records_.clear();
     capacity_ = capacity;
     emptiedByRemoval_ = false;
-    // A folder of that name counts as missing.
-    const auto bytes = files.exists(fileName_) ? files.readAll(fileName_) : std::nullopt;
-    if (!bytes) {
-        rec.setMissing();
-        return;
-    }
-    const ByteSpan all(*bytes);
-    const std::size_t whole = all.size() / NameRecord::kSize;
     std::vector<std::size_t> recordOfKey(kKeyCount, 0);
-    for (std::size_t i = 0; i < whole; ++i) {
-        const NameRecord r =
-            NameRecord::fromBytes(all.subspan(i * NameRecord::kSize, NameRecord::kSize));
+    const auto take = [&](std::size_t i, ByteSpan bytes) {
+        const NameRecord r = NameRecord::fromBytes(bytes);
         if (!validKey(r.key)) {
-            rec.dropped(i, "key " + std::to_string(r.key) + " is not 30001-31000");
-            continue;
+            rec.dropped(i, [&] { return "key " + std::to_string(r.key) + " is not 30001-31000"; });
+            return true;
         }
         std::size_t& seen = recordOfKey[r.key - kFirstKey];
         if (seen != 0) {
-            rec.dropped(i, "key " + std::to_string(r.key) + " already used by record " +
-                               std::to_string(seen - 1));
+            rec.dropped(i, [&] {
+                return "key " + std::to_string(r.key) + " already used by record " +
+                       std::to_string(seen - 1);
+            });
         } else if (records_.size() >= capacity_) {
-            rec.dropped(i, "beyond the table's capacity of " + std::to_string(capacity_));
+            rec.dropped(
+                i, [&] { return "beyond the table's capacity of " + std::to_string(capacity_); });
         } else {
             seen = i + 1;
             records_.push_back(r);
         }
+        return true;
+    };
+    const auto read = forEachRecord(files, fileName_, NameRecord::kSize, take);
+    if (!read) {
+        rec.setMissing();
+        return;
     }
-    if (all.size() % NameRecord::kSize != 0) {
-        rec.dropped(whole, "partial record of " + std::to_string(all.size() % NameRecord::kSize) +
-                               " bytes");
+    if (!read->partial.empty()) {
+        rec.dropped(read->whole,
+                    "partial record of " + std::to_string(read->partial.size()) + " bytes");
     }
-    rec.setRead(whole + (all.size() % NameRecord::kSize != 0 ? 1 : 0));
+    rec.setRead(read->records());
     rec.setKept(records_.size());
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/data_files.hpp"
+#include "data/record_stream.hpp"
 #include "text/strings.hpp"
 
 namespace zelvo::data {
@@ -98,65 +99,93 @@ void TalkCatalogue::load(DataFiles& files, LoadReport* report) {
     for (auto& r : records_) {
         r = TalkRecord{};
     }
-    // A folder of that name counts as missing.
-    const auto bytes = files.exists(fileName()) ? files.readAll(fileName()) : std::nullopt;
-    if (!bytes) {
+    // Records read whole with a talk number 1-256: only their old labels and empty titles are
+    // put right as at every start.
+    std::array<bool, kCapacity> sound{};
+    std::size_t taken = 0;
+    const auto take = [&](std::size_t i, ByteSpan bytes) {
+        if (i >= kCapacity) {
+            return false; // the rest is never read; it is counted below
+        }
+        records_[i] = TalkRecord::fromBytes(bytes);
+        sound[i] = true;
+        taken = i + 1;
+        return true;
+    };
+    const auto read = forEachRecord(files, fileName(), TalkRecord::kSize, take);
+    if (!read) {
         buildDefaults();
         rec.setMissing();
         rec.setNote("file missing; the default catalogue is used");
         return;
     }
-
-    const ByteSpan all(*bytes);
-    const std::size_t inFile = (all.size() + TalkRecord::kSize - 1) / TalkRecord::kSize;
-    const std::size_t taken = std::min(inFile, kCapacity);
-    for (std::size_t i = 0; i < taken; ++i) {
-        const std::size_t at = i * TalkRecord::kSize;
-        const std::size_t n = std::min(TalkRecord::kSize, all.size() - at);
-        records_[i] = TalkRecord::fromBytes(all.subspan(at, n));
-        if (n < TalkRecord::kSize) {
-            rec.repaired(i, "partial record of " + std::to_string(n) +
+    const std::size_t inFile = read->records();
+    if (taken < kCapacity && !read->partial.empty()) {
+        const std::size_t n = read->partial.size();
+        records_[taken] = TalkRecord::fromBytes(read->partial);
+        rec.repaired(taken, "partial record of " + std::to_string(n) +
                                 " bytes; the missing bytes read as zero");
-        }
-        if (i < kTalks && (records_[i].number < 1 || records_[i].number > kTalks)) {
+        ++taken;
+    }
+    for (std::size_t i = 0; i < std::min(taken, kTalks); ++i) {
+        if (records_[i].number < 1 || records_[i].number > kTalks) {
             const int talk = static_cast<int>(i) + 1;
-            rec.repaired(i, "talk number " + std::to_string(records_[i].number) +
-                                " is not 1-256; the default record of talk " +
-                                std::to_string(talk) + " is used");
+            rec.repaired(i, [&] {
+                return "talk number " + std::to_string(records_[i].number) +
+                       " is not 1-256; the default record of talk " + std::to_string(talk) +
+                       " is used";
+            });
             records_[i] = defaultRecord(talk);
+            sound[i] = false;
         }
     }
-    for (std::size_t i = kCapacity; i < inFile; ++i) {
-        rec.dropped(i, "beyond the table's " + std::to_string(kCapacity) + " records");
+    if (inFile > kCapacity) {
+        const std::size_t beyond = inFile - kCapacity;
+        rec.dropped(kCapacity, "this and " + std::to_string(beyond - 1) +
+                                   " further records beyond the table's " +
+                                   std::to_string(kCapacity) + " records, not read");
     }
     // A short file leaves the rest of the catalogue to the defaults rather than to empty
-    // records that no talk number finds.
+    // records that no talk number finds; the next write stores those defaults in place of
+    // whatever the cut took away.
     for (std::size_t i = taken; i < kTalks; ++i) {
         records_[i] = defaultRecord(static_cast<int>(i) + 1);
     }
     if (taken < kTalks) {
-        rec.setNote("file holds " + std::to_string(taken) + " talks; talks " +
-                    std::to_string(taken + 1) + "-256 take their default records");
+        rec.repaired(taken, "the file ends after " + std::to_string(taken) + " talks; talks " +
+                                std::to_string(taken + 1) +
+                                "-256 take their default titles and topics, which the next "
+                                "write stores in the file");
     }
 
     for (std::size_t i = kRepairFirst; i <= kRepairLast; ++i) {
         TalkRecord& r = records_[i];
         const int talk = static_cast<int>(i) + 1;
-        if (!r.label.empty() && r.label[0] == 'S') {
-            if (i < taken) {
-                rec.repaired(i, "label " + r.label + " of talk " + std::to_string(talk) +
-                                    " set to " + std::to_string(talk));
+        const auto repaired = [&](auto&& reason) {
+            if (i >= taken) {
+                return;
             }
+            if (sound[i]) {
+                rec.repairedAsUsual(i, reason);
+            } else {
+                rec.repaired(i, reason);
+            }
+        };
+        if (!r.label.empty() && r.label[0] == 'S') {
+            repaired([&] {
+                return "label " + r.label + " of talk " + std::to_string(talk) + " set to " +
+                       std::to_string(talk);
+            });
             r.label = std::to_string(talk);
         }
         r.title = trimBlanks(r.title);
         if (r.title.empty()) {
             const std::string& fallback = text::str(kTitleBaseId + talk);
             if (!trimBlanks(fallback).empty()) {
-                if (i < taken) {
-                    rec.repaired(i, "empty title of talk " + std::to_string(talk) +
-                                        " set to the default title");
-                }
+                repaired([&] {
+                    return "empty title of talk " + std::to_string(talk) +
+                           " set to the default title";
+                });
                 r.title = fallback;
             }
         }

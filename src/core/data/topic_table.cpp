@@ -6,6 +6,7 @@
 #include "data/data_files.hpp"
 #include "data/name_match.hpp"
 #include "data/name_taken.hpp"
+#include "data/record_stream.hpp"
 #include "data/talk_catalogue.hpp"
 #include "text/name_compare.hpp"
 #include "text/strings.hpp"
@@ -34,36 +35,36 @@ void TopicTable::load(DataFiles& files, const text::NameCollation& collation, Lo
     LoadRecorder rec(report, fileName());
     topics_.clear();
     emptiedByRemoval_ = false;
-    // A folder of that name counts as missing.
-    const auto bytes = files.exists(fileName()) ? files.readAll(fileName()) : std::nullopt;
-    if (!bytes) {
+    std::array<std::size_t, kMaxKey + 1> recordOfKey{};
+    const auto take = [&](std::size_t i, ByteSpan bytes) {
+        const TopicRecord r = TopicRecord::fromBytes(bytes);
+        if (r.key == 0 || r.key > kMaxKey) {
+            rec.dropped(i, [&] { return "topic key " + std::to_string(r.key) + " is not 1-100"; });
+        } else if (recordOfKey[r.key] != 0) {
+            rec.dropped(i, [&] {
+                return "topic key " + std::to_string(r.key) + " already used by record " +
+                       std::to_string(recordOfKey[r.key] - 1);
+            });
+        } else if (topics_.size() >= capacity_) {
+            rec.dropped(
+                i, [&] { return "beyond the table's capacity of " + std::to_string(capacity_); });
+        } else {
+            recordOfKey[r.key] = i + 1;
+            topics_.push_back(r);
+        }
+        return true;
+    };
+    const auto read = forEachRecord(files, fileName(), TopicRecord::kSize, take);
+    if (!read) {
         buildDefaults();
         rec.setMissing();
         rec.setNote("file missing; the ten default topics are used");
     } else {
-        const ByteSpan all(*bytes);
-        const std::size_t whole = all.size() / TopicRecord::kSize;
-        std::array<std::size_t, kMaxKey + 1> recordOfKey{};
-        for (std::size_t i = 0; i < whole; ++i) {
-            const TopicRecord r =
-                TopicRecord::fromBytes(all.subspan(i * TopicRecord::kSize, TopicRecord::kSize));
-            if (r.key == 0 || r.key > kMaxKey) {
-                rec.dropped(i, "topic key " + std::to_string(r.key) + " is not 1-100");
-            } else if (recordOfKey[r.key] != 0) {
-                rec.dropped(i, "topic key " + std::to_string(r.key) + " already used by record " +
-                                   std::to_string(recordOfKey[r.key] - 1));
-            } else if (topics_.size() >= capacity_) {
-                rec.dropped(i, "beyond the table's capacity of " + std::to_string(capacity_));
-            } else {
-                recordOfKey[r.key] = i + 1;
-                topics_.push_back(r);
-            }
+        if (!read->partial.empty()) {
+            rec.dropped(read->whole,
+                        "partial record of " + std::to_string(read->partial.size()) + " bytes");
         }
-        if (all.size() % TopicRecord::kSize != 0) {
-            rec.dropped(whole, "partial record of " +
-                                   std::to_string(all.size() % TopicRecord::kSize) + " bytes");
-        }
-        rec.setRead(whole + (all.size() % TopicRecord::kSize != 0 ? 1 : 0));
+        rec.setRead(read->records());
         rec.setKept(topics_.size());
     }
     if (!topics_.empty()) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/data_files.hpp"
+#include "data/record_stream.hpp"
 #include "text/strings.hpp"
 
 namespace zelvo::data {
@@ -30,38 +31,36 @@ void UnavailabilityTable::load(DataFiles& files, unsigned currentWeekIndex, std:
     capacity_ = capacity;
     currentWeek_ = currentWeekIndex;
     changed_ = false;
-    // A folder of that name counts as missing.
-    const auto bytes = files.exists(fileName()) ? files.readAll(fileName()) : std::nullopt;
-    if (!bytes) {
-        rec.setMissing();
-        return;
-    }
-    const ByteSpan all(*bytes);
-    const std::size_t whole = all.size() / UnavailabilityMark::kSize;
     std::unordered_map<std::uint32_t, std::size_t> seen; // key << 16 | week number -> record
-    seen.reserve(whole);
-    for (std::size_t i = 0; i < whole; ++i) {
-        const UnavailabilityMark m = UnavailabilityMark::fromBytes(
-            all.subspan(i * UnavailabilityMark::kSize, UnavailabilityMark::kSize));
+    const auto take = [&](std::size_t i, ByteSpan bytes) {
+        const UnavailabilityMark m = UnavailabilityMark::fromBytes(bytes);
         if (m.key == 0) {
-            rec.dropped(i, "free record (key 0)");
+            rec.droppedAsUsual(i, "free record (key 0)");
         } else if (m.weekNumber < currentWeekIndex) {
-            rec.dropped(i, "week number " + std::to_string(m.weekNumber) + " has passed");
+            rec.droppedAsUsual(
+                i, [&] { return "week number " + std::to_string(m.weekNumber) + " has passed"; });
         } else if (const auto it = seen.find(std::uint32_t{m.key} << 16 | m.weekNumber);
                    it != seen.end()) {
-            rec.dropped(i, "the same mark as record " + std::to_string(it->second));
+            rec.dropped(i, [&] { return "the same mark as record " + std::to_string(it->second); });
         } else if (marks_.size() >= capacity_) {
-            rec.dropped(i, "beyond the table's capacity of " + std::to_string(capacity_));
+            rec.dropped(
+                i, [&] { return "beyond the table's capacity of " + std::to_string(capacity_); });
         } else {
             seen.emplace(std::uint32_t{m.key} << 16 | m.weekNumber, i);
             marks_.push_back(m);
         }
+        return true;
+    };
+    const auto read = forEachRecord(files, fileName(), UnavailabilityMark::kSize, take);
+    if (!read) {
+        rec.setMissing();
+        return;
     }
-    if (all.size() % UnavailabilityMark::kSize != 0) {
-        rec.dropped(whole, "partial record of " +
-                               std::to_string(all.size() % UnavailabilityMark::kSize) + " bytes");
+    if (!read->partial.empty()) {
+        rec.dropped(read->whole,
+                    "partial record of " + std::to_string(read->partial.size()) + " bytes");
     }
-    rec.setRead(whole + (all.size() % UnavailabilityMark::kSize != 0 ? 1 : 0));
+    rec.setRead(read->records());
     rec.setKept(marks_.size());
 }
 

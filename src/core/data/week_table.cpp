@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/data_files.hpp"
+#include "data/record_stream.hpp"
 #include "text/strings.hpp"
 
 namespace zelvo::data {
@@ -42,14 +43,6 @@ void WeekTable::load(DataFiles& files, unsigned firstWeekHeld, LoadReport* repor
     LoadRecorder rec(report, fileName());
     reset(firstWeekHeld);
     count_ = kWeeks;
-    // A folder of that name counts as missing.
-    const auto bytes = files.exists(fileName()) ? files.readAll(fileName()) : std::nullopt;
-    if (!bytes) {
-        rec.setMissing();
-        return;
-    }
-    const ByteSpan all(*bytes);
-    const std::size_t whole = all.size() / WeekRecord::kSize;
     const unsigned firstNumber = first_ + 1;
     const unsigned lastNumber = first_ + kWeeks;
     const auto window = [&] {
@@ -60,39 +53,61 @@ void WeekTable::load(DataFiles& files, unsigned firstWeekHeld, LoadReport* repor
     unsigned cursor = first_;   // week index of the last placed week; F before any
     std::size_t placedFrom = 0; // file record placed at the cursor, + 1; 0 for none
     std::size_t kept = 0;
-    for (std::size_t r = 0; r < whole; ++r) {
-        WeekRecord w = WeekRecord::fromBytes(all.subspan(r * WeekRecord::kSize, WeekRecord::kSize));
+    const auto place = [&](std::size_t r, ByteSpan bytes) {
+        WeekRecord w = WeekRecord::fromBytes(bytes);
         const unsigned n = w.weekNumber;
         if (n > lastNumber) {
-            rec.dropped(r, "week number " + std::to_string(n) + " is beyond the window" + window());
-            continue;
+            rec.dropped(r, [&] {
+                return "week number " + std::to_string(n) + " is beyond the window" + window();
+            });
+            return true;
         }
         if (n <= first_) {
-            rec.dropped(r, "week number " + std::to_string(n) + " is before the window" + window());
-            continue;
+            // Weeks fall out of the window every year; the next write leaves them out.
+            rec.droppedAsUsual(r, [&] {
+                return "week number " + std::to_string(n) + " is before the window" + window();
+            });
+            return true;
         }
         if (n < cursor + 1) {
-            rec.dropped(r, "week number " + std::to_string(n) + " is below week number " +
-                               std::to_string(cursor + 1) + " placed before it");
-            continue;
+            rec.dropped(r, [&] {
+                return "week number " + std::to_string(n) + " is below week number " +
+                       std::to_string(cursor + 1) + " placed before it";
+            });
+            return true;
         }
         if (n == cursor + 1 && placedFrom != 0) {
-            rec.dropped(placedFrom - 1, "replaced by record " + std::to_string(r) +
-                                            " of the same week number " + std::to_string(n));
+            rec.dropped(placedFrom - 1, [&] {
+                return "replaced by record " + std::to_string(r) + " of the same week number " +
+                       std::to_string(n);
+            });
             --kept;
         }
         cursor = n - 1;
         // A record that holds data but lost its has-data bit would vanish at the next write.
+        const std::uint16_t flags = w.flags;
         updateHasData(w);
+        if (w.flags != flags) {
+            rec.repaired(r, [&] {
+                return "week number " + std::to_string(n) +
+                       " holds data but its has-data bit was clear; the bit is set again";
+            });
+        }
         records_[cursor - first_] = w;
         placedFrom = r + 1;
         ++kept;
+        return true;
+    };
+    const auto read = forEachRecord(files, fileName(), WeekRecord::kSize, place);
+    if (!read) {
+        rec.setMissing();
+        return;
     }
-    if (all.size() % WeekRecord::kSize != 0) {
-        rec.dropped(whole, "partial record of " + std::to_string(all.size() % WeekRecord::kSize) +
-                               " bytes");
+    if (!read->partial.empty()) {
+        rec.dropped(read->whole,
+                    "partial record of " + std::to_string(read->partial.size()) + " bytes");
     }
-    rec.setRead(whole + (all.size() % WeekRecord::kSize != 0 ? 1 : 0));
+    rec.setRead(read->records());
     rec.setKept(kept);
 }
 

@@ -1,5 +1,7 @@
 #include "data/wish_list_file.hpp"
 
+#include <algorithm>
+
 #include "data/data_files.hpp"
 #include "text/strings.hpp"
 
@@ -17,13 +19,17 @@ const std::string& wishListFileName() {
 WishList loadWishList(const DataFiles& files, LoadReport* report) {
     LoadRecorder rec(report, wishListFileName());
     // A folder of that name counts as missing.
-    const auto bytes =
-        files.exists(wishListFileName()) ? files.readAll(wishListFileName()) : std::nullopt;
+    // Only the block is read: whatever follows it in a damaged file is never needed.
+    const auto bytes = files.exists(wishListFileName())
+                           ? files.readAt(wishListFileName(), 0, WishList::kSize)
+                           : std::nullopt;
     if (!bytes) {
         rec.setMissing();
         return WishList{};
     }
     const ByteSpan all(*bytes);
+    const std::uintmax_t size =
+        std::max<std::uintmax_t>(files.sizeOf(wishListFileName()), all.size());
     if (all.empty()) {
         rec.setNote("empty file; the wish list is empty");
         return WishList{};
@@ -34,9 +40,8 @@ WishList loadWishList(const DataFiles& files, LoadReport* report) {
         rec.repaired(0, "short block of " + std::to_string(all.size()) + " of " +
                             std::to_string(WishList::kSize) +
                             " bytes; the missing bytes read as zero");
-    } else if (all.size() > WishList::kSize) {
-        rec.setNote(std::to_string(all.size() - WishList::kSize) +
-                    " bytes after the block ignored");
+    } else if (size > WishList::kSize) {
+        rec.setNote(std::to_string(size - WishList::kSize) + " bytes after the block ignored");
     }
     return WishList::fromBytes(all.first(std::min(all.size(), WishList::kSize)));
 }

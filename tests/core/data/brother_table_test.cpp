@@ -468,5 +468,35 @@ TEST(ContactConversion, OldRecordsKeepKeyAndTexts) {
     EXPECT_FALSE(ContactFile::convertOldFile(files, &report)) << "only while xtend.dat is missing";
 }
 
+// Every old field filled to its last byte, none with a NUL: each text is cut to its own new
+// field, and a cut business phone or mobile costs none of the texts after it.
+TEST(ContactConversion, FullOldFieldsAreEachCutToTheirNewField) {
+    TempDir dir;
+    DataFiles files(dir.path(), nullptr);
+    Bytes old(ContactFile::kOldRecordSize, 0);
+    old[0] = 9;
+    const auto fill = [&](std::size_t at, std::size_t n, char c) {
+        std::fill_n(old.begin() + static_cast<std::ptrdiff_t>(at), n, static_cast<std::uint8_t>(c));
+    };
+    fill(2, 16, 'b');
+    fill(18, 16, 'm');
+    fill(34, 62, 'e');
+    dir.write("extend.dat", old);
+    LoadReport report;
+    ASSERT_TRUE(ContactFile::convertOldFile(files, &report));
+    const auto xtend = dir.read("xtend.dat");
+    ASSERT_EQ(xtend.size(), kContact);
+    const auto r = ContactRecord::fromBytes(xtend);
+    EXPECT_EQ(r.key, 9u);
+    EXPECT_EQ(r.businessPhone, std::string(15, 'b'));
+    EXPECT_EQ(r.mobile, std::string(15, 'm'));
+    EXPECT_EQ(r.email, std::string(47, 'e'));
+    EXPECT_EQ(r.remark, "");
+    EXPECT_EQ(xtend[17], 0) << "each new field keeps its NUL";
+    EXPECT_EQ(xtend[33], 0);
+    EXPECT_EQ(xtend[81], 0);
+    EXPECT_EQ(report.issuesOf("extend.dat").size(), 1u) << "one line for the record";
+}
+
 } // namespace
 } // namespace zelvo::data

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -90,6 +91,21 @@ TEST_F(CZvDocTest, FirstStartInAnEmptyDirectoryCreatesExactlyThreeFiles) {
     EXPECT_TRUE(doc->brothers().empty());
     EXPECT_TRUE(doc->congregations().empty());
     EXPECT_EQ(doc->weeks().count(), 1000u);
+}
+
+TEST_F(CZvDocTest, StartRemovesTemporaryFilesOfInterruptedWritesFromBeforeIt) {
+    data.write("history.dat", historyFile({week(kF2024 + 3)}));
+    data.write(".history.dat.tmp5150", std::string("torn"));
+    data.write(".history.dat.tmp12x", std::string("not ours"));
+    const auto beforeStart = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    fs::last_write_time(data / ".history.dat.tmp5150", beforeStart);
+    fs::last_write_time(data / ".history.dat.tmp12x", beforeStart);
+    auto doc = started();
+    EXPECT_EQ(doc->removedTempFiles(), std::vector<std::string>{".history.dat.tmp5150"});
+    EXPECT_FALSE(data.exists(".history.dat.tmp5150"));
+    EXPECT_TRUE(data.exists(".history.dat.tmp12x"));
+    EXPECT_EQ(readHistory(data.read("history.dat")).size(), 1u) << "the data file is untouched";
+    EXPECT_EQ(doc->startFailure(), StartFailure::None);
 }
 
 TEST_F(CZvDocTest, ContactFileThatCannotBeCreatedShowsTheWriteFailureMessage) {

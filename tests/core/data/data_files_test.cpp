@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/atomic_write.hpp"
 
 #include "support/scripted_prompt.hpp"
 #include "support/temp_dir.hpp"
@@ -93,6 +98,71 @@ TEST(DataFiles, FailedWriteShowsTheMessageWithTheFullPathAndKeepsTheOldFile) {
     }());
     std::filesystem::remove(dir.path());
     std::filesystem::rename(moved, dir.path());
+}
+
+TEST(AtomicWriteTempName, OnlyTheNamesTheWriterMakes) {
+    struct Case {
+        const char* name;
+        bool ours;
+    };
+    const Case cases[] = {
+        {".history.dat.tmp0", true},
+        {".history.dat.tmp123456", true},
+        {".zelvod.INI.tmp42", true},
+        {".a.tmp7", true},
+        {".history.dat.tmp", false},        // no number
+        {".history.dat.tmp1234567", false}, // more digits than the writer draws
+        {".history.dat.tmp012", false},     // leading zero
+        {"history.dat.tmp12", false},       // no leading dot
+        {".tmp12", false},                  // no target name
+        {"..tmp12", false},
+        {".history.dat.tmp12~", false},
+        {".history.dat.TMP12", false},
+        {"history.dat", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isAtomicWriteTempName(c.name), c.ours) << c.name;
+    }
+}
+
+// A folder after interrupted writes: temporary files of two kills, one written after the
+// start, and files that only look alike.
+class StaleTempFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        for (const char* name : {".history.dat.tmp41", ".speakers.dat.tmp7", "history.dat",
+                                 ".history.dat.tmp0123", "notes.tmp5"}) {
+            dir.write(name, std::string("x"));
+            std::filesystem::last_write_time(dir / name, old);
+        }
+        std::filesystem::create_directory(dir / ".cong.dat.tmp9");
+        std::filesystem::last_write_time(dir / ".cong.dat.tmp9", old);
+        std::filesystem::create_symlink(dir / "history.dat", dir / ".talk.dat.tmp3");
+        dir.write(".topic.dat.tmp8", std::string("being written"));
+    }
+    TempDir dir;
+    const std::filesystem::file_time_type start =
+        std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
+};
+
+TEST_F(StaleTempFiles, ListsOnlyOurFilesFromBeforeTheStart) {
+    EXPECT_EQ(staleTempFiles(dir.path(), start),
+              (std::vector<std::string>{".history.dat.tmp41", ".speakers.dat.tmp7"}));
+    EXPECT_TRUE(std::filesystem::exists(dir / ".history.dat.tmp41")) << "listing removes nothing";
+}
+
+TEST_F(StaleTempFiles, RemovesThemAndNothingElse) {
+    EXPECT_EQ(removeStaleTempFiles(dir.path(), start),
+              (std::vector<std::string>{".history.dat.tmp41", ".speakers.dat.tmp7"}));
+    EXPECT_FALSE(std::filesystem::exists(dir / ".history.dat.tmp41"));
+    EXPECT_FALSE(std::filesystem::exists(dir / ".speakers.dat.tmp7"));
+    for (const char* kept : {"history.dat", ".history.dat.tmp0123", "notes.tmp5", ".cong.dat.tmp9",
+                             ".topic.dat.tmp8"}) {
+        EXPECT_TRUE(std::filesystem::exists(dir / kept)) << kept;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / ".talk.dat.tmp3"));
+    EXPECT_TRUE(removeStaleTempFiles(dir / "no such folder", start).empty());
 }
 
 } // namespace

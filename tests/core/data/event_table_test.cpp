@@ -109,10 +109,20 @@ TEST_F(SpecialEventTableTest, DamagedFileIsPutInOrder) {
     EXPECT_EQ(stats->read, 6u);
     EXPECT_EQ(stats->kept, 3u);
     std::vector<std::size_t> dropped;
+    std::vector<std::size_t> repaired;
     for (const auto& i : report.issuesOf("special.dat")) {
-        dropped.push_back(i.record);
+        (i.dropped ? dropped : repaired).push_back(i.record);
     }
     EXPECT_EQ(dropped, (std::vector<std::size_t>{2, 4, 5}));
+    EXPECT_EQ(repaired, std::vector<std::size_t>{1}) << "the first record out of week order";
+}
+
+TEST_F(SpecialEventTableTest, FileInWeekOrderNeedsNoRepair) {
+    dir.write("special.dat", eventFile({event(900, 4, "a"), event(920, 2, "b")}));
+    LoadReport report;
+    events.load(files, 3, &report);
+    EXPECT_EQ(weeksOf(events), (std::vector<std::uint16_t>{900, 920}));
+    EXPECT_TRUE(report.issuesOf("special.dat").empty());
 }
 
 TEST_F(SpecialEventTableTest, WriteRoundTripsAndWritesAnEmptyTable) {

@@ -156,11 +156,18 @@ TEST(TalkCatalogue, DamagedRecordsAreReplacedByTheirDefaults) {
     EXPECT_EQ(talks.at(5), TalkCatalogue::defaultRecord(6));
     EXPECT_EQ(talks.at(7), TalkCatalogue::defaultRecord(8));
     const auto issues = report.issuesOf("talk.dat");
-    std::size_t dropped = 0;
+    std::vector<const LoadIssue*> dropped;
     for (const auto& i : issues) {
-        dropped += i.dropped ? 1 : 0;
+        if (i.dropped) {
+            dropped.push_back(&i);
+        }
     }
-    EXPECT_EQ(dropped, 300 - 258);
+    // The records the table cannot hold are not read; one line tells how many there are.
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(dropped[0]->record, 258u);
+    EXPECT_NE(dropped[0]->reason.find("41 further records"), std::string::npos)
+        << dropped[0]->reason;
+    EXPECT_EQ(report.statsOf("talk.dat")->read, 300u);
     EXPECT_EQ(issues.front().record, 5u);
 }
 

@@ -198,6 +198,11 @@ TEST(ZelvoToolCheck, OldContactFileIsConvertedOnlyInTheCopy) {
     const std::string mobile = "0170 555";
     std::copy(mobile.begin(), mobile.end(), old.begin() + 18);
     dir.write("extend.dat", old);
+    // Brother 1 points to his contact record in slot 1.
+    std::vector<std::uint8_t> speakers(2 * 256, 0);
+    speakers[256 + 204] = 1;
+    speakers[256 + 206] = 1;
+    dir.write("speakers.dat", speakers);
     const auto before = snapshot(dir.path());
     const ToolRun run = runTool("check " + kToday + " " + shellQuoted(dir.path().string()));
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;

@@ -1,0 +1,57 @@
+#include "data/record_stream.hpp"
+
+#include <algorithm>
+
+#include "data/data_files.hpp"
+
+namespace zelvo::data {
+
+namespace {
+
+constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+
+} // namespace
+
+std::optional<RecordStream> forEachRecord(const DataFiles& files, const std::string& name,
+                                          std::size_t recordSize,
+                                          const std::function<bool(std::size_t, ByteSpan)>& visit) {
+    // A folder of that name counts as missing.
+    if (!files.exists(name)) {
+        return std::nullopt;
+    }
+    const std::size_t perBlock = std::max<std::size_t>(1, kBlockBytes / recordSize);
+    RecordStream out;
+    std::size_t index = 0;
+    std::uintmax_t offset = 0;
+    for (;;) {
+        const auto block = files.readAt(name, offset, perBlock * recordSize);
+        if (!block) {
+            if (offset == 0) {
+                return std::nullopt;
+            }
+            break; // gone while being read: what was read stands
+        }
+        const std::size_t n = block->size() / recordSize;
+        for (std::size_t i = 0; i < n; ++i, ++index) {
+            if (!visit(index, ByteSpan(*block).subspan(i * recordSize, recordSize))) {
+                out.stopped = true;
+                const std::uintmax_t size = files.sizeOf(name);
+                out.whole = static_cast<std::size_t>(size / recordSize);
+                if (const std::size_t rest = size % recordSize; rest != 0) {
+                    out.partial.assign(rest, 0); // its contents were never reached
+                }
+                return out;
+            }
+        }
+        offset += std::uintmax_t{n} * recordSize;
+        if (block->size() < perBlock * recordSize) {
+            out.partial.assign(block->begin() + static_cast<std::ptrdiff_t>(n * recordSize),
+                               block->end());
+            break;
+        }
+    }
+    out.whole = index;
+    return out;
+}
+
+} // namespace zelvo::data
