@@ -1,6 +1,7 @@
 #include "data/brother_table.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 #include "data/data_files.hpp"
 #include "data/name_match.hpp"
@@ -50,7 +51,7 @@ void BrotherTable::load(std::size_t capacity, const text::NameCollation& collati
         entries_.reserve(loaded.scan.kept.size());
         for (const auto& kept : loaded.scan.kept) {
             const auto record =
-                SpeakerRecord::fromBytes(recordAt(loaded.bytes, kLayout, kept.slot));
+                SpeakerTableFields::fromBytes(recordAt(loaded.bytes, kLayout, kept.slot));
             entries_.emplace_back();
             fillEntry(entries_.size() - 1, kept.slot, record);
         }
@@ -64,6 +65,8 @@ void BrotherTable::load(std::size_t capacity, const text::NameCollation& collati
 void BrotherTable::release() {
     entries_.clear();
     entries_.shrink_to_fit();
+    indexOfKey_.clear();
+    indexOfKey_.shrink_to_fit();
     home_.clear();
     slotCount_ = 0;
     contacts_.release();
@@ -81,8 +84,10 @@ bool BrotherTable::writeRecord(std::uint16_t slot, const SpeakerRecord& record) 
     return writeSlot(*files_, fileName(), kLayout, slot, record.toBytes());
 }
 
-void BrotherTable::fillEntry(std::size_t index, std::uint16_t slot, const SpeakerRecord& record) {
+template <class Fields>
+void BrotherTable::fillFields(std::size_t index, std::uint16_t slot, const Fields& record) {
     auto& e = entries_.at(index);
+    const std::uint16_t oldKey = e.key;
     e.firstName = record.firstName;
     e.lastName = record.lastName;
     e.talks = record.talks;
@@ -93,13 +98,59 @@ void BrotherTable::fillEntry(std::size_t index, std::uint16_t slot, const Speake
     const auto fromRecord = static_cast<std::uint8_t>(
         ((record.status & kStatusAppointmentMask) << 3) | (record.status & kStatusSuspended));
     e.flags = static_cast<std::uint8_t>((e.flags & ~kBrotherRecordFlags) | fromRecord);
+    if (e.key == oldKey) {
+        return;
+    }
+    // A new entry (key 0) only needs its own key entered; a changed key may have been the
+    // first of its kind, so the index is built again.
+    if (oldKey == 0) {
+        indexKeyOf(index);
+    } else {
+        rebuildKeyIndex();
+    }
+}
+
+void BrotherTable::fillEntry(std::size_t index, std::uint16_t slot, const SpeakerRecord& record) {
+    fillFields(index, slot, record);
+}
+
+void BrotherTable::fillEntry(std::size_t index, std::uint16_t slot,
+                             const SpeakerTableFields& fields) {
+    fillFields(index, slot, fields);
+}
+
+void BrotherTable::rebuildKeyIndex() {
+    indexOfKey_.assign(std::size_t{0xFFFF} + 1, kNotFound);
+    for (std::size_t i = entries_.size(); i-- > 0;) {
+        if (i < kNotFound && entries_[i].key != 0) {
+            indexOfKey_[entries_[i].key] = static_cast<std::uint16_t>(i);
+        }
+    }
+}
+
+void BrotherTable::indexKeyOf(std::size_t index) {
+    const std::uint16_t key = entries_[index].key;
+    if (key == 0 || index >= kNotFound) {
+        return;
+    }
+    if (indexOfKey_.empty()) {
+        indexOfKey_.assign(std::size_t{0xFFFF} + 1, kNotFound);
+    }
+    std::uint16_t& at = indexOfKey_[key];
+    if (at == kNotFound || at > index) {
+        at = static_cast<std::uint16_t>(index);
+    }
 }
 
 std::uint16_t BrotherTable::freeSlot() const {
-    return freeSlotIn(*files_, fileName(), kLayout, slotCount_, [this](std::uint16_t s) {
-        return std::any_of(entries_.begin(), entries_.end(),
-                           [s](const BrotherEntry& e) { return e.key == s || e.slot == s; });
-    });
+    // Every key and slot in use, marked once, so that each candidate slot costs one look.
+    std::vector<bool> taken(std::size_t{0xFFFF} + 1, false);
+    for (const auto& e : entries_) {
+        taken[e.key] = true;
+        taken[e.slot] = true;
+    }
+    return freeSlotIn(*files_, fileName(), kLayout, slotCount_,
+                      [&taken](std::uint16_t s) { return taken[s]; });
 }
 
 std::uint16_t BrotherTable::add(SpeakerRecord& record, ContactRecord contact) {
@@ -171,6 +222,7 @@ void BrotherTable::remove(std::size_t index) {
     const std::uint16_t key = entries_[index].key;
     writeRecord(entries_[index].slot, SpeakerRecord{});
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+    rebuildKeyIndex();
     home_.removeKey(key);
     home_.brotherRemoved(index);
 }
@@ -181,29 +233,70 @@ std::string BrotherTable::sortName(std::size_t index) const {
 
 void BrotherTable::sort(const text::NameCollation& collation) {
     const bool lastFirst = !firstNameFirst_;
-    const auto nameOf = [lastFirst](const BrotherEntry& e) {
-        return lastFirst ? e.lastName + ", " + e.firstName : e.firstName + " " + e.lastName;
+    // The order of the program's name sort, stable by the collation's sort key, worked out on
+    // small records: the keys lie in one buffer, their first sixteen bytes at hand (big-endian,
+    // zero-padded, so that they compare as the keys do), so that most comparisons touch
+    // nothing else; equal keys keep their table order through the index. Each entry then
+    // moves once into its place.
+    struct Keyed {
+        std::uint64_t prefix;
+        std::uint64_t prefix2;
+        std::uint32_t offset;
+        std::uint32_t length;
+        std::uint32_t index;
     };
-    // The names are built once, not at every comparison.
-    std::vector<std::pair<std::string, BrotherEntry>> keyed;
+    std::vector<Keyed> keyed;
     keyed.reserve(entries_.size());
-    for (auto& e : entries_) {
-        keyed.emplace_back(nameOf(e), std::move(e));
+    std::string keys;
+    std::string name;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const auto& e = entries_[i];
+        name.assign(lastFirst ? e.lastName : e.firstName);
+        name.append(lastFirst ? ", " : " ");
+        name.append(lastFirst ? e.firstName : e.lastName);
+        const std::string key = collation.sortKey(name);
+        const auto bytesAt = [&key](std::size_t from) {
+            std::uint64_t v = 0;
+            for (std::size_t b = from; b < from + 8; ++b) {
+                v = v << 8 |
+                    (b < key.size() ? static_cast<unsigned char>(key[b]) : std::uint64_t{0});
+            }
+            return v;
+        };
+        keyed.push_back({bytesAt(0), bytesAt(8), static_cast<std::uint32_t>(keys.size()),
+                         static_cast<std::uint32_t>(key.size()), static_cast<std::uint32_t>(i)});
+        keys += key;
     }
-    text::sortByName(
-        keyed.begin(), keyed.end(),
-        [](const std::pair<std::string, BrotherEntry>& p) -> const std::string& { return p.first; },
-        collation);
-    for (std::size_t i = 0; i < keyed.size(); ++i) {
-        entries_[i] = std::move(keyed[i].second);
+    const std::string_view all(keys);
+    std::sort(keyed.begin(), keyed.end(), [all](const Keyed& a, const Keyed& b) {
+        if (a.prefix != b.prefix) {
+            return a.prefix < b.prefix;
+        }
+        if (a.prefix2 != b.prefix2) {
+            return a.prefix2 < b.prefix2;
+        }
+        const int c = all.substr(a.offset, a.length).compare(all.substr(b.offset, b.length));
+        return c != 0 ? c < 0 : a.index < b.index;
+    });
+    std::vector<BrotherEntry> sorted;
+    sorted.reserve(entries_.capacity());
+    for (const Keyed& k : keyed) {
+        sorted.push_back(std::move(entries_[k.index]));
     }
+    entries_ = std::move(sorted);
+    rebuildKeyIndex();
     home_.reindex([this](std::uint16_t key) { return findByKey(key); }, kNotFound);
 }
 
 std::uint16_t BrotherTable::findByKey(std::uint32_t key) const {
-    if (key == 0) {
+    if (key == 0 || key >= indexOfKey_.size()) {
         return kNotFound;
     }
+    const std::uint16_t index = indexOfKey_[key];
+    if (index == kNotFound || (index < entries_.size() && entries_[index].key == key)) {
+        return index;
+    }
+    // Only a key changed behind the table's back gets here: the first entry that has it.
     for (std::size_t i = 0; i < entries_.size() && i < kNotFound; ++i) {
         if (entries_[i].key == key) {
             return static_cast<std::uint16_t>(i);
@@ -361,14 +454,27 @@ void BrotherTable::buildHomeList(std::uint32_t ownKey) {
             break;
         }
     }
-    const auto bytes = files_->readAll(fileName());
+    if (home_.size() == 0) {
+        return;
+    }
+    // Only the stretch of the file that holds the home brothers' records is read.
+    std::size_t firstSlot = kMaxSlot;
+    std::size_t lastSlot = 0;
+    for (std::size_t p = 0; p < home_.size(); ++p) {
+        const std::size_t slot = entries_[home_.at(p).index].slot;
+        firstSlot = std::min(firstSlot, slot);
+        lastSlot = std::max(lastSlot, slot);
+    }
+    const auto bytes = files_->readAt(fileName(), std::uintmax_t{firstSlot} * kLayout.recordSize,
+                                      (lastSlot - firstSlot + 1) * kLayout.recordSize);
     if (!bytes) {
         return;
     }
     for (std::size_t p = 0; p < home_.size(); ++p) {
         auto& h = home_.at(p);
         const auto& e = entries_[h.index];
-        const auto record = SpeakerRecord::fromBytes(recordAt(*bytes, kLayout, e.slot));
+        const auto record =
+            SpeakerRecord::fromBytes(recordAt(*bytes, kLayout, std::size_t{e.slot} - firstSlot));
         if (record.key == e.key) {
             h.duties = record.duties;
         }

@@ -91,6 +91,7 @@ public:
     bool writeRecord(std::uint16_t slot, const SpeakerRecord& record);
     // Copies names, talks, key, congregation, contact slot and the record's flag bits 3-5.
     void fillEntry(std::size_t index, std::uint16_t slot, const SpeakerRecord& record);
+    void fillEntry(std::size_t index, std::uint16_t slot, const SpeakerTableFields& fields);
 
     // Stores a new brother in the first free slot, which becomes his key (set in the record),
     // with his contact record when it is needed, and appends his entry (callers sort).
@@ -111,7 +112,7 @@ public:
     // Sorts by display name; the home list follows.
     void sort(const text::NameCollation& collation);
 
-    // Index, or kNotFound.
+    // Index of the first entry of the key, or kNotFound; a lookup in the key index.
     std::uint16_t findByKey(std::uint32_t key) const;
     // Index + 1 of the first brother whose "First Last" equals the name (case ignored), 0 when
     // none, -1 when the name is taken and the user did not choose to overwrite. The excluded
@@ -164,14 +165,24 @@ public:
     // Records in "speakers.dat", slot 0 included.
     std::size_t slotCount() const { return slotCount_; }
     const BrotherEntry& at(std::size_t index) const { return entries_.at(index); }
+    // For the flags and the congregation of an entry. Its key and slot belong to the table:
+    // they change only through load, fillEntry, add, update, remove and sort, which keep the
+    // key index.
     BrotherEntry& at(std::size_t index) { return entries_.at(index); }
     const std::vector<BrotherEntry>& entries() const { return entries_; }
 
 private:
     std::uint16_t freeSlot() const;
+    // The key index: for each 16-bit key the index of its first entry, kNotFound for none.
+    void rebuildKeyIndex();
+    // Enters the entry at `index` into the key index (it must not be in it under another key).
+    void indexKeyOf(std::size_t index);
+    template <class Fields>
+    void fillFields(std::size_t index, std::uint16_t slot, const Fields& fields);
 
     DataFiles* files_;
     std::vector<BrotherEntry> entries_;
+    std::vector<std::uint16_t> indexOfKey_;
     std::size_t capacity_ = kSpareEntries;
     std::size_t slotCount_ = 0;
     bool firstNameFirst_ = false;

@@ -227,20 +227,17 @@ void CZvDoc::applyItalianSpeakerFile() {
 }
 
 void CZvDoc::noteBrotherMarks() {
-    // One pass over the brothers, then one lookup per mark: a linear search per mark would
-    // cost brothers x marks.
-    std::vector<std::uint16_t> indexOfKey(std::size_t{0xFFFF} + 1, BrotherTable::kNotFound);
-    for (std::size_t i = 0; i < brothers_.size() && i < BrotherTable::kNotFound; ++i) {
-        std::uint16_t& slot = indexOfKey[brothers_.at(i).key];
-        if (slot == BrotherTable::kNotFound) {
-            slot = static_cast<std::uint16_t>(i);
-        }
-    }
+    // The keys with marks first, then one pass over the brothers in table order: a lookup per
+    // mark would jump about the whole table.
+    std::vector<bool> marked(std::size_t{0xFFFF} + 1, false);
     for (std::size_t i = 0; i < unavailability_.size(); ++i) {
-        const std::uint16_t key = unavailability_.at(i).key;
-        const std::uint16_t index = key == 0 ? BrotherTable::kNotFound : indexOfKey[key];
-        if (index != BrotherTable::kNotFound) {
-            brothers_.at(index).flags |= kBrotherHasMarks;
+        marked[unavailability_.at(i).key] = true;
+    }
+    marked[0] = false;
+    for (std::size_t i = 0; i < brothers_.size(); ++i) {
+        if (marked[brothers_.at(i).key] &&
+            brothers_.findByKey(brothers_.at(i).key) == static_cast<std::uint16_t>(i)) {
+            brothers_.at(i).flags |= kBrotherHasMarks;
         }
     }
 }

@@ -5,7 +5,8 @@
 namespace zelvo::data {
 namespace {
 
-template <std::size_t N> void getU16Array(ByteSpan b, std::size_t at, std::array<std::uint16_t, N>& a) {
+template <std::size_t N>
+void getU16Array(ByteSpan b, std::size_t at, std::array<std::uint16_t, N>& a) {
     for (std::size_t i = 0; i < N; ++i) {
         a[i] = getU16(b, at + 2 * i);
     }
@@ -24,6 +25,16 @@ TalkSet getTalkSet(ByteSpan b, std::size_t at) {
     return s;
 }
 
+// The record's bytes: a whole record is read where it lies; only a short one is copied,
+// padded with zeros, into `store`.
+ByteSpan whole(ByteSpan in, std::size_t size, Bytes& store) {
+    if (in.size() >= size) {
+        return in.first(size);
+    }
+    store = padded(in, size);
+    return ByteSpan(store);
+}
+
 bool blankAfterTrim(const std::string& s) {
     for (char c : s) {
         if (!std::isspace(static_cast<unsigned char>(c))) {
@@ -36,8 +47,8 @@ bool blankAfterTrim(const std::string& s) {
 } // namespace
 
 CongregationRecord CongregationRecord::fromBytes(ByteSpan in) {
-    const Bytes p = padded(in, kSize);
-    const ByteSpan b(p);
+    Bytes store;
+    const ByteSpan b = whole(in, kSize, store);
     CongregationRecord r;
     r.name = getText(b, 0, 50);
     r.address1 = getText(b, 50, 41);
@@ -85,8 +96,8 @@ Bytes CongregationRecord::toBytes() const {
 }
 
 SpeakerRecord SpeakerRecord::fromBytes(ByteSpan in) {
-    const Bytes p = padded(in, kSize);
-    const ByteSpan b(p);
+    Bytes store;
+    const ByteSpan b = whole(in, kSize, store);
     SpeakerRecord r;
     r.firstName = getText(b, 0, 20);
     r.lastName = getText(b, 20, 20);
@@ -102,6 +113,20 @@ SpeakerRecord SpeakerRecord::fromBytes(ByteSpan in) {
     r.contactSlot = getU16(b, 206);
     getRaw(b, 208, r.reserved208);
     return r;
+}
+
+SpeakerTableFields SpeakerTableFields::fromBytes(ByteSpan in) {
+    Bytes store;
+    const ByteSpan b = whole(in, SpeakerRecord::kSize, store);
+    SpeakerTableFields f;
+    f.firstName = getText(b, 0, 20);
+    f.lastName = getText(b, 20, 20);
+    f.talks = getTalkSet(b, 136);
+    f.status = b[200];
+    f.congregationKey = getU16(b, 202);
+    f.key = getU16(b, 204);
+    f.contactSlot = getU16(b, 206);
+    return f;
 }
 
 Bytes SpeakerRecord::toBytes() const {
@@ -124,8 +149,8 @@ Bytes SpeakerRecord::toBytes() const {
 }
 
 ContactRecord ContactRecord::fromBytes(ByteSpan in) {
-    const Bytes p = padded(in, kSize);
-    const ByteSpan b(p);
+    Bytes store;
+    const ByteSpan b = whole(in, kSize, store);
     ContactRecord r;
     r.key = getU16(b, 0);
     r.businessPhone = getText(b, 2, 16);
@@ -152,8 +177,8 @@ bool ContactRecord::needed() const {
 }
 
 TalkRecord TalkRecord::fromBytes(ByteSpan in) {
-    const Bytes p = padded(in, kSize);
-    const ByteSpan b(p);
+    Bytes store;
+    const ByteSpan b = whole(in, kSize, store);
     TalkRecord r;
     r.title = getText(b, 0, 93);
     r.label = getText(b, 93, 7);
@@ -173,8 +198,8 @@ Bytes TalkRecord::toBytes() const {
 }
 
 TopicRecord TopicRecord::fromBytes(ByteSpan in) {
-    const Bytes p = padded(in, kSize);
-    const ByteSpan b(p);
+    Bytes store;
+    const ByteSpan b = whole(in, kSize, store);
     return {getText(b, 0, 46), getU16(b, 46)};
 }
 
@@ -187,8 +212,8 @@ Bytes TopicRecord::toBytes() const {
 }
 
 WeekRecord WeekRecord::fromBytes(ByteSpan in) {
-    const Bytes p = padded(in, kSize);
-    const ByteSpan b(p);
+    Bytes store;
+    const ByteSpan b = whole(in, kSize, store);
     WeekRecord r;
     r.weekNumber = getU16(b, 0);
     r.speaker = getU16(b, 2);
@@ -230,8 +255,8 @@ Bytes WeekRecord::toBytes() const {
 }
 
 UnavailabilityMark UnavailabilityMark::fromBytes(ByteSpan in) {
-    const Bytes p = padded(in, kSize);
-    const ByteSpan b(p);
+    Bytes store;
+    const ByteSpan b = whole(in, kSize, store);
     UnavailabilityMark m;
     m.key = getU16(b, 0);
     m.weekNumber = getU16(b, 2);
@@ -249,8 +274,8 @@ Bytes UnavailabilityMark::toBytes() const {
 }
 
 SpecialEventRecord SpecialEventRecord::fromBytes(ByteSpan in) {
-    const Bytes p = padded(in, kSize);
-    const ByteSpan b(p);
+    Bytes store;
+    const ByteSpan b = whole(in, kSize, store);
     SpecialEventRecord r;
     r.weekIndex = getU16(b, 0);
     r.flags = getU16(b, 2);
@@ -270,8 +295,8 @@ Bytes SpecialEventRecord::toBytes() const {
 }
 
 WishList WishList::fromBytes(ByteSpan in) {
-    const Bytes p = padded(in, kSize);
-    const ByteSpan b(p);
+    Bytes store;
+    const ByteSpan b = whole(in, kSize, store);
     return {getTalkSet(b, 0), getTalkSet(b, 32), getTalkSet(b, 64)};
 }
 
@@ -292,8 +317,8 @@ int WishList::priority(int talk) const {
 }
 
 NameRecord NameRecord::fromBytes(ByteSpan in) {
-    const Bytes p = padded(in, kSize);
-    const ByteSpan b(p);
+    Bytes store;
+    const ByteSpan b = whole(in, kSize, store);
     return {getText(b, 0, 30), getU16(b, 30)};
 }
 

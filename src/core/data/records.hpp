@@ -68,6 +68,21 @@ struct SpeakerRecord {
     bool operator==(const SpeakerRecord&) const = default;
 };
 
+// What the brother table keeps of a speaker record, decoded without the address and phone
+// texts it does not keep. Only for filling table entries: a record is written back from the
+// whole SpeakerRecord read again from its slot, never from these fields.
+struct SpeakerTableFields {
+    std::string firstName;
+    std::string lastName;
+    TalkSet talks;
+    std::uint8_t status = 0;
+    std::uint16_t congregationKey = 0;
+    std::uint16_t key = 0;
+    std::uint16_t contactSlot = 0;
+
+    static SpeakerTableFields fromBytes(ByteSpan b);
+};
+
 // One record of "xtend.dat" (slots from 1; slot s at byte 128 * (s - 1)).
 struct ContactRecord {
     static constexpr std::size_t kSize = 128;

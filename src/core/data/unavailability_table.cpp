@@ -1,5 +1,6 @@
 #include "data/unavailability_table.hpp"
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 
@@ -11,10 +12,6 @@ namespace zelvo::data {
 namespace {
 
 constexpr int kFileNameId = 1115;
-
-bool sameMark(const UnavailabilityMark& m, std::uint16_t key, std::uint16_t weekNumber) {
-    return m.key == key && m.weekNumber == weekNumber;
-}
 
 } // namespace
 
@@ -28,6 +25,7 @@ void UnavailabilityTable::load(DataFiles& files, unsigned currentWeekIndex, std:
                                LoadReport* report) {
     LoadRecorder rec(report, fileName());
     marks_.clear();
+    index_.clear();
     capacity_ = capacity;
     currentWeek_ = currentWeekIndex;
     changed_ = false;
@@ -62,6 +60,7 @@ void UnavailabilityTable::load(DataFiles& files, unsigned currentWeekIndex, std:
     }
     rec.setRead(read->records());
     rec.setKept(marks_.size());
+    rebuildIndex();
 }
 
 // Written whenever something changed, also when no mark is left, so that removed marks stay
@@ -84,22 +83,86 @@ bool UnavailabilityTable::write(DataFiles& files) {
     return true;
 }
 
+std::uint64_t UnavailabilityTable::indexEntry(std::uint16_t key, std::uint16_t weekNumber,
+                                              std::size_t position) {
+    return (std::uint64_t{key} << 48) | (std::uint64_t{weekNumber} << 32) |
+           static_cast<std::uint32_t>(position);
+}
+
+void UnavailabilityTable::rebuildIndex() {
+    index_.clear();
+    index_.reserve(marks_.size());
+    for (std::size_t i = 0; i < marks_.size(); ++i) {
+        if (marks_[i].key != 0) {
+            index_.push_back(indexEntry(marks_[i].key, marks_[i].weekNumber, i));
+        }
+    }
+    // The entries come in position order; two stable counting passes, by week number and then
+    // by key, sort them whole at the cost of two linear passes.
+    std::vector<std::uint64_t> scratch(index_.size());
+    std::vector<std::uint32_t> count(std::size_t{0xFFFF} + 2);
+    for (const int shift : {32, 48}) {
+        std::fill(count.begin(), count.end(), 0u);
+        for (const std::uint64_t e : index_) {
+            ++count[((e >> shift) & 0xFFFF) + 1];
+        }
+        for (std::size_t d = 1; d < count.size(); ++d) {
+            count[d] += count[d - 1];
+        }
+        for (const std::uint64_t e : index_) {
+            scratch[count[(e >> shift) & 0xFFFF]++] = e;
+        }
+        index_.swap(scratch);
+    }
+}
+
+void UnavailabilityTable::indexInsert(std::size_t position) {
+    const auto& m = marks_[position];
+    if (m.key == 0) {
+        return;
+    }
+    const std::uint64_t entry = indexEntry(m.key, m.weekNumber, position);
+    index_.insert(std::lower_bound(index_.begin(), index_.end(), entry), entry);
+}
+
+void UnavailabilityTable::indexErase(std::size_t position) {
+    const auto& m = marks_[position];
+    if (m.key == 0) {
+        return;
+    }
+    const std::uint64_t entry = indexEntry(m.key, m.weekNumber, position);
+    const auto it = std::lower_bound(index_.begin(), index_.end(), entry);
+    if (it != index_.end() && *it == entry) {
+        index_.erase(it);
+    }
+}
+
+std::pair<std::vector<std::uint64_t>::const_iterator, std::vector<std::uint64_t>::const_iterator>
+UnavailabilityTable::indexRange(std::uint16_t key, std::uint16_t weekNumber, bool wholeKey) const {
+    const std::uint64_t low = wholeKey ? indexEntry(key, 0, 0) : indexEntry(key, weekNumber, 0);
+    const std::uint64_t high = wholeKey ? (std::uint64_t{key} + 1) << 48
+                                        : indexEntry(key, weekNumber, 0) + (std::uint64_t{1} << 32);
+    return {std::lower_bound(index_.begin(), index_.end(), low),
+            std::lower_bound(index_.begin(), index_.end(), high)};
+}
+
 void UnavailabilityTable::add(std::uint16_t key, std::uint16_t weekNumber) {
     if (key == 0) {
         return;
     }
     changed_ = true;
-    for (const auto& m : marks_) {
-        if (sameMark(m, key, weekNumber)) {
-            return;
-        }
+    if (const auto [first, last] = indexRange(key, weekNumber, false); first != last) {
+        return;
     }
-    for (auto& m : marks_) {
+    for (std::size_t i = 0; i < marks_.size(); ++i) {
+        auto& m = marks_[i];
         const bool expired = m.weekNumber + 1u < currentWeek_;
         if (m.key == 0 || expired) {
+            indexErase(i);
             m = UnavailabilityMark{};
             m.key = key;
             m.weekNumber = weekNumber;
+            indexInsert(i);
             return;
         }
     }
@@ -108,6 +171,7 @@ void UnavailabilityTable::add(std::uint16_t key, std::uint16_t weekNumber) {
         m.key = key;
         m.weekNumber = weekNumber;
         marks_.push_back(m);
+        indexInsert(marks_.size() - 1);
     }
 }
 
@@ -116,23 +180,26 @@ void UnavailabilityTable::remove(std::uint16_t key, std::uint16_t weekNumber) {
     if (key == 0) {
         return;
     }
-    for (auto& m : marks_) {
-        if (sameMark(m, key, weekNumber)) {
-            m = UnavailabilityMark{};
-        }
+    const auto [first, last] = indexRange(key, weekNumber, false);
+    for (auto it = first; it != last; ++it) {
+        marks_[static_cast<std::uint32_t>(*it)] = UnavailabilityMark{};
     }
+    index_.erase(first, last);
 }
 
 void UnavailabilityTable::removeAllOf(std::uint16_t key) {
     if (key == 0) {
         return;
     }
-    for (auto& m : marks_) {
-        if (m.key == key) {
-            m = UnavailabilityMark{};
-            changed_ = true;
-        }
+    const auto [first, last] = indexRange(key, 0, true);
+    if (first == last) {
+        return;
     }
+    for (auto it = first; it != last; ++it) {
+        marks_[static_cast<std::uint32_t>(*it)] = UnavailabilityMark{};
+    }
+    index_.erase(first, last);
+    changed_ = true;
 }
 
 std::vector<std::uint16_t> UnavailabilityTable::marksOf(std::uint16_t key, std::size_t max) const {
@@ -141,13 +208,19 @@ std::vector<std::uint16_t> UnavailabilityTable::marksOf(std::uint16_t key, std::
     if (key == 0) {
         return weeks;
     }
-    for (const auto& m : marks_) {
+    // The index holds his marks by week; they are given in table order.
+    const auto [first, last] = indexRange(key, 0, true);
+    std::vector<std::uint32_t> positions;
+    positions.reserve(static_cast<std::size_t>(last - first));
+    for (auto it = first; it != last; ++it) {
+        positions.push_back(static_cast<std::uint32_t>(*it));
+    }
+    std::sort(positions.begin(), positions.end());
+    for (const std::uint32_t p : positions) {
         if (weeks.size() >= limit) {
             break;
         }
-        if (m.key == key) {
-            weeks.push_back(m.weekNumber);
-        }
+        weeks.push_back(marks_[p].weekNumber);
     }
     return weeks;
 }
@@ -156,12 +229,8 @@ bool UnavailabilityTable::available(std::uint16_t key, std::uint16_t weekNumber)
     if (key == 0) {
         return true;
     }
-    for (const auto& m : marks_) {
-        if (sameMark(m, key, weekNumber)) {
-            return false;
-        }
-    }
-    return true;
+    const auto [first, last] = indexRange(key, weekNumber, false);
+    return first == last;
 }
 
 // Every record of the file, not only those the table loaded: a passed mark left behind would

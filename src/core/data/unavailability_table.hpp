@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/load_report.hpp"
@@ -48,12 +49,26 @@ public:
 
     std::size_t size() const { return marks_.size(); }
     std::size_t capacity() const { return capacity_; }
-    UnavailabilityMark& at(std::size_t index) { return marks_.at(index); }
+    // Marks change only through the table's functions, which keep the mark index.
     const UnavailabilityMark& at(std::size_t index) const { return marks_.at(index); }
     unsigned currentWeek() const { return currentWeek_; }
 
 private:
+    // The mark index: for each mark of a nonzero key, (key << 16 | week number) << 32 | its
+    // position, sorted, so that a (brother, week) or a brother's marks are found by binary
+    // search. Positions never move: freed marks stay in place.
+    static std::uint64_t indexEntry(std::uint16_t key, std::uint16_t weekNumber,
+                                    std::size_t position);
+    void rebuildIndex();
+    void indexInsert(std::size_t position);
+    void indexErase(std::size_t position);
+    // The index entries of the key (and week number, unless `wholeKey`).
+    std::pair<std::vector<std::uint64_t>::const_iterator,
+              std::vector<std::uint64_t>::const_iterator>
+    indexRange(std::uint16_t key, std::uint16_t weekNumber, bool wholeKey) const;
+
     std::vector<UnavailabilityMark> marks_;
+    std::vector<std::uint64_t> index_;
     std::size_t capacity_ = 0;
     unsigned currentWeek_ = 0;
     bool changed_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "calendar/week_text.hpp"
 #include "data/czv_doc.hpp"
@@ -37,6 +38,44 @@ constexpr unsigned kLabelDateForm = 0x1A; // short month name and year
 
 // An event text replaces "Besondere Ereignisse" only when it says more than a word or two.
 constexpr std::size_t kEventTextMinimum = 5;
+
+// Where a click leads, by whole grid units across the 616-wide grid: each band takes the x
+// strictly between its limits. The narrow gaps between the bands (the column rules) lead
+// nowhere. A band of a duty that is not planned takes the click without a jump.
+struct ClickBand {
+    int after;
+    int before;
+    PageSlot page;
+};
+
+// The normal layout: speaker and talk | V | B | L | outgoing speakers.
+constexpr int kIncomingEnd = 333;
+constexpr int kChairmanStart = 334;
+constexpr int kChairmanEnd = 363;
+constexpr int kHostStart = 365;
+constexpr int kHostEnd = 390;
+constexpr int kReaderStart = 394;
+constexpr int kDutiesEnd = 418;
+constexpr int kOutgoingStart = 422;
+// The V-B-L layout: chairman | host | reader, right of the week column.
+constexpr int kVblChairmanStart = 66;
+constexpr int kVblChairmanEnd = 279;
+constexpr int kVblHostStart = 280;
+// Past the grid's right edge: the last band reaches to it.
+constexpr int kGridEnd = static_cast<int>(SummaryModel::kWidth) + 1;
+
+constexpr std::array<ClickBand, 5> kNormalBands{{
+    {-1, kIncomingEnd, PageSlot::Incoming},
+    {kChairmanStart, kChairmanEnd, PageSlot::Chairman},
+    {kHostStart, kHostEnd, PageSlot::Hospitality},
+    {kReaderStart, kDutiesEnd, PageSlot::Reader},
+    {kOutgoingStart, kGridEnd, PageSlot::Outgoing},
+}};
+constexpr std::array<ClickBand, 3> kVblBands{{
+    {kVblChairmanStart, kVblChairmanEnd, PageSlot::Chairman},
+    {kVblHostStart, kDutiesEnd, PageSlot::Hospitality},
+    {kOutgoingStart, kGridEnd, PageSlot::Reader},
+}};
 
 std::size_t characterCount(const std::string& utf8) {
     return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
@@ -135,14 +174,18 @@ unsigned SummaryModel::weekIndexOfRow(int row) const {
     return static_cast<unsigned>(first_) + static_cast<unsigned>(row) - 1u;
 }
 
-int SummaryModel::statusOfRow(int row) const {
-    return weekStatus(*doc_, weekIndexOfRow(row));
+SummaryModel::RowStatuses SummaryModel::rowStatuses() const {
+    RowStatuses statuses{};
+    for (int r = 0; r < kRows; ++r) {
+        statuses[static_cast<std::size_t>(r)] = weekStatus(*doc_, weekIndexOfRow(r));
+    }
+    return statuses;
 }
 
-std::array<bool, 4> SummaryModel::legendVisible() const {
+std::array<bool, 4> SummaryModel::legendVisible(const RowStatuses& statuses) const {
     std::array<bool, 4> visible{};
-    for (int r = 0; r < kRows; ++r) {
-        const int button = legendButtonOfStatus(statusOfRow(r));
+    for (const int status : statuses) {
+        const int button = legendButtonOfStatus(status);
         if (button >= 0) {
             visible[static_cast<std::size_t>(button)] = true;
         }
@@ -150,7 +193,7 @@ std::array<bool, 4> SummaryModel::legendVisible() const {
     return visible;
 }
 
-GridLayout SummaryModel::layout() const {
+GridLayout SummaryModel::layout(const RowStatuses& statuses) const {
     GridLayout grid;
     grid.width = kWidth;
     grid.height = kHeight;
@@ -181,7 +224,7 @@ GridLayout SummaryModel::layout() const {
     }
 
     for (int r = 0; r < kRows; ++r) {
-        addRow(grid, r);
+        addRow(grid, r, statuses[static_cast<std::size_t>(r)]);
     }
 
     // Rules: the frame, the bands and the columns of the mode.
@@ -203,7 +246,7 @@ GridLayout SummaryModel::layout() const {
     return grid;
 }
 
-void SummaryModel::addRow(GridLayout& grid, int row) const {
+void SummaryModel::addRow(GridLayout& grid, int row, int status) const {
     const unsigned k = weekIndexOfRow(row);
     const data::WeekRecord& w = doc_->weeks().week(k);
     const data::Settings& settings = doc_->settings();
@@ -215,7 +258,6 @@ void SummaryModel::addRow(GridLayout& grid, int row) const {
         return key == 0 ? std::string() : doc_->brothers().displayNameOfKey(key, false);
     };
 
-    const int status = weekStatus(*doc_, k);
     if (status != kStatusEmpty) {
         grid.fills.push_back({box(0, kWeekRight, top, h), paletteColour(status)});
         if (status == kStatusOutgoingIncomplete && !vbl_) {
@@ -352,33 +394,18 @@ std::optional<SummaryModel::Jump> SummaryModel::jumpAt(double gx, double gy) con
     const bool planReader = doc_->settings().planReader != 0;
 
     std::optional<PageSlot> page;
-    if (!vbl_) {
-        if (x < 333) {
-            page = PageSlot::Incoming;
-        } else if (x > 334 && x < 363) {
-            page = PageSlot::Chairman;
-        } else if (x > 365 && x < 390) {
-            if (planHospitality) {
-                page = PageSlot::Hospitality;
+    const std::span<const ClickBand> bands =
+        vbl_ ? std::span<const ClickBand>(kVblBands) : std::span<const ClickBand>(kNormalBands);
+    for (const ClickBand& band : bands) {
+        if (x > band.after && x < band.before) {
+            if (band.page == PageSlot::Hospitality && !planHospitality) {
+                break;
             }
-        } else if (x > 394 && x < 418) {
-            if (planReader) {
-                page = PageSlot::Reader;
+            if (band.page == PageSlot::Reader && !planReader) {
+                break;
             }
-        } else if (x > 422) {
-            page = PageSlot::Outgoing;
-        }
-    } else {
-        if (x > 66 && x < 279) {
-            page = PageSlot::Chairman;
-        } else if (x > 280 && x < 418) {
-            if (planHospitality) {
-                page = PageSlot::Hospitality;
-            }
-        } else if (x > 422) {
-            if (planReader) {
-                page = PageSlot::Reader;
-            }
+            page = band.page;
+            break;
         }
     }
     if (!page) {

@@ -57,10 +57,16 @@ public:
     unsigned firstShownWeek() const { return first_; }
     bool vblMode() const { return vbl_; }
 
+    // The week status of each row shown, worked out once for a repaint of grid and legend.
+    using RowStatuses = std::array<int, kRows>;
+    RowStatuses rowStatuses() const;
+
     // The grid as it is painted now.
-    GridLayout layout() const;
+    GridLayout layout() const { return layout(rowStatuses()); }
+    GridLayout layout(const RowStatuses& statuses) const;
     // Which legend buttons the painted rows show.
-    std::array<bool, 4> legendVisible() const;
+    std::array<bool, 4> legendVisible() const { return legendVisible(rowStatuses()); }
+    std::array<bool, 4> legendVisible(const RowStatuses& statuses) const;
     // "Start\n%1" with the date of the top row's week.
     std::string startLabel() const;
 
@@ -90,9 +96,8 @@ public:
 
 private:
     void setFirst(unsigned weekIndex);
-    int statusOfRow(int row) const;
     unsigned weekIndexOfRow(int row) const;
-    void addRow(GridLayout& grid, int row) const;
+    void addRow(GridLayout& grid, int row, int status) const;
 
     data::CZvDoc* doc_;
     PlanningConsoleModel* console_;

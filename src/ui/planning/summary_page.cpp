@@ -119,8 +119,9 @@ void CTDlg::updateFromModel() {
     start_->setText(toQString(model_.startLabel()));
     spin_->setToolTip(toQString(model_.spinText()));
     mode_->setText(toQString(model_.modeCaption()));
-    grid_->setGrid(model_.layout());
-    const auto visible = model_.legendVisible();
+    const auto statuses = model_.rowStatuses();
+    grid_->setGrid(model_.layout(statuses));
+    const auto visible = model_.legendVisible(statuses);
     for (std::size_t i = 0; i < legend_.size(); ++i) {
         legend_[i]->setVisible(visible[i]);
     }
