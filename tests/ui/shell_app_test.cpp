@@ -1,7 +1,10 @@
 // The application: where it looks for its data and settings, and its start on a data folder.
 #include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QtTest>
 
+#include <filesystem>
 #include <memory>
 
 #include "data/czv_doc.hpp"
@@ -13,6 +16,15 @@
 #include "ui/shell/main_frame.hpp"
 
 using namespace zelvo;
+
+namespace {
+
+QByteArray readAll(const std::filesystem::path& file) {
+    QFile f(QString::fromStdString(file.string()));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
 
 class ShellAppTest : public QObject {
     Q_OBJECT
@@ -47,11 +59,35 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
-    void settingsFileIsNamedAfterTheProgram() {
-        const std::filesystem::path ini = ui::CZvApp::settingsFileForThisProgram();
-        const QString program = QCoreApplication::applicationFilePath();
-        // The test's folder can be written, so the file lives beside the program.
-        QCOMPARE(QString::fromStdString(ini.string()), program + QStringLiteral(".INI"));
+    void settingsFileLivesInTheDataFolder() {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        testing::FixtureCopy data;
+        QCOMPARE(ui::CZvApp::settingsFileForDataFolder(data.fsPath()), data.settingsFile());
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    void anUpgradeKeepsTheSettingsOfTheConfigFolder() {
+        // An earlier version wrote its settings into the config folder; the data folder has
+        // none yet. The start copies them over, so the own congregation stays.
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        testing::FixtureCopy data;
+        const std::filesystem::path old =
+            std::filesystem::path(config.path().toStdString()) / "zelvo" / "zelvod.INI";
+        std::filesystem::create_directories(old.parent_path());
+        std::filesystem::rename(data.settingsFile(), old);
+        const QByteArray oldBytes = readAll(old);
+
+        QCOMPARE(ui::CZvApp::settingsFileForDataFolder(data.fsPath()), data.settingsFile());
+        QCOMPARE(readAll(data.settingsFile()), oldBytes);
+        QVERIFY(oldBytes.contains("[Congregation]\r\nNumber=1"));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    void windowTitlesAreTheProgramsOwn() {
+        // Qt appends an application display name to every title shown; the program sets none.
+        QVERIFY(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
     }
 
     void startsOnTheFixtureWithItsDocumentAndMainWindow() {
