@@ -1,7 +1,12 @@
 // The application: where it looks for its data and settings, and its start on a data folder.
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
 #include <filesystem>
@@ -11,6 +16,7 @@
 #include "platform/clock.hpp"
 #include "shell_test_support.hpp"
 #include "support/screenshot.hpp"
+#include "ui/platform/file_dialogs.hpp"
 #include "ui/shell/console_bar_widget.hpp"
 #include "ui/shell/czv_app.hpp"
 #include "ui/shell/main_frame.hpp"
@@ -88,6 +94,33 @@ private slots:
     void windowTitlesAreTheProgramsOwn() {
         // Qt appends an application display name to every title shown; the program sets none.
         QVERIFY(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
+    }
+
+    void qtsOwnDialogsSpeakGerman() {
+        // The translations of Qt's own dialogs come with qt6-translations-l10n (scripts/setup).
+        const QString qm =
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+        if (!QFile::exists(qm)) {
+            QSKIP("qtbase_de.qm is not installed");
+        }
+        QTemporaryDir data;
+        ui::CFileDlg chooser(ui::CFileDlg::Mode::Open, QStringLiteral("Paket importieren"),
+                             QStringLiteral("Pakete (*.c1d)"), data.path().toStdString());
+        QStringList headings;
+        testing::whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(tree != nullptr);
+            for (int i = 0; i < tree->header()->count(); ++i) {
+                headings << tree->model()->headerData(i, Qt::Horizontal).toString();
+            }
+            testing::saveScreenshot(dialog, QStringLiteral("file_chooser_german"));
+            dialog->reject();
+        });
+        QVERIFY(!chooser.run().has_value());
+        QCOMPARE(headings.value(1), QStringLiteral("Größe"));
+        QCOMPARE(headings.value(3), QStringLiteral("Änderungsdatum"));
     }
 
     void startsOnTheFixtureWithItsDocumentAndMainWindow() {
