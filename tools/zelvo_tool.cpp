@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -16,6 +17,7 @@
 
 #include "data/contact_file.hpp"
 #include "data/data_check.hpp"
+#include "data/settings_store.hpp"
 #include "platform/clock.hpp"
 #include "tool_arguments.hpp"
 
@@ -46,8 +48,9 @@ Commands:
 
 DATADIR is the current directory when not given. The load runs on a private copy of the data
 files, so nothing in DATADIR is ever created, converted or changed. The settings are read
-from DATADIR/zelvod.INI when there is one, else the defaults are used; the settings file is
-never written.
+from DATADIR/zelvod.INI, as the program reads them (when DATADIR cannot be written, from
+$XDG_CONFIG_HOME/zelvo/zelvod.INI if that exists); without one the defaults are used. The
+settings file is never written.
 
 Options:
   --today YYYY-MM-DD  Load as if today were that date (default: the system date). Today
@@ -336,7 +339,16 @@ int run(const Arguments& a) {
     const zelvo::platform::Clock& clock =
         a.today ? static_cast<const zelvo::platform::Clock&>(fixedClock) : systemClock;
 
-    const PrivateLoad load(a.directory, clock);
+    // The settings file the program would read in this folder; nothing is adopted from where
+    // earlier versions kept it, as the tool writes nothing.
+    const std::filesystem::path directory = a.directory;
+    std::filesystem::path settingsFile = data::settingsFileFor(
+        directory, data::configHomeFrom(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+    if (const std::filesystem::path own = data::earlierSettingsFile(directory, settingsFile, {});
+        !own.empty()) {
+        settingsFile = own;
+    }
+    const PrivateLoad load(directory, clock, settingsFile);
     if (!load.loaded()) {
         std::cerr << "zelvo-tool: " << load.directory().string() << ": " << load.error() << "\n";
         return kExitUnusable;

@@ -84,6 +84,8 @@ private slots:
     void escapeCancelsAndEnterIsOk();
     void aTitleThatCannotBeStoredKeepsTheDialogOpen();
     void runSaysWhetherToLayOutAgain();
+    void tabGoesDownTheDialogAsItIsLaidOut();
+    void theTitleTakesNoMoreThanThePageHolds();
 };
 
 void SettingsDialogTest::opensWithTheOptionsOfTheFolder() {
@@ -270,6 +272,63 @@ void SettingsDialogTest::runSaysWhetherToLayOutAgain() {
     });
     f.doc().setViewRefresh(false);
     QVERIFY(!ui::runSettingsDialog(f.doc(), f.prompt(), nullptr));
+}
+
+void SettingsDialogTest::tabGoesDownTheDialogAsItIsLaidOut() {
+    // The fixture plans readers (so "Mit Wachtturm-Lesern" shows) in style 1 (no "Farbe");
+    // "Auto Capitalize" is hidden in this language. Of the two year buttons Tab stops at the
+    // checked one.
+    SettingsDoc f;
+    OpenDialog d(f);
+    QVERIFY(QTest::qWaitForWindowActive(&d.dialog));
+    const QStringList expected = {QStringLiteral("planHospitalityCheckBox"),
+                                  QStringLiteral("planReaderCheckBox"),
+                                  QStringLiteral("calendarYearRadioButton"),
+                                  QStringLiteral("showReaderCheckBox"),
+                                  QStringLiteral("omitTalkNumbersCheckBox"),
+                                  QStringLiteral("omitOutgoingCheckBox"),
+                                  QStringLiteral("titleLineEdit"),
+                                  QStringLiteral("styleButton"),
+                                  QStringLiteral("topMarginList"),
+                                  QStringLiteral("leftMarginList"),
+                                  QStringLiteral("printDateCheckBox"),
+                                  QStringLiteral("okButton"),
+                                  QStringLiteral("cancelButton"),
+                                  QStringLiteral("alternativeDateCheckBox")};
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("alternativeDateCheckBox"));
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
+}
+
+void SettingsDialogTest::theTitleTakesNoMoreThanThePageHolds() {
+    SettingsDoc f;
+    {
+        OpenDialog d(f);
+        QVERIFY(QTest::qWaitForWindowExposed(&d.dialog));
+        auto* title = child<QLineEdit>(&d.dialog, "titleLineEdit");
+        title->setFocus();
+        title->selectAll();
+        type(title, QString(60, QLatin1Char('x')));
+        QCOMPARE(title->text(), QString(50, QLatin1Char('x')));
+        QTest::mouseClick(child<QPushButton>(&d.dialog, "okButton"), Qt::LeftButton);
+        QVERIFY(!d.dialog.isVisible());
+        QCOMPARE(f.doc().settings().title, std::string(50, 'x'));
+    }
+    // A longer title that stands in the settings file already is shown whole, not cut; OK says
+    // it is too long and writes nothing.
+    f.doc().settings().title = std::string(70, 'y');
+    const QByteArray before = f.ini();
+    OpenDialog d(f);
+    QVERIFY(QTest::qWaitForWindowExposed(&d.dialog));
+    QCOMPARE(child<QLineEdit>(&d.dialog, "titleLineEdit")->text(), QString(70, QLatin1Char('y')));
+    QTest::mouseClick(child<QPushButton>(&d.dialog, "okButton"), Qt::LeftButton);
+    QVERIFY(d.dialog.isVisible());
+    QVERIFY(f.prompt().lastText().find("höchstens 50 Zeichen, er hat 70") != std::string::npos);
+    QCOMPARE(f.ini(), before);
 }
 
 QTEST_MAIN(SettingsDialogTest)

@@ -1,18 +1,36 @@
 // The application: where it looks for its data and settings, and its start on a data folder.
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
+#include <filesystem>
 #include <memory>
 
 #include "data/czv_doc.hpp"
 #include "platform/clock.hpp"
 #include "shell_test_support.hpp"
 #include "support/screenshot.hpp"
+#include "ui/platform/file_dialogs.hpp"
 #include "ui/shell/console_bar_widget.hpp"
 #include "ui/shell/czv_app.hpp"
 #include "ui/shell/main_frame.hpp"
 
 using namespace zelvo;
+
+namespace {
+
+QByteArray readAll(const std::filesystem::path& file) {
+    QFile f(QString::fromStdString(file.string()));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
 
 class ShellAppTest : public QObject {
     Q_OBJECT
@@ -47,11 +65,62 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
-    void settingsFileIsNamedAfterTheProgram() {
-        const std::filesystem::path ini = ui::CZvApp::settingsFileForThisProgram();
-        const QString program = QCoreApplication::applicationFilePath();
-        // The test's folder can be written, so the file lives beside the program.
-        QCOMPARE(QString::fromStdString(ini.string()), program + QStringLiteral(".INI"));
+    void settingsFileLivesInTheDataFolder() {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        testing::FixtureCopy data;
+        QCOMPARE(ui::CZvApp::settingsFileForDataFolder(data.fsPath()), data.settingsFile());
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    void anUpgradeKeepsTheSettingsOfTheConfigFolder() {
+        // An earlier version wrote its settings into the config folder; the data folder has
+        // none yet. The start copies them over, so the own congregation stays.
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        testing::FixtureCopy data;
+        const std::filesystem::path old =
+            std::filesystem::path(config.path().toStdString()) / "zelvo" / "zelvod.INI";
+        std::filesystem::create_directories(old.parent_path());
+        std::filesystem::rename(data.settingsFile(), old);
+        const QByteArray oldBytes = readAll(old);
+
+        QCOMPARE(ui::CZvApp::settingsFileForDataFolder(data.fsPath()), data.settingsFile());
+        QCOMPARE(readAll(data.settingsFile()), oldBytes);
+        QVERIFY(oldBytes.contains("[Congregation]\r\nNumber=1"));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    void windowTitlesAreTheProgramsOwn() {
+        // Qt appends an application display name to every title shown; the program sets none.
+        QVERIFY(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
+    }
+
+    void qtsOwnDialogsSpeakGerman() {
+        // The translations of Qt's own dialogs come with qt6-translations-l10n (scripts/setup).
+        const QString qm =
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+        if (!QFile::exists(qm)) {
+            QSKIP("qtbase_de.qm is not installed");
+        }
+        QTemporaryDir data;
+        ui::CFileDlg chooser(ui::CFileDlg::Mode::Open, QStringLiteral("Paket importieren"),
+                             QStringLiteral("Pakete (*.c1d)"), data.path().toStdString());
+        QStringList headings;
+        testing::whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(tree != nullptr);
+            for (int i = 0; i < tree->header()->count(); ++i) {
+                headings << tree->model()->headerData(i, Qt::Horizontal).toString();
+            }
+            testing::saveScreenshot(dialog, QStringLiteral("file_chooser_german"));
+            dialog->reject();
+        });
+        QVERIFY(!chooser.run().has_value());
+        QCOMPARE(headings.value(1), QStringLiteral("Größe"));
+        QCOMPARE(headings.value(3), QStringLiteral("Änderungsdatum"));
     }
 
     void startsOnTheFixtureWithItsDocumentAndMainWindow() {

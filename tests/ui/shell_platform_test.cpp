@@ -3,14 +3,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "shell_test_support.hpp"
+#include "support/screenshot.hpp"
 #include "ui/platform/file_dialogs.hpp"
 #include "ui/platform/qt_prompt.hpp"
 
@@ -156,6 +160,51 @@ private slots:
         });
         QVERIFY(!chooser.run().has_value());
         QCOMPARE(QDir::currentPath(), QDir(data.path()).canonicalPath());
+    }
+
+    void fileChooserIsWideEnoughForItsColumns() {
+        QTemporaryDir data;
+        const QString name = QStringLiteral("Versammlung Köln-Süd, Dezember 2026.c1d");
+        {
+            QFile f(data.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+        }
+        ui::CFileDlg chooser(ui::CFileDlg::Mode::Open, QStringLiteral("Paket importieren"),
+                             QStringLiteral("Pakete (*.c1d)"), data.path().toStdString());
+        int columnsWidth = 0;
+        int viewWidth = 0;
+        QStringList cut;
+        testing::whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            QCOMPARE(dialog->viewMode(), QFileDialog::Detail);
+            auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(tree != nullptr);
+            // The listing comes in the background.
+            QTRY_VERIFY(tree->model()->rowCount(tree->rootIndex()) == 1);
+            QHeaderView* header = tree->header();
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i))
+                    continue;
+                columnsWidth += header->sectionSize(i);
+                // Each heading fits, and so does the packet's entry (the name with its icon).
+                const QModelIndex cell = tree->model()->index(0, i, tree->rootIndex());
+                int needed =
+                    std::max(header->sectionSizeHint(i),
+                             tree->fontMetrics().horizontalAdvance(cell.data().toString()) + 12 +
+                                 (i == 0 ? tree->iconSize().width() : 0));
+                if (header->sectionSize(i) < needed)
+                    cut << tree->model()->headerData(i, Qt::Horizontal).toString();
+            }
+            viewWidth = tree->viewport()->width();
+            testing::saveScreenshot(dialog, QStringLiteral("file_chooser"));
+            dialog->reject();
+        });
+        QVERIFY(!chooser.run().has_value());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+        QVERIFY2(columnsWidth <= viewWidth,
+                 qPrintable(QStringLiteral("%1 > %2").arg(columnsWidth).arg(viewWidth)));
     }
 
     void folderChooserReturnsTheFolderAndRestoresTheDataDirectory() {

@@ -14,6 +14,7 @@
 
 #include "data/atomic_write.hpp"
 #include "data/contact_file.hpp"
+#include "data/settings_store.hpp"
 #include "platform/clock.hpp"
 #include "platform/prompt.hpp"
 
@@ -22,7 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kSettingsFileName = "zelvod.INI";
 
 std::string lowerAscii(std::string s) {
     for (char& c : s) {
@@ -90,7 +90,8 @@ std::string isoMondayOfWeek(unsigned weekNumber) {
 }
 
 const std::string& directorySettingsFileName() {
-    return kSettingsFileName;
+    static const std::string name(kSettingsFileName);
+    return name;
 }
 
 // Answers every box with its default and remembers its text.
@@ -103,7 +104,8 @@ public:
     std::vector<std::string> texts;
 };
 
-PrivateLoad::PrivateLoad(const fs::path& directory, const platform::Clock& clock)
+PrivateLoad::PrivateLoad(const fs::path& directory, const platform::Clock& clock,
+                         const fs::path& settingsFile)
     : prompt_(std::make_unique<Recorder>()) {
     std::error_code ec;
     directory_ = fs::absolute(directory, ec).lexically_normal();
@@ -142,13 +144,21 @@ PrivateLoad::PrivateLoad(const fs::path& directory, const platform::Clock& clock
     if (!copyDirectory(copy_)) {
         return;
     }
+    const fs::path settingsGiven =
+        settingsFile.empty() ? fs::path() : fs::absolute(settingsFile, ec).lexically_normal();
+    if (!settingsGiven.empty() && settingsGiven != directory_ / kSettingsFileName) {
+        fs::remove(copy_ / kSettingsFileName, ec);
+        if (fs::is_regular_file(settingsGiven, ec)) {
+            fs::copy_file(settingsGiven, copy_ / kSettingsFileName, ec);
+        }
+    }
 
     std::set<std::string> before;
     for (const auto& e : fs::directory_iterator(copy_, ec)) {
         before.insert(e.path().filename().string());
     }
     if (fs::is_regular_file(copy_ / kSettingsFileName, ec)) {
-        settingsFile_ = directory_ / kSettingsFileName;
+        settingsFile_ = settingsGiven.empty() ? directory_ / kSettingsFileName : settingsGiven;
     }
 
     // The copy's settings file, or none there: then the defaults are read. Creating the

@@ -31,8 +31,11 @@ const std::string& directorySettingsFileName();
 class PrivateLoad {
 public:
     // Copies the data files of `directory` (and its settings file, when there is one) and
-    // loads the copy with today's date from `clock`.
-    PrivateLoad(const std::filesystem::path& directory, const platform::Clock& clock);
+    // loads the copy with today's date from `clock`. A `settingsFile` given is read instead of
+    // the directory's own (the settings of a data folder that cannot be written live
+    // elsewhere).
+    PrivateLoad(const std::filesystem::path& directory, const platform::Clock& clock,
+                const std::filesystem::path& settingsFile = {});
     ~PrivateLoad();
     PrivateLoad(const PrivateLoad&) = delete;
     PrivateLoad& operator=(const PrivateLoad&) = delete;
@@ -44,7 +47,7 @@ public:
 
     // The directory looked at, as an absolute path.
     const std::filesystem::path& directory() const { return directory_; }
-    // The settings file read, in the directory; empty when the defaults were used.
+    // The settings file read, normally in the directory; empty when the defaults were used.
     const std::filesystem::path& settingsFile() const { return settingsFile_; }
 
     // Only when loaded().

@@ -2,8 +2,12 @@
 
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "data/atomic_write.hpp"
 
 namespace zelvo::data {
 namespace fs = std::filesystem;
@@ -96,35 +100,60 @@ bool SettingsStore::writeOwnCongregation(std::uint32_t key) {
     return ini_.writeInt(kCongregation, kNumber, static_cast<int>(key));
 }
 
-fs::path settingsFileFor(const fs::path& programFile, const fs::path& xdgConfigHome,
+fs::path settingsFileFor(const fs::path& dataFolder, const fs::path& configHome,
                          const std::function<bool(const fs::path& folder)>& folderWritable) {
-    std::string name = programFile.filename().string();
-    if (name.size() >= 4) {
-        std::string suffix = name.substr(name.size() - 4);
-        for (char& c : suffix) {
-            if (c >= 'A' && c <= 'Z') {
-                c = static_cast<char>(c - 'A' + 'a');
-            }
-        }
-        if (suffix == ".exe") {
-            name.resize(name.size() - 4);
-        }
+    const fs::path folder = dataFolder.empty() ? fs::path(".") : dataFolder;
+    if (configHome.empty() || folderWritable(folder)) {
+        return dataFolder / kSettingsFileName;
     }
-    name += ".INI";
-    fs::path folder = programFile.parent_path();
-    if (folder.empty()) {
-        folder = ".";
-    }
-    if (xdgConfigHome.empty() || folderWritable(folder)) {
-        return programFile.parent_path() / name;
-    }
-    return xdgConfigHome / "zelvo" / name;
+    return configHome / "zelvo" / kSettingsFileName;
 }
 
-fs::path settingsFileFor(const fs::path& programFile, const fs::path& xdgConfigHome) {
-    return settingsFileFor(programFile, xdgConfigHome, [](const fs::path& folder) {
+fs::path settingsFileFor(const fs::path& dataFolder, const fs::path& configHome) {
+    return settingsFileFor(dataFolder, configHome, [](const fs::path& folder) {
         return ::access(folder.c_str(), W_OK | X_OK) == 0;
     });
+}
+
+fs::path earlierSettingsFile(const fs::path& dataFolder, const fs::path& settingsFile,
+                             const std::vector<fs::path>& formerPlaces) {
+    std::error_code ec;
+    if (fs::exists(settingsFile, ec)) {
+        return {};
+    }
+    const auto usable = [&](const fs::path& candidate) {
+        std::error_code fileEc;
+        return candidate != settingsFile && fs::is_regular_file(candidate, fileEc);
+    };
+    const fs::path own = dataFolder / kSettingsFileName;
+    if (usable(own)) {
+        return own;
+    }
+    if (!fs::is_regular_file(dataFolder / "cong.dat", ec)) {
+        return {};
+    }
+    for (const fs::path& candidate : formerPlaces) {
+        if (usable(candidate)) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+bool adoptSettingsFile(const fs::path& earlier, const fs::path& settingsFile) {
+    std::error_code ec;
+    if (fs::exists(settingsFile, ec)) {
+        return true;
+    }
+    std::ifstream in(earlier, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return false;
+    }
+    return replaceFileAtomically(settingsFile, bytes, true);
 }
 
 fs::path configHomeFrom(const char* xdgConfigHome, const char* home) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string_view>
+#include <vector>
 
 #include "data/ini_file.hpp"
 #include "data/settings.hpp"
@@ -34,16 +36,34 @@ private:
     IniFile ini_;
 };
 
-// Where the settings file lives: beside the program file, named after it with ".INI" (a final
-// ".exe" gives way to it), or, when the program's folder cannot be written, under the same name in
-// `<xdgConfigHome>/zelvo/` (the folder is created when the file is first written).
-std::filesystem::path settingsFileFor(const std::filesystem::path& programFile,
-                                      const std::filesystem::path& xdgConfigHome);
+// The settings file's name. Backup sets carry it under the same name.
+inline constexpr std::string_view kSettingsFileName = "zelvod.INI";
+
+// Where the settings of a data folder live, for the program and zelvo-tool alike: "zelvod.INI"
+// in the data folder, since the settings (the own congregation above all) belong to its data.
+// Only when the data folder cannot be written does the file live in `<configHome>/zelvo/`
+// (created when the file is first written); without a config home it stays in the data folder.
+std::filesystem::path settingsFileFor(const std::filesystem::path& dataFolder,
+                                      const std::filesystem::path& configHome);
 // The same with the writability test given, so both branches can be tested.
 std::filesystem::path
-settingsFileFor(const std::filesystem::path& programFile,
-                const std::filesystem::path& xdgConfigHome,
+settingsFileFor(const std::filesystem::path& dataFolder, const std::filesystem::path& configHome,
                 const std::function<bool(const std::filesystem::path& folder)>& folderWritable);
+
+// When `settingsFile` (from settingsFileFor) does not exist yet, the file to take its place:
+// the data folder's own "zelvod.INI" when the settings live elsewhere (a read-only data folder),
+// else, when the data folder already holds data ("cong.dat", written at every start), the first
+// of `formerPlaces` that exists (where earlier versions kept the file: beside the program, the
+// config folder). A new, empty data folder takes nothing from elsewhere, so it does not inherit
+// another folder's own congregation. Empty when there is nothing to take.
+std::filesystem::path earlierSettingsFile(const std::filesystem::path& dataFolder,
+                                          const std::filesystem::path& settingsFile,
+                                          const std::vector<std::filesystem::path>& formerPlaces);
+
+// Copies `earlier` to `settingsFile` unless that exists already (the copy is whole or not at
+// all); true when `settingsFile` exists afterwards.
+bool adoptSettingsFile(const std::filesystem::path& earlier,
+                       const std::filesystem::path& settingsFile);
 
 // The base folder for settings from the environment: $XDG_CONFIG_HOME when it is set to an
 // absolute path, otherwise $HOME/.config; empty when neither is usable. Either may be null.

@@ -26,27 +26,27 @@ constexpr std::array<std::string_view, 13> kAll = {
     kAbout,           kSchedule, kReportView, kPrinting, kFonts,    kSettings};
 
 struct WindowTopic {
-    std::string_view title;
+    std::string_view name;
     std::string_view topic;
 };
 
-constexpr std::array<WindowTopic, 9> kWindows = {{
-    {"Planungskonsole", kPlanning},
-    {"Wähle Wochen", kSchedule},
-    {"Druckvorschau", kPrinting},
-    {"Einstellungen", kSettings},
-    {"Wähle Vortrag zum bearbeiten", kTalks},
-    {"Wähle Vortrag", kTalks},
-    {"Themenbereiche", kTalks},
-    {"Kreise", kCircuits},
-    {"Über Zelvod", kAbout},
-}};
-
-// Windows whose title changes while they are open, known by how it begins: the week chooser
-// names the chosen start week, the font dialog the role it changes.
-constexpr std::array<WindowTopic, 2> kWindowPrefixes = {{
-    {"Startwoche ", kSchedule},
-    {"Schriftart", kFonts},
+// By the object name each window is built with: the titles of several windows change while
+// they are open (the week chooser names the start week, the talk editor its talk), their names
+// do not. The name list serves the circuits; the hosts list, which shares it, has no command of
+// its own.
+constexpr std::array<WindowTopic, 12> kWindows = {{
+    {"planningConsole", kPlanning},
+    {"weekRangeDialog", kSchedule},
+    {"previewDialog", kPrinting},
+    {"printDialog", kPrinting},
+    {"pageSetupDialog", kPrinting},
+    {"fontRoleDialog", kFonts},
+    {"settingsDialog", kSettings},
+    {"talkListDialog", kTalks},
+    {"talkEditorDialog", kTalks},
+    {"topicListDialog", kTalks},
+    {"nameListDialog", kCircuits},
+    {"aboutDialog", kAbout},
 }};
 
 } // namespace
@@ -91,14 +91,9 @@ std::string_view helpTopicOfCommand(int commandId) {
     }
 }
 
-std::string_view helpTopicOfWindow(std::string_view windowTitle) {
+std::string_view helpTopicOfWindow(std::string_view windowName) {
     for (const WindowTopic& w : kWindows) {
-        if (w.title == windowTitle) {
-            return w.topic;
-        }
-    }
-    for (const WindowTopic& w : kWindowPrefixes) {
-        if (windowTitle.starts_with(w.title)) {
+        if (w.name == windowName) {
             return w.topic;
         }
     }

@@ -8,9 +8,9 @@ namespace zelvo::shell {
 
 // The topic of a command (context help on a menu entry, toolbar or console button).
 std::string_view helpTopicOfCommand(int commandId);
-// The topic of a window by its title (F1); the beginning of the page for a window it does not
-// know.
-std::string_view helpTopicOfWindow(std::string_view windowTitle);
+// The topic of a window by its object name (F1), whatever its title says at the moment; the
+// beginning of the page for a window it does not know.
+std::string_view helpTopicOfWindow(std::string_view windowName);
 // The topic of the console bar itself (a click on a group or the panel between the buttons).
 inline constexpr std::string_view kConsoleBarTopic = "konsole";
 // The topic of the report view (a click into a report shown, F1 while one is shown).

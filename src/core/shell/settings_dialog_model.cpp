@@ -17,6 +17,9 @@ constexpr std::string_view kStyleNames[] = {"Nein", "Grau", "Schwarz", "Weiss", 
 constexpr std::string_view kTitleRefused =
     "Der Titel enthält Zeichen, die nicht gespeichert werden können: %1\n\n"
     "Bitte ersetze sie durch andere Zeichen.";
+constexpr std::string_view kTitleTooLong =
+    "Der Titel ist zu lang: Auf die Seite passen höchstens %1 Zeichen, er hat %2.\n\n"
+    "Bitte kürze ihn.";
 
 int clampNumber(int n) {
     return n < 0 ? 0 : n >= MarginPicker::kCount ? MarginPicker::kCount - 1 : n;
@@ -200,8 +203,10 @@ bool SettingsDialogModel::visible(SettingsOption option) const {
 std::optional<std::string> SettingsDialogModel::titleProblem() const {
     const std::string& title = working_.title;
     std::vector<std::string> refused;
+    std::size_t characters = 0;
     std::size_t i = 0;
     while (i < title.size()) {
+        ++characters;
         std::size_t length = sequenceLength(static_cast<unsigned char>(title[i]));
         if (i + length > title.size())
             length = 1;
@@ -218,8 +223,12 @@ std::optional<std::string> SettingsDialogModel::titleProblem() const {
         }
         i += length;
     }
-    if (refused.empty())
+    if (refused.empty()) {
+        if (characters > kTitleLimit)
+            return text::format(kTitleTooLong, std::to_string(kTitleLimit),
+                                std::to_string(characters));
         return std::nullopt;
+    }
     std::string list;
     for (const std::string& r : refused)
         list += (list.empty() ? "" : ", ") + r;

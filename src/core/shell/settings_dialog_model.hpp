@@ -2,6 +2,7 @@
 // The dialog "Einstellungen": the program-wide options on a working copy of the document's
 // settings. OK checks the title, copies the options into the document, writes the settings file
 // and says whether the report view must lay itself out again; "Abbrechen" changes nothing.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -115,10 +116,15 @@ public:
     bool serviceYear() const { return working_.serviceYear != 0; }
     void setServiceYear(bool on) { working_.serviceYear = on ? 1 : 0; }
 
+    // The most characters of a title: as many as the title band of the printed schedule holds
+    // in its standard heading font. The field takes no more; a longer title already in the
+    // settings file is shown whole and refused on OK, never cut.
+    static constexpr std::size_t kTitleLimit = 50;
+
     const std::string& title() const { return working_.title; }
     void setTitle(std::string utf8) { working_.title = std::move(utf8); }
-    // Why the title cannot be stored (a character code page 1252 has no code for, or a control
-    // character such as a line break); nullopt when it can.
+    // Why the title cannot be stored (a character code page 1252 has no code for, a control
+    // character such as a line break, or more than kTitleLimit characters); nullopt when it can.
     std::optional<std::string> titleProblem() const;
 
     // The title band style 0 ... 4 ("Nein", "Grau", "Schwarz", "Weiss", "Farbig").

@@ -1,7 +1,13 @@
 #include "ui/platform/file_dialogs.hpp"
 
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScreen>
 #include <QStringList>
+#include <QTreeView>
+
+#include <algorithm>
 
 #include <system_error>
 #include <utility>
@@ -18,6 +24,45 @@ std::filesystem::path toPath(const QString& s) {
     return std::filesystem::path(s.toStdString());
 }
 
+// The detail view with every column as wide as its heading and a long entry (a packet named
+// after a congregation and a date, a file type, a date and time), and the dialog wide enough
+// for all of them beside the places on its left, so that nothing is cut at Qt's default size.
+void showWholeColumns(QFileDialog& dialog) {
+    dialog.setViewMode(QFileDialog::Detail);
+    auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (tree == nullptr) {
+        return;
+    }
+    const QFontMetrics metrics = tree->fontMetrics();
+    const int character = metrics.averageCharWidth();
+    // Size, type and date modified in average characters; the name as long as a packet named
+    // after a congregation.
+    constexpr int kColumnCharacters[] = {0, 10, 24, 25};
+    const int nameWidth =
+        metrics.horizontalAdvance(QStringLiteral("Versammlung Musterstadt-Nord 12-2026.c1d")) +
+        tree->iconSize().width() + character * 3;
+    QHeaderView* header = tree->header();
+    int columns = 0;
+    for (int i = 0; i < header->count(); ++i) {
+        const int width =
+            std::max(header->sectionSizeHint(i),
+                     i == 0 ? nameWidth : character * (i < 4 ? kColumnCharacters[i] : 12));
+        header->resizeSection(i, width);
+        if (!header->isSectionHidden(i)) {
+            columns += width;
+        }
+    }
+    int besides = character * 24; // the places on the left, frames and the scroll bar
+    if (const auto* places = dialog.findChild<QWidget*>(QStringLiteral("sidebar"))) {
+        besides = std::max(besides, places->sizeHint().width() + character * 8);
+    }
+    QSize size(columns + besides, metrics.height() * 28);
+    if (const QScreen* screen = dialog.screen()) {
+        size = size.boundedTo(screen->availableGeometry().size());
+    }
+    dialog.resize(size.expandedTo(dialog.sizeHint()));
+}
+
 // Qt's own dialog, so that it has German labels whatever the desktop's native chooser speaks.
 void prepare(QFileDialog& dialog, const QString& acceptLabel) {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -26,6 +71,7 @@ void prepare(QFileDialog& dialog, const QString& acceptLabel) {
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
     dialog.setLabelText(QFileDialog::Accept, acceptLabel);
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    showWholeColumns(dialog);
 }
 
 // Runs the chooser; the path chosen, nothing after "Abbrechen" or an empty choice.

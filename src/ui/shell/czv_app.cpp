@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include "data/czv_doc.hpp"
 #include "data/settings_store.hpp"
@@ -36,7 +37,8 @@ void installGermanQtTexts(QApplication& app) {
 CZvApp::CZvApp(int& argc, char** argv)
     : QApplication(argc, argv), clock_(std::make_unique<platform::SystemClock>()) {
     setApplicationName(QStringLiteral("zelvod"));
-    setApplicationDisplayName(QStringLiteral("Zelvo"));
+    // No application display name: Qt would append it to every window title ("Einstellungen —
+    // Zelvo"), and the titles are the program's own German texts.
     setWindowIcon(programIcon());
     installGermanQtTexts(*this);
 }
@@ -69,10 +71,22 @@ bool CZvApp::start(const std::filesystem::path& dataDirectory,
     return true;
 }
 
-std::filesystem::path CZvApp::settingsFileForThisProgram() {
+std::filesystem::path CZvApp::settingsFileForDataFolder(const std::filesystem::path& folder) {
+    const std::filesystem::path configHome =
+        data::configHomeFrom(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    const std::filesystem::path file = data::settingsFileFor(folder, configHome);
     const std::filesystem::path program = applicationFilePath().toStdString();
-    return data::settingsFileFor(
-        program, data::configHomeFrom(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+    std::vector<std::filesystem::path> formerPlaces = {program.parent_path() /
+                                                       data::kSettingsFileName};
+    if (!configHome.empty()) {
+        formerPlaces.push_back(configHome / "zelvo" / data::kSettingsFileName);
+    }
+    const std::filesystem::path earlier = data::earlierSettingsFile(folder, file, formerPlaces);
+    // A copy that fails leaves the defaults.
+    if (!earlier.empty()) {
+        data::adoptSettingsFile(earlier, file);
+    }
+    return file;
 }
 
 CZvApp* CZvApp::instance() {

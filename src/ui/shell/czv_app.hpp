@@ -40,9 +40,11 @@ public:
     CMainFrame* mainFrame() const { return frame_.get(); }
     QtPrompt& prompt() { return prompt_; }
 
-    // "zelvod.INI" beside the program, or in $XDG_CONFIG_HOME/zelvo/ when the program's folder
-    // cannot be written.
-    static std::filesystem::path settingsFileForThisProgram();
+    // The settings file of a data folder: "zelvod.INI" in it, or in $XDG_CONFIG_HOME/zelvo/
+    // when the folder cannot be written. When that file does not exist yet, the one an earlier
+    // version kept (beside the program or in the config folder) is copied there first, so an
+    // upgrade keeps the own congregation.
+    static std::filesystem::path settingsFileForDataFolder(const std::filesystem::path& folder);
 
     static CZvApp* instance();
 

@@ -102,7 +102,7 @@ QString HelpController::topicOfWindow(const QWidget* window) {
     if (topic.isValid()) {
         return topic.toString();
     }
-    return toQString(shell::helpTopicOfWindow(toUtf8(window->windowTitle())));
+    return toQString(shell::helpTopicOfWindow(toUtf8(window->objectName())));
 }
 
 bool HelpController::eventFilter(QObject* watched, QEvent* event) {
@@ -114,7 +114,11 @@ bool HelpController::eventFilter(QObject* watched, QEvent* event) {
             } else {
                 cancelContextHelp();
                 QWidget* window = QApplication::activeWindow();
-                if (window == dialog_.data()) {
+                if (window == nullptr) {
+                    // A dialog just opened may not be active yet; it is the one asked about.
+                    window = QApplication::activeModalWidget();
+                }
+                if (window != nullptr && window == dialog_.data()) {
                     return true;
                 }
                 showTopic(topicOfWindow(window));

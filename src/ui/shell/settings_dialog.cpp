@@ -1,5 +1,7 @@
 #include "ui/shell/settings_dialog.hpp"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFocusEvent>
@@ -197,6 +199,9 @@ SettingsDialog::SettingsDialog(SettingsDialogModel& model, QWidget* parent,
 
     title_ = new QLineEdit(toQString(model.title()), this);
     title_->setObjectName(QStringLiteral("titleLineEdit"));
+    // A longer title from the settings file stays whole (OK then says it is too long).
+    title_->setMaxLength(std::max(static_cast<int>(SettingsDialogModel::kTitleLimit),
+                                  static_cast<int>(title_->text().size())));
     title_->setMinimumWidth(title_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 24);
     connect(title_, &QLineEdit::textEdited, this,
             [this](const QString& text) { model_.setTitle(toUtf8(text)); });
@@ -283,6 +288,27 @@ SettingsDialog::SettingsDialog(SettingsDialogModel& model, QWidget* parent,
     layout->addWidget(checks_[SettingsOption::AutoCapitalize]);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Tab goes down the dialog as it is laid out, not in the order the controls were made.
+    const QList<QWidget*> tabOrder = {checks_[SettingsOption::AlternativeDate],
+                                      checks_[SettingsOption::PlanHospitality],
+                                      checks_[SettingsOption::PlanReader],
+                                      calendarYear_,
+                                      serviceYear_,
+                                      checks_[SettingsOption::ShowReader],
+                                      checks_[SettingsOption::OmitTalkNumbers],
+                                      checks_[SettingsOption::OmitOutgoing],
+                                      title_,
+                                      style_,
+                                      colour_,
+                                      topMargin_,
+                                      leftMargin_,
+                                      checks_[SettingsOption::PrintDate],
+                                      checks_[SettingsOption::AutoCapitalize],
+                                      ok_,
+                                      cancel_};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
 
     {
         const QSignalBlocker blockCalendar(calendarYear_);

@@ -1,5 +1,6 @@
 #include "data/settings_store.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -265,52 +266,115 @@ TEST(SettingsStore, DamagedFileNeverCrashesAndKeepsWhatCanBeRead) {
 
 // --- Where the file lives ---------------------------------------------------------------------
 
-struct PlaceCase {
-    const char* program;
-    bool writable;
-    const char* expected;
-};
-
-class SettingsFilePlace : public ::testing::TestWithParam<PlaceCase> {};
-
-TEST_P(SettingsFilePlace, BesideTheProgramOrInTheConfigFolder) {
-    const PlaceCase& c = GetParam();
+TEST(SettingsFilePlace, InTheDataFolderOrInTheConfigFolder) {
     std::vector<fs::path> asked;
-    const fs::path got =
-        settingsFileFor(c.program, "/home/anna/.config", [&](const fs::path& folder) {
+    const auto writable = [&](bool answer) {
+        return [&asked, answer](const fs::path& folder) {
             asked.push_back(folder);
-            return c.writable;
-        });
-    EXPECT_EQ(got, fs::path(c.expected));
-    EXPECT_EQ(asked, std::vector<fs::path>{fs::path(c.program).parent_path()});
+            return answer;
+        };
+    };
+    EXPECT_EQ(settingsFileFor("/srv/daten", "/home/anna/.config", writable(true)),
+              fs::path("/srv/daten/zelvod.INI"));
+    EXPECT_EQ(settingsFileFor("/media/cd/daten", "/home/anna/.config", writable(false)),
+              fs::path("/home/anna/.config/zelvo/zelvod.INI"));
+    EXPECT_EQ(asked, (std::vector<fs::path>{"/srv/daten", "/media/cd/daten"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SettingsFilePlace,
-    ::testing::Values(PlaceCase{"/opt/zelvo/zelvod", true, "/opt/zelvo/zelvod.INI"},
-                      PlaceCase{"/opt/zelvo/zelvod.exe", true, "/opt/zelvo/zelvod.INI"},
-                      PlaceCase{"/opt/zelvo/ZELVOD.EXE", true, "/opt/zelvo/ZELVOD.INI"},
-                      PlaceCase{"/opt/zelvo/zelvod.sh", true, "/opt/zelvo/zelvod.sh.INI"},
-                      PlaceCase{"/usr/bin/zelvod", false, "/home/anna/.config/zelvo/zelvod.INI"},
-                      PlaceCase{"/usr/bin/zelvod.exe", false,
-                                "/home/anna/.config/zelvo/zelvod.INI"}));
-
-TEST(SettingsFilePlace, TestsTheProgramFolderForWriting) {
+TEST(SettingsFilePlace, TestsTheDataFolderForWriting) {
     TempDir dir;
-    EXPECT_EQ(settingsFileFor(dir / "zelvod", dir / "cfg"), dir / "zelvod.INI");
+    EXPECT_EQ(settingsFileFor(dir.path(), dir / "cfg"), dir / "zelvod.INI");
     // A folder that does not exist cannot be written, even by root.
-    EXPECT_EQ(settingsFileFor(dir.path() / "gone" / "zelvod", dir / "cfg"),
+    EXPECT_EQ(settingsFileFor(dir / "gone", dir / "cfg"),
               dir.path() / "cfg" / "zelvo" / "zelvod.INI");
 }
 
 TEST(SettingsFilePlace, ConfigFolderIsCreatedWhenTheFileIsWritten) {
     TempDir dir;
-    const fs::path file = settingsFileFor(dir.path() / "gone" / "zelvod", dir / "cfg");
+    const fs::path file = settingsFileFor(dir / "gone", dir / "cfg");
     SettingsStore store(file);
     EXPECT_EQ(readFrom(store), Settings{});
     EXPECT_FALSE(fs::exists(dir / "cfg"));
     ASSERT_TRUE(store.write(Settings{}));
     EXPECT_TRUE(fs::is_regular_file(dir.path() / "cfg" / "zelvo" / "zelvod.INI"));
+}
+
+// An upgrade from a version that kept the file beside the program or in the config folder.
+class EarlierSettings : public ::testing::Test {
+protected:
+    EarlierSettings() {
+        fs::create_directories(data());
+        fs::create_directories(program());
+        fs::create_directories(config());
+    }
+    fs::path data() const { return root_ / "daten"; }
+    fs::path program() const { return root_ / "bin"; }
+    fs::path config() const { return root_ / "cfg" / "zelvo"; }
+    std::vector<fs::path> formerPlaces() const {
+        return {program() / "zelvod.INI", config() / "zelvod.INI"};
+    }
+    static void writeOwnCongregation(const fs::path& file, std::uint32_t key) {
+        SettingsStore store(file);
+        ASSERT_TRUE(store.writeOwnCongregation(key));
+    }
+    void holdData() const { root_.write("daten/cong.dat", std::string(512, '\0')); }
+
+    TempDir root_;
+};
+
+TEST_F(EarlierSettings, AFolderWithDataTakesTheFileFromTheFormerPlaceOnce) {
+    holdData();
+    writeOwnCongregation(program() / "zelvod.INI", 3);
+    writeOwnCongregation(config() / "zelvod.INI", 4);
+    const fs::path file = data() / "zelvod.INI";
+
+    const fs::path earlier = earlierSettingsFile(data(), file, formerPlaces());
+    EXPECT_EQ(earlier, program() / "zelvod.INI");
+    ASSERT_TRUE(adoptSettingsFile(earlier, file));
+    Settings s;
+    SettingsStore(file).read(s);
+    EXPECT_EQ(s.ownCongregation, 3u);
+    EXPECT_EQ(root_.readText("daten/zelvod.INI"), root_.readText("bin/zelvod.INI"));
+
+    // Once the data folder has its own file, it is the one read; nothing is copied again.
+    writeOwnCongregation(file, 5);
+    EXPECT_EQ(earlierSettingsFile(data(), file, formerPlaces()), fs::path());
+    EXPECT_TRUE(adoptSettingsFile(program() / "zelvod.INI", file));
+    SettingsStore(file).read(s);
+    EXPECT_EQ(s.ownCongregation, 5u);
+}
+
+TEST_F(EarlierSettings, TheConfigFolderWhenNothingLiesBesideTheProgram) {
+    holdData();
+    writeOwnCongregation(config() / "zelvod.INI", 4);
+    EXPECT_EQ(earlierSettingsFile(data(), data() / "zelvod.INI", formerPlaces()),
+              config() / "zelvod.INI");
+}
+
+TEST_F(EarlierSettings, ANewFolderStartsWithTheDefaults) {
+    writeOwnCongregation(program() / "zelvod.INI", 3);
+    EXPECT_EQ(earlierSettingsFile(data(), data() / "zelvod.INI", formerPlaces()), fs::path());
+}
+
+TEST_F(EarlierSettings, AReadOnlyFolderLendsItsOwnFileToTheConfigFolder) {
+    // The settings of a folder that cannot be written live in the config folder; the folder's
+    // own file is taken over before any former place.
+    holdData();
+    writeOwnCongregation(data() / "zelvod.INI", 7);
+    writeOwnCongregation(program() / "zelvod.INI", 3);
+    const fs::path file = root_ / "cfg2" / "zelvo" / "zelvod.INI";
+    const fs::path earlier = earlierSettingsFile(data(), file, formerPlaces());
+    EXPECT_EQ(earlier, data() / "zelvod.INI");
+    ASSERT_TRUE(adoptSettingsFile(earlier, file));
+    Settings s;
+    SettingsStore(file).read(s);
+    EXPECT_EQ(s.ownCongregation, 7u);
+}
+
+TEST_F(EarlierSettings, AFailedCopyLeavesNoFile) {
+    holdData();
+    EXPECT_FALSE(adoptSettingsFile(program() / "missing.INI", data() / "zelvod.INI"));
+    EXPECT_FALSE(fs::exists(data() / "zelvod.INI"));
 }
 
 TEST(SettingsFilePlace, ConfigHomeFromTheEnvironment) {
@@ -322,9 +386,9 @@ TEST(SettingsFilePlace, ConfigHomeFromTheEnvironment) {
     EXPECT_EQ(configHomeFrom(nullptr, "relative"), fs::path());
 }
 
-TEST(SettingsFilePlace, NoConfigHomeKeepsTheFileBesideTheProgram) {
-    EXPECT_EQ(settingsFileFor("/usr/bin/zelvod", fs::path(), [](const fs::path&) { return false; }),
-              fs::path("/usr/bin/zelvod.INI"));
+TEST(SettingsFilePlace, NoConfigHomeKeepsTheFileInTheDataFolder) {
+    EXPECT_EQ(settingsFileFor("/media/cd/daten", fs::path(), [](const fs::path&) { return false; }),
+              fs::path("/media/cd/daten/zelvod.INI"));
 }
 
 } // namespace

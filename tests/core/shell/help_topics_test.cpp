@@ -44,20 +44,35 @@ TEST(HelpTopics, CommandsAndWindows) {
     for (const Case& c : commandsWithTopics) {
         EXPECT_EQ(helpTopicOfCommand(c.id), c.topic) << c.id;
     }
-    // The week chooser's title names the start week once the dialog is open.
-    EXPECT_EQ(helpTopicOfWindow("Wähle Wochen"), "laufende-planung");
-    EXPECT_EQ(helpTopicOfWindow("Startwoche Dezember 2026"), "laufende-planung");
-    EXPECT_EQ(helpTopicOfWindow("Schriftart für Planungsdaten"), "schriften");
-    EXPECT_EQ(helpTopicOfWindow("Druckvorschau"), "drucken");
-    EXPECT_EQ(helpTopicOfWindow("Einstellungen"), "einstellungen");
-    EXPECT_EQ(helpTopicOfWindow("Start"), "");
     EXPECT_EQ(helpTopicOfCommand(cmd::kPlanSummary), "zusammenfassung");
     EXPECT_EQ(helpTopicOfCommand(cmd::kPlanOutgoing), "planung");
     EXPECT_EQ(helpTopicOfCommand(cmd::kEditTalks), "vortraege");
     EXPECT_EQ(helpTopicOfCommand(0), "");
-    EXPECT_EQ(helpTopicOfWindow("Planungskonsole"), "planung");
-    EXPECT_EQ(helpTopicOfWindow("Kreise"), "kreise");
-    EXPECT_EQ(helpTopicOfWindow("irgendein Fenster"), "");
+}
+
+TEST(HelpTopics, WindowsAreKnownByTheirNameNotTheirTitle) {
+    struct Case {
+        std::string_view window;
+        std::string_view topic;
+    };
+    const Case cases[] = {
+        {"weekRangeDialog", "laufende-planung"},
+        {"talkEditorDialog", "vortraege"},
+        {"talkListDialog", "vortraege"},
+        {"planningConsole", "planung"},
+        {"previewDialog", "drucken"},
+        {"fontRoleDialog", "schriften"},
+        {"settingsDialog", "einstellungen"},
+        {"nameListDialog", "kreise"},
+        // Titles, which change while a window is open, are no names.
+        {"Wähle Wochen", ""},
+        {"Startwoche Dezember 2026", ""},
+        {"Einstellungen", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(helpTopicOfWindow(c.window), c.topic) << c.window;
+    }
 }
 
 } // namespace

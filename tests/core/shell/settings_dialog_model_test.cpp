@@ -225,6 +225,31 @@ TEST_F(SettingsDialog, TitlesCodePage1252CannotHoldAreRefused) {
     EXPECT_EQ(stored().title, "Vorträge – 2027 €");
 }
 
+TEST_F(SettingsDialog, ATitleLongerThanThePageHoldsIsRefused) {
+    auto doc = open();
+    const std::string before = iniBytes();
+    SettingsDialogModel model(*doc, data.prompt);
+    // Characters count, not bytes: fifty umlauts fit.
+    model.setTitle(std::string(25, 'a') + [] {
+        std::string s;
+        for (int i = 0; i < 25; ++i)
+            s += "ä";
+        return s;
+    }());
+    EXPECT_EQ(model.titleProblem(), std::nullopt);
+
+    model.setTitle(std::string(SettingsDialogModel::kTitleLimit + 1, 'a'));
+    EXPECT_EQ(model.ok(), std::nullopt);
+    EXPECT_EQ(data.prompt.lastText(), "Der Titel ist zu lang: Auf die Seite passen höchstens 50 "
+                                      "Zeichen, er hat 51.\n\nBitte kürze ihn.");
+    EXPECT_EQ(iniBytes(), before);
+
+    // A character that cannot be stored is named first; the length comes after.
+    model.setTitle(std::string(60, 'a') + "☺");
+    ASSERT_TRUE(model.titleProblem());
+    EXPECT_NE(model.titleProblem()->find("☺"), std::string::npos);
+}
+
 TEST_F(SettingsDialog, AFailedWriteIsReportedAndTheOptionsStayInTheDocument) {
     auto doc = open();
     // The settings file's folder cannot take the temporary file: a file stands in its way.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/clock.hpp"
@@ -61,6 +62,25 @@ TEST(DataCheckPrivateLoad, OnlyDataFilesAndTheSettingsFileAreCopied) {
     EXPECT_TRUE(fs::exists(copy / "zvmap.dat"));
     EXPECT_EQ(load.settingsFile(), dir / "zelvod.INI");
     EXPECT_EQ(load.doc().ownCongregation(), 4u);
+}
+
+TEST(DataCheckPrivateLoad, ASettingsFileGivenElsewhereIsReadInsteadOfTheDirectorysOwn) {
+    TempDir dir;
+    dir.write("zelvod.INI", std::string("[Congregation]\r\nNumber=4\r\n"));
+    dir.write("elsewhere.INI", std::string("[Congregation]\r\nNumber=6\r\n"));
+    const platform::FixedClock clock({2026, 12, 1});
+    const PrivateLoad load(dir.path(), clock, dir / "elsewhere.INI");
+    ASSERT_TRUE(load.loaded());
+    EXPECT_EQ(load.settingsFile(), dir / "elsewhere.INI");
+    EXPECT_EQ(load.doc().ownCongregation(), 6u);
+    // The copied settings file is no file that the load created.
+    EXPECT_EQ(std::count(load.created().begin(), load.created().end(), "zelvod.INI"), 0);
+
+    // A file that does not exist gives the defaults, not the directory's own file.
+    const PrivateLoad none(dir.path(), clock, dir / "missing.INI");
+    ASSERT_TRUE(none.loaded());
+    EXPECT_TRUE(none.settingsFile().empty());
+    EXPECT_EQ(none.doc().ownCongregation(), 0u);
 }
 
 TEST(DataCheckPrivateLoad, StatesOfUnusableDirectories) {
