@@ -110,12 +110,20 @@ ReportPreviewDialog::ReportPreviewDialog(ReportPrinter& printer, reports::Resolu
             auto* key = new QShortcut(QKeySequence(qs(info.shortcut)), this);
             connect(key, &QShortcut::activated, this, [this, which] { press(which); });
         }
+        // "+" and "−" need no more room than their symbol.
+        if (info.caption.size() <= 3 && which != reports::PreviewButton::PageMode)
+            b->setMaximumWidth(b->fontMetrics().height() * 3);
         row->addWidget(b);
         // The page label stands between the page buttons and the page mode.
         if (which == reports::PreviewButton::Next) {
             pageLabel_ = new QLabel(bar);
             pageLabel_->setObjectName(QStringLiteral("pageLabel"));
             pageLabel_->setContentsMargins(8, 0, 8, 0);
+            pageLabel_->setAlignment(Qt::AlignCenter);
+            // Wide enough for long labels, so the buttons after it stay put while paging.
+            pageLabel_->setMinimumWidth(pageLabel_->fontMetrics().horizontalAdvance(
+                                            QStringLiteral("Seiten 888–888 von 888")) +
+                                        16);
             row->addWidget(pageLabel_);
         }
         if (previous != nullptr)
