@@ -1,6 +1,6 @@
 // Draws the schedule of a data folder into a PDF, page by page as the printer gets it (each page
-// the whole report clipped to its 11-inch band), so the report can be looked at without the
-// program's window. Prints the page count and how long the drawing took.
+// drawn on its own, clipped to its 11-inch band), so the report can be looked at without the
+// program's window. Prints the page count, how long the drawing took and the file's size.
 //
 // zelvo-render-schedule --data DIR --out FILE.pdf [--style 0-4] [--colour RRGGBB]
 //                       [--first WEEKINDEX] [--count N] [--date YYYY-MM-DD] [--repeat N]
@@ -107,8 +107,9 @@ int printSchedule(const data::CZvDoc& doc, const Options& o, const reports::Repo
     writer.setTitle(QString::fromStdString(doc.settings().title));
     const reports::ScheduleEnvironment env{fonts, kScreen, clock};
     return ui::writePdfPages(writer,
-                             [&](reports::Canvas& canvas) {
-                                 return reports::drawScheduleReport(doc, canvas, request, env);
+                             [&](reports::Canvas& canvas, reports::PageSelection pages) {
+                                 return reports::drawScheduleReport(doc, canvas, request, env,
+                                                                    pages);
                              })
         .value_or(0);
 }
@@ -149,7 +150,10 @@ int main(int argc, char** argv) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count() /
         (o.repeat > 0 ? o.repeat : 1);
-    std::printf("%s: %u weeks from week %u, %d page(s), %.1f ms per PDF\n", o.out.c_str(),
-                request.count, request.firstWeek, pages, elapsed);
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(o.out, error);
+    std::printf("%s: %u weeks from week %u, %d page(s), %.1f ms per PDF, %llu bytes\n",
+                o.out.c_str(), request.count, request.firstWeek, pages, elapsed,
+                error ? 0ULL : static_cast<unsigned long long>(bytes));
     return 0;
 }

@@ -26,7 +26,7 @@ namespace {
 constexpr int kDpi = 300;
 constexpr unsigned kFirstFixtureWeek = 1405; // Monday 7 December 2026
 
-// Prints the schedule as the program writes its PDF files: every page draws the whole report,
+// Prints the schedule as the program writes its PDF files: every page draws its own weeks,
 // clipped to its 11-inch band and shifted to the top of the paper. Returns the page count the
 // renderer gave (0 when the file could not be written).
 int printToPdf(const data::CZvDoc& doc, const QString& path, reports::ScheduleRequest request,
@@ -34,8 +34,9 @@ int printToPdf(const data::CZvDoc& doc, const QString& path, reports::ScheduleRe
     QPdfWriter writer(path);
     const reports::ScheduleEnvironment env{fonts, {{96, 96}}, clock};
     return ui::writePdfPages(writer,
-                             [&](reports::Canvas& canvas) {
-                                 return reports::drawScheduleReport(doc, canvas, request, env);
+                             [&](reports::Canvas& canvas, reports::PageSelection pages) {
+                                 return reports::drawScheduleReport(doc, canvas, request, env,
+                                                                    pages);
                              })
         .value_or(0);
 }

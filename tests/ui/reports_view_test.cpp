@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPrinter>
@@ -42,9 +43,11 @@ const platform::FixedClock kClock({2026, 12, 18});
 // and the line "Seite n von N" near its top and "Ende Seite n" near its bottom.
 int testRenderer(const data::CZvDoc& doc, reports::Canvas& canvas,
                  const reports::ReportParameters& params, const reports::ReportFonts& fonts,
-                 const reports::ScreenContext& screen) {
+                 const reports::ScreenContext& screen, reports::PageSelection selection) {
     const int pages = std::max(1, static_cast<int>(params.count));
     for (int page = 0; page < pages; ++page) {
+        if (!selection.contains(page + 1))
+            continue;
         reports::ReportLayout layout;
         reports::margins(layout, canvas, doc.settings());
         reports::standardColumns(layout, doc.settings());
@@ -173,6 +176,7 @@ private slots:
     void printerThatCannotMakeCopiesGetsTheRangeRepeated();
     void printWithoutPrinterShowsTheMessage();
     void previewShowsTwoPagesAndTurnsThem();
+    void previewButtonsAreReachedByTabAndCtrlPPrints();
     void frameTakesItsReportAndConsolePlaces();
     void scheduleReportIsShown();
     void scheduleCommandAsksForTheWeeksFirst();
@@ -514,7 +518,7 @@ void ReportsViewTest::previewShowsTwoPagesAndTurnsThem() {
         QCOMPARE(preview->firstPage(), 2);
         QTest::keyClick(preview, Qt::Key_PageUp);
         QCOMPARE(preview->firstPage(), 1);
-        QVERIFY(preview->findChild<QAction*>(QStringLiteral("previewPdfAction")) != nullptr);
+        QVERIFY(preview->findChild<QPushButton*>(QStringLiteral("previewPdfButton")) != nullptr);
 
         // Closing the main window now is refused.
         QVERIFY(p.commands->closeRequested());
@@ -533,6 +537,68 @@ void ReportsViewTest::previewShowsTwoPagesAndTurnsThem() {
     ui::ReportPreviewDialog single(p.view->printer(), p.view->model().printer());
     QCOMPARE(single.pageCount(), 1);
     QCOMPARE(single.pagesShown(), 1);
+}
+
+void ReportsViewTest::previewButtonsAreReachedByTabAndCtrlPPrints() {
+    Program p;
+    QVERIFY(p.view->showReport(1, {0, 3, 0, 0}));
+    ui::ReportPreviewDialog preview(p.view->printer(), p.view->model().printer());
+    int printed = 0;
+    int pdfs = 0;
+    preview.setPrintHandler([&](QWidget* parent) {
+        QCOMPARE(parent, &preview);
+        ++printed;
+    });
+    preview.setPdfHandler([&](QWidget*) { ++pdfs; });
+    preview.show();
+    preview.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&preview));
+
+    // The texts and enabling are the model's.
+    using B = reports::PreviewButton;
+    QCOMPARE(preview.button(B::PageMode)->text(), QStringLiteral("Eine Seite"));
+    QVERIFY(!preview.button(B::Previous)->isEnabled());
+    QCOMPARE(preview.findChild<QLabel*>(QStringLiteral("pageLabel"))->text(),
+             QStringLiteral("Seiten 1–2 von 3"));
+
+    // Tab runs along the row from the print button; disabled buttons are passed over, and
+    // every button a screen reader reaches has a name.
+    QCOMPARE(QApplication::focusWidget(), preview.button(B::Print));
+    QStringList visited;
+    for (int i = 0; i < 7; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus != nullptr);
+        QVERIFY(!focus->accessibleName().isEmpty());
+        visited << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(visited,
+             (QStringList{QStringLiteral("previewPrintButton"), QStringLiteral("previewPdfButton"),
+                          QStringLiteral("nextPageButton"), QStringLiteral("pageModeButton"),
+                          QStringLiteral("zoomInButton"), QStringLiteral("closePreviewButton"),
+                          QStringLiteral("previewPrintButton")}));
+
+    // Space presses the button that has the focus.
+    QCOMPARE(QApplication::focusWidget(), preview.button(B::SavePdf));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(pdfs, 1);
+
+    // Ctrl+P prints from wherever the focus is; the preview stays open.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(printed, 1);
+    QVERIFY(preview.isVisible());
+
+    // Turning to the last pages disables "Nächste Seite" and enables "Vorherige Seite".
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    QCOMPARE(preview.firstPage(), 2);
+    QVERIFY(!preview.button(B::Next)->isEnabled());
+    QVERIFY(preview.button(B::Previous)->isEnabled());
+    preview.button(B::PageMode)->click();
+    QCOMPARE(preview.pagesShown(), 1);
+    QCOMPARE(preview.button(B::PageMode)->text(), QStringLiteral("Zwei Seiten"));
+    testing::saveScreenshot(&preview, QStringLiteral("report_preview_one_page"));
+    preview.button(B::Close)->click();
+    QVERIFY(!preview.isVisible());
 }
 
 void ReportsViewTest::frameTakesItsReportAndConsolePlaces() {
@@ -561,8 +627,7 @@ void ReportsViewTest::frameTakesItsReportAndConsolePlaces() {
 
 void ReportsViewTest::scheduleReportIsShown() {
     Program p(false);
-    if (!p.view->registry().has(reports::kScheduleReport))
-        QSKIP("the schedule renderer is not part of this build yet");
+    QVERIFY(p.view->registry().has(reports::kScheduleReport));
     p.frame->resize(860, 900);
     p.frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(p.frame.get()));
@@ -588,8 +653,7 @@ void ReportsViewTest::scheduleReportIsShown() {
 
 void ReportsViewTest::scheduleCommandAsksForTheWeeksFirst() {
     Program p;
-    if (!p.commands->action(shell::cmd::kReportSchedule)->isEnabled())
-        QSKIP("the week chooser is not part of this build yet");
+    QVERIFY(p.commands->action(shell::cmd::kReportSchedule)->isEnabled());
     p.frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(p.frame.get()));
 

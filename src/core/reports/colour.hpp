@@ -24,10 +24,12 @@ inline constexpr Colour kBlack = rgb(0, 0, 0);
 inline constexpr Colour kWhite = rgb(255, 255, 255);
 inline constexpr Colour kLightGrey = rgb(192, 192, 192);
 
-// True when white text reads better than black on this colour.
-constexpr bool dark(Colour c) {
-    return redOf(c) + greenOf(c) + blueOf(c) < 375 && redOf(c) < 252 && greenOf(c) < 252 &&
-           blueOf(c) < 252;
-}
+// The relative luminance of the colour as WCAG defines it: 0 for black, 1 for white.
+double relativeLuminance(Colour c);
+
+// True when white text has the higher contrast ratio on this colour than black text (WCAG
+// contrast of the two luminances), so pure blue takes white text and yellow or light green
+// black.
+bool dark(Colour c);
 
 } // namespace zelvo::reports

@@ -1,5 +1,7 @@
 #include "reports/font_role.hpp"
 
+#include "shell/command_ids.hpp"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -8,21 +10,25 @@ namespace zelvo::reports {
 
 namespace {
 
+namespace cmd = shell::cmd;
+namespace caption = shell::caption;
+
 constexpr std::array<FontRoleInfo, kFontRoleCount> kRoleTable = {{
-    {FontRole::Text, "Schrift", "&Text", 32791, "Schriftart für Vorsitzenden, etc", -16, 400, false,
-     18, "Times New Roman"},
-    {FontRole::Heading, "Schriftart Leser", "&Überschrift", 32868,
+    {FontRole::Text, "Schrift", caption::kFontText, cmd::kFontText,
+     "Schriftart für Vorsitzenden, etc", -16, 400, false, 18, "Times New Roman"},
+    {FontRole::Heading, "Schriftart Leser", caption::kFontHeading, cmd::kFontHeading,
      "Schriftart für Planungs-Überschrift", -27, 700, false, 22, "Arial"},
-    {FontRole::Date, "Schrift Datum", "&Datum", 32867, "Schriftart für Planungsdaten", -19, 700,
-     false, 12, "Times New Roman"},
-    {FontRole::Talk, "Schrift Vortrag", "&Vorträge", 32869, "Schriftart für Vortragsthemen", -16,
-     700, true, 12, "Arial"},
-    {FontRole::Description, "Schriftart Beschreibung", "&Erklärungen", 32872,
-     "Schriftart für Beschreibung ( Redner, Vorsitzender, etc )", -13, 400, true, 22, "Arial"},
-    {FontRole::Speaker, "Schriftart Redner", "&Redner", 32870, "Schriftart für Redner-Namen", -16,
-     700, false, 18, "Times New Roman"},
-    {FontRole::SmallText, "Kleine Schrift", "&Kleiner Text", 32803, "", -13, 400, false, 34,
-     "Arial"},
+    {FontRole::Date, "Schrift Datum", caption::kFontDate, cmd::kFontDate,
+     "Schriftart für Planungsdaten", -19, 700, false, 12, "Times New Roman"},
+    {FontRole::Talk, "Schrift Vortrag", caption::kFontTalk, cmd::kFontTalk,
+     "Schriftart für Vortragsthemen", -16, 700, true, 12, "Arial"},
+    {FontRole::Description, "Schriftart Beschreibung", caption::kFontDescription,
+     cmd::kFontDescription, "Schriftart für Beschreibung ( Redner, Vorsitzender, etc )", -13, 400,
+     true, 22, "Arial"},
+    {FontRole::Speaker, "Schriftart Redner", caption::kFontSpeaker, cmd::kFontSpeaker,
+     "Schriftart für Redner-Namen", -16, 700, false, 18, "Times New Roman"},
+    {FontRole::SmallText, "Kleine Schrift", caption::kFontSmallText, cmd::kFontSmallText, "", -13,
+     400, false, 34, "Arial"},
 }};
 
 constexpr std::array<FontMenuEntry, 6> kContextEntries = {{

@@ -38,9 +38,7 @@ const FontRoleInfo& fontRoleInfo(FontRole role);
 // The role of a "&Schriften" menu command; nullptr for any other command.
 const FontRoleInfo* fontRoleForCommand(int commandId);
 
-// "Reset Fonts to Defaults" (menu label "&Fehler").
-inline constexpr int kResetFontsCommandId = 32813;
-inline constexpr std::string_view kResetFontsMenuLabel = "&Fehler";
+// The prompt of "&Fehler", which also labels the reset in the schedule's context menu.
 inline constexpr std::string_view kResetFontsText = "Reset Fonts to Defaults";
 
 // The font entries of the schedule's context menu, in menu order. It opens with "Einstellungen"

@@ -4,6 +4,7 @@
 #include "data/settings.hpp"
 #include "reports/canvas.hpp"
 
+#include <climits>
 #include <cstdint>
 
 namespace zelvo::reports {
@@ -42,5 +43,22 @@ void standardColumns(ReportLayout& layout, const data::Settings& settings);
 inline int pageTopOf(const ReportLayout& layout, int index) {
     return index * 11 * layout.resolutionY;
 }
+
+// The pages a drawing pass draws, numbered from 1. A pass always works out the pagination of
+// the whole report, but draws the title band and the blocks only of these pages, so that a
+// printed page costs the drawing of that page and not of the whole report.
+struct PageSelection {
+    int first = 1;
+    int last = INT_MAX;
+
+    static constexpr PageSelection all() { return {}; }
+    static constexpr PageSelection only(int page) { return {page, page}; }
+    static constexpr PageSelection range(int first, int last) { return {first, last}; }
+    // Nothing drawn: the pass only counts the pages.
+    static constexpr PageSelection none() { return {1, 0}; }
+
+    constexpr bool contains(int page) const { return page >= first && page <= last; }
+    bool operator==(const PageSelection&) const = default;
+};
 
 } // namespace zelvo::reports

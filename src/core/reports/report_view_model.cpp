@@ -1,5 +1,7 @@
 #include "reports/report_view_model.hpp"
 
+#include "shell/command_ids.hpp"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -10,23 +12,31 @@ namespace {
 
 using R = PageTitleRule;
 
+namespace cmd = shell::cmd;
+namespace caption = shell::caption;
+
 constexpr std::array<ReportInfo, kReportCount> kReports = {{
-    {1, "&Planung", 32866, R::SettingsTitle, "", true},
-    {2, "&Redner - Vorträge", 32877, R::CongregationOrSpeaker, "", false},
-    {3, "&Vortrag - Redner", 32878, R::Fixed, "Liste der Öffentlichen Vorträge", false},
-    {4, "&Jahresübersicht Vorträge", 32880, R::Fixed, "Öffentliche Vorträge", false},
-    {5, "Notiz für auswärtige Redner", 32883, R::Fixed,
+    {1, caption::kReportSchedule, cmd::kReportSchedule, R::SettingsTitle, "", true},
+    {2, caption::kReportSpeakers, cmd::kReportSpeakers, R::CongregationOrSpeaker, "", false},
+    {3, caption::kReportTalks, cmd::kReportTalks, R::Fixed, "Liste der Öffentlichen Vorträge",
+     false},
+    {4, caption::kReportYearChecklist, cmd::kReportYearChecklist, R::Fixed, "Öffentliche Vorträge",
+     false},
+    {5, caption::kReportRequestNote, cmd::kReportRequestNote, R::Fixed,
      "Einladung als Redner für einen öffentlichen Vortrag", false},
-    {6, "Brief an eingeladene Redner", 32885, R::None, "", false},
-    {7, "Liste Redner-Wechsel", 32887, R::ExchangeList, "", false},
-    {8, "Zuteilung für Brüder unserer Versammlung", 32888, R::BrotherAssignments, "", false},
-    {9, "Telefonliste der eingeladenen Redner", 32890, R::Fixed,
+    {6, caption::kReportInvitationLetter, cmd::kReportInvitationLetter, R::None, "", false},
+    {7, caption::kReportExchangeList, cmd::kReportExchangeList, R::ExchangeList, "", false},
+    {8, caption::kReportBrotherAssignments, cmd::kReportBrotherAssignments, R::BrotherAssignments,
+     "", false},
+    {9, caption::kReportPhoneList, cmd::kReportPhoneList, R::Fixed,
      "Telefonliste - eingeladene Redner", false},
-    {10, "Liste der auswärtigen Redner", 32891, R::Fixed, "Vortragsredner außerhalb", false},
-    {11, "Wachtturm-Leser", 32893, R::Fixed, "Wachtturm-Leser", false},
-    {12, " Arbeitsblatt örtliche Vorträge ", 32894, R::Fixed, "örtliche Vorträge", false},
-    {13, "örtlichen Redner", 32895, R::OwnCongregation, "", false},
-    {14, "Vortrags-Koordinatoren", 32896, R::Fixed, "Vortrags-Koordinatoren", false},
+    {10, caption::kReportOutgoingList, cmd::kReportOutgoingList, R::Fixed,
+     "Vortragsredner außerhalb", false},
+    {11, caption::kReportReaders, cmd::kReportReaders, R::Fixed, "Wachtturm-Leser", false},
+    {12, caption::kReportWorksheet, cmd::kReportWorksheet, R::Fixed, "örtliche Vorträge", false},
+    {13, caption::kReportLocalSpeakers, cmd::kReportLocalSpeakers, R::OwnCongregation, "", false},
+    {14, caption::kReportCoordinators, cmd::kReportCoordinators, R::Fixed, "Vortrags-Koordinatoren",
+     false},
 }};
 
 constexpr std::string_view kAssignment = "Zuteilung";
@@ -169,17 +179,35 @@ std::optional<int> PrintCopies::pageToPrint(int page) {
     return page;
 }
 
-std::vector<int> PrintCopies::sequence() const {
+std::vector<int> PrintCopies::sequence(int pageCount) const {
     PrintCopies job = *this;
+    return job.takeSequence(pageCount);
+}
+
+std::vector<int> PrintCopies::takeSequence(int pageCount) {
     std::vector<int> pages;
     for (int page = range_.first;; ++page) {
-        const std::optional<int> next = job.pageToPrint(page);
+        const std::optional<int> next = pageToPrint(page);
         if (!next)
             break;
         page = *next;
-        pages.push_back(page);
+        if (page <= pageCount)
+            pages.push_back(page);
     }
     return pages;
+}
+
+std::string pdfFileName(int reportId) {
+    const ReportInfo* info = reportInfo(reportId);
+    std::string name;
+    if (info != nullptr)
+        for (char c : info->menuEntry)
+            if (c != '&')
+                name += c;
+    const auto first = name.find_first_not_of(' ');
+    name = first == std::string::npos ? std::string()
+                                      : name.substr(first, name.find_last_not_of(' ') - first + 1);
+    return (name.empty() ? std::string("Bericht") : name) + ".pdf";
 }
 
 PageBand pageBand(int page, Resolution device) {
@@ -198,7 +226,7 @@ std::vector<FontsMenuEntry> fontsMenu() {
         const FontRoleInfo& info = fontRoleInfo(role);
         entries.push_back({info.menuEntry, info.commandId, role});
     }
-    entries.push_back({kResetFontsMenuLabel, kResetFontsCommandId, std::nullopt});
+    entries.push_back({caption::kResetFonts, cmd::kResetFonts, std::nullopt});
     return entries;
 }
 
@@ -303,6 +331,15 @@ bool ReportViewModel::usePrinter(const std::string& name) {
     return true;
 }
 
+PageSelection ReportViewModel::visiblePages(int top, int bottom) const {
+    const int band = 11 * std::max(1, screen_.y);
+    if (bottom <= top)
+        return PageSelection::none();
+    const int first = std::max(0, top) / band + 1;
+    const int last = std::max(0, bottom - 1) / band + 1;
+    return PageSelection::range(std::max(1, first - 1), last);
+}
+
 ScrollExtents ReportViewModel::scrollExtents(Size consoleClient) const {
     if (mode_ == ViewMode::Report)
         return reportScrollExtents(report_, pageCount_, screen_);
@@ -341,13 +378,12 @@ std::vector<ContextMenuEntry> ReportViewModel::contextMenu() const {
     std::vector<ContextMenuEntry> entries;
     if (mode_ != ViewMode::Report || report_ != kScheduleReport)
         return entries;
-    entries.push_back(
-        {ContextEntryKind::Settings, kSettingsEntry, kSettingsCommandId, FontRole::Text});
+    entries.push_back({ContextEntryKind::Settings, kSettingsEntry, cmd::kSettings, FontRole::Text});
     for (const FontMenuEntry& e : scheduleContextFontEntries())
         entries.push_back(
             {ContextEntryKind::Font, e.label, fontRoleInfo(e.role).commandId, e.role});
     entries.push_back(
-        {ContextEntryKind::ResetFonts, kResetFontsText, kResetFontsCommandId, FontRole::Text});
+        {ContextEntryKind::ResetFonts, kResetFontsText, cmd::kResetFonts, FontRole::Text});
     return entries;
 }
 

@@ -7,6 +7,7 @@
 #include "reports/canvas.hpp"
 #include "reports/font_role.hpp"
 #include "reports/report_fonts.hpp"
+#include "reports/report_layout.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -142,7 +143,12 @@ public:
     std::optional<int> pageToPrint(int page);
 
     // The pages in the order they go to paper, for the choice made (this object unchanged).
-    std::vector<int> sequence() const;
+    // Pages beyond `pageCount` (the report's pages on the printer that prints) are left out:
+    // they would be blank paper.
+    std::vector<int> sequence(int pageCount = kLiftedPageLimit) const;
+    // The same pages for the job that prints them: the bookkeeping steps through them, so the
+    // copies still to print are used up afterwards.
+    std::vector<int> takeSequence(int pageCount);
 
 private:
     bool driverCopies_ = false;
@@ -162,6 +168,18 @@ struct PageBand {
 };
 PageBand pageBand(int page, Resolution device);
 
+// "&Druck..." without any printer.
+inline constexpr std::string_view kNoPrinterMessage =
+    "Kein Drucker verfügbar.  Überprüfe ob ein Drucker installiert ist und versuche erneut zu "
+    "drucken.";
+
+// The file chooser of "Als PDF speichern…": its title, its filter and the file name it
+// proposes, the report's menu entry without "&" and the blanks around it ("Bericht" when the
+// report has no entry), with ".pdf".
+inline constexpr std::string_view kPdfChooserTitle = "Als PDF speichern";
+inline constexpr std::string_view kPdfFilter = "PDF-Dateien (*.pdf)";
+std::string pdfFileName(int reportId);
+
 // ---- Fonts and the context menu --------------------------------------------------------------
 
 struct FontDialogRequest {
@@ -177,7 +195,6 @@ struct ContextMenuEntry {
     int commandId;
     FontRole role; // for Font
 };
-inline constexpr int kSettingsCommandId = 32864;
 inline constexpr std::string_view kSettingsEntry = "Einstellungen";
 
 // The entries of the "&Schriften" menu in order: the seven roles, then "&Fehler".
@@ -259,6 +276,11 @@ public:
     // The printer the print dialog chose; true when it differs from the one used last, so the
     // printer resolution is read again. It becomes the one used last.
     bool usePrinter(const std::string& name);
+
+    // The pages a screen pass draws to fill the canvas rows top .. bottom (exclusive): those
+    // whose 11-inch band they cross, and the page above, whose last block may run past its band
+    // on the screen, where nothing clips it.
+    PageSelection visiblePages(int top, int bottom) const;
 
     // The range the print dialog offers: 1 .. page count.
     PageRange printRange() const { return {1, pageCount_}; }

@@ -109,10 +109,17 @@ public:
         return pages;
     }
 
-    int draw() {
+    int draw(PageSelection selection) {
         const std::vector<int> pages = paginate();
         unsigned w = 0;
         for (std::size_t p = 0; p < pages.size(); ++p) {
+            const int page = static_cast<int>(p) + 1;
+            if (page > selection.last)
+                break;
+            if (!selection.contains(page)) {
+                w += static_cast<unsigned>(pages[p]);
+                continue;
+            }
             layout_.pageTop = pageTopOf(layout_, static_cast<int>(p));
             drawTitleBand(canvas_, layout_, env_.screen, env_.fonts, settings_, env_.clock,
                           settings_.title);
@@ -297,8 +304,8 @@ std::vector<int> paginateSchedule(const data::CZvDoc& doc, Canvas& canvas,
 }
 
 int drawScheduleReport(const data::CZvDoc& doc, Canvas& canvas, const ScheduleRequest& request,
-                       const ScheduleEnvironment& env) {
-    return SchedulePass(doc, canvas, request, env).draw();
+                       const ScheduleEnvironment& env, PageSelection pages) {
+    return SchedulePass(doc, canvas, request, env).draw(pages);
 }
 
 std::string scheduleDestinationText(const data::CZvDoc& doc, unsigned weekIndex,

@@ -40,9 +40,10 @@ struct ScheduleEnvironment {
 std::vector<int> paginateSchedule(const data::CZvDoc& doc, Canvas& canvas,
                                   const ScheduleRequest& request, const ScheduleEnvironment& env);
 
-// Draws every page (title band, then the week blocks of the page) and returns the page count.
+// Draws the pages asked for (title band, then the week blocks of the page) and returns the page
+// count of the whole report. Pages not asked for draw nothing; their weeks are skipped.
 int drawScheduleReport(const data::CZvDoc& doc, Canvas& canvas, const ScheduleRequest& request,
-                       const ScheduleEnvironment& env);
+                       const ScheduleEnvironment& env, PageSelection pages = PageSelection::all());
 
 // What the schedule shows of one week, for the report and its text export.
 struct ScheduleWeek {

@@ -10,14 +10,14 @@ using A = CommandAction;
 using R = EnableRule;
 using P = PlanningPage;
 
-constexpr std::string_view kFile = "&Datei";
-constexpr std::string_view kBackupMenu = "&Backup und Wiederherstellung";
-constexpr std::string_view kEdit = "&Bearbeiten";
-constexpr std::string_view kPlanning = "&Planung";
-constexpr std::string_view kView = "&Ansicht";
-constexpr std::string_view kAssignments = "&Zuteilungslisten";
-constexpr std::string_view kFonts = "&Schriften";
-constexpr std::string_view kHelp = "&Hilfe";
+constexpr std::string_view kFile = menu::kFile;
+constexpr std::string_view kBackupMenu = menu::kBackup;
+constexpr std::string_view kEdit = menu::kEdit;
+constexpr std::string_view kPlanning = menu::kPlanning;
+constexpr std::string_view kView = menu::kView;
+constexpr std::string_view kAssignments = menu::kAssignments;
+constexpr std::string_view kFonts = menu::kFonts;
+constexpr std::string_view kHelp = menu::kHelp;
 
 Command entry(int id, std::vector<std::string_view> path, std::string_view caption,
               std::string_view promptString, R rule, A action) {
@@ -62,138 +62,139 @@ std::vector<Command> buildTable() {
     std::vector<Command> t;
     // "&Datei"
     t.push_back(
-        present(withKey(entry(cmd::kPrint, {kFile}, "&Druck...\tCtrl+P",
+        present(withKey(entry(cmd::kPrint, {kFile}, caption::kPrint,
                               "Aktuelles Dokument drucken\nDrucken", R::ReportModeOnly, A::Print),
                         "Ctrl+P")));
-    t.push_back(present(entry(cmd::kPrintPreview, {kFile}, "Druck&vorschau",
+    t.push_back(present(entry(cmd::kPrintPreview, {kFile}, caption::kPrintPreview,
                               "Druckvorschau\nDruckvorschau", R::ReportModeOnly, A::PrintPreview)));
-    t.push_back(present(entry(cmd::kPrintSetup, {kFile}, "Druck&einstellung...",
+    t.push_back(present(entry(cmd::kPrintSetup, {kFile}, caption::kPrintSetup,
                               "Drucker wechseln und Druckoptionen", R::Always, A::PrintSetup)));
     // Saving the report as a PDF file stands in for printing to a file, which the print dialog
     // does not offer.
     t.push_back(
-        present(entry(cmd::kSavePdf, {kFile}, "Als PDF speichern…",
+        present(entry(cmd::kSavePdf, {kFile}, caption::kSavePdf,
                       "Aktuellen Bericht als PDF-Datei speichern", R::ReportModeOnly, A::SavePdf)));
-    t.push_back(entry(cmd::kExportPacket, {kFile}, "&Erstellen und Export eines Pakets",
+    t.push_back(entry(cmd::kExportPacket, {kFile}, caption::kExportPacket,
                       "Erstelle eine Datei mit den Informationen deiner Versammlung",
                       R::TwoBrothersAndTwoCongregations, A::ExportPacket));
-    t.push_back(entry(cmd::kImportPacket, {kFile}, "&Import Versammlungsdaten",
+    t.push_back(entry(cmd::kImportPacket, {kFile}, caption::kImportPacket,
                       "Importiere eine Datei mit Informationen einer anderen Versammlungc",
                       R::Always, A::ImportPacket));
-    t.push_back(entry(cmd::kImportCsv, {kFile}, "Import CSV", "", R::Always, A::ImportCsv));
-    t.push_back(entry(cmd::kBackup, {kFile, kBackupMenu}, "Backup",
+    t.push_back(entry(cmd::kImportCsv, {kFile}, caption::kImportCsv, "", R::Always, A::ImportCsv));
+    t.push_back(entry(cmd::kBackup, {kFile, kBackupMenu}, caption::kBackup,
                       "Erstelle ein backup set mit allen Daten\nBackup", R::Always, A::Backup));
-    t.push_back(entry(cmd::kRestore, {kFile, kBackupMenu}, "Wiederherstellen",
+    t.push_back(entry(cmd::kRestore, {kFile, kBackupMenu}, caption::kRestore,
                       "Datenwiederherstellung von backup-Set", R::ConsoleModeOnly, A::Restore));
-    t.push_back(present(entry(cmd::kBackToConsole, {kFile}, "&Zurück zur Eingabe",
+    t.push_back(present(entry(cmd::kBackToConsole, {kFile}, caption::kBackToConsole,
                               "Zurück zum Programm\nZurück zur Eingabe", R::ReportModeOnly,
                               A::BackToConsole)));
     t.push_back(present(
-        entry(cmd::kExit, {kFile}, "&Verlassen", "Quit the application", R::Always, A::Exit)));
+        entry(cmd::kExit, {kFile}, caption::kExit, "Quit the application", R::Always, A::Exit)));
     // "&Bearbeiten"
-    t.push_back(entry(cmd::kEditCongregations, {kEdit}, "&Versammlungen",
+    t.push_back(entry(cmd::kEditCongregations, {kEdit}, caption::kEditCongregations,
                       "Hinzufügen, Bearbeiten Versammlungen, inclusive der eigenen \nVersammlungen",
                       R::Always, A::EditCongregations));
-    t.push_back(entry(cmd::kEditBrothers, {kEdit}, "&Brüder",
+    t.push_back(entry(cmd::kEditBrothers, {kEdit}, caption::kEditBrothers,
                       "Hinzufügen, Bearbeiten, Löschen Brüder\nBrüder", R::Always,
                       A::EditBrothers));
-    t.push_back(entry(cmd::kEditOwnCongregation, {kEdit}, "&Unsere Versammlung",
+    t.push_back(entry(cmd::kEditOwnCongregation, {kEdit}, caption::kEditOwnCongregation,
                       "Bearbeite Versammlungs-Information\nUnsere Versammlung", R::TwoCongregations,
                       A::EditOwnCongregation));
-    t.push_back(entry(cmd::kWishList, {kEdit}, "&Wunschliste", "Vorträge dringend\nWunschliste",
+    t.push_back(entry(cmd::kWishList, {kEdit}, caption::kWishList, "Vorträge dringend\nWunschliste",
                       R::Always, A::WishList));
-    t.push_back(present(entry(cmd::kEditCircuits, {kEdit}, "&Kreise",
+    t.push_back(present(entry(cmd::kEditCircuits, {kEdit}, caption::kEditCircuits,
                               "Hinzufügen, Bearbeiten Kreise", R::Always, A::EditCircuits)));
     t.push_back(
-        present(entry(cmd::kEditTalks, {kEdit}, "Vor&träge",
+        present(entry(cmd::kEditTalks, {kEdit}, caption::kEditTalks,
                       "Bearbeiten Vorträge und Kategorien\nVorträge", R::Always, A::EditTalks)));
-    t.push_back(entry(cmd::kEditWeekRecords, {kEdit}, "&Rückblick",
+    t.push_back(entry(cmd::kEditWeekRecords, {kEdit}, caption::kEditWeekRecords,
                       "Bearbeite Rückblick Öffentliche Vorträge", R::Always, A::EditWeekRecords));
-    t.push_back(entry(cmd::kAvailability, {kEdit}, "Ver&fügbarkeit",
+    t.push_back(entry(cmd::kAvailability, {kEdit}, caption::kAvailability,
                       "Markiere nicht verfügbare Termine der Brüder", R::Always, A::Availability));
     // "&Planung"
-    t.push_back(present(planning(cmd::kPlanSummary, "&Zusammenfassung",
+    t.push_back(present(planning(cmd::kPlanSummary, caption::kPlanSummary,
                                  "Plane Zusammenfassung\nZusammenfassung", R::Always, P::Summary)));
-    t.push_back(planning(cmd::kPlanIncoming, "&Unsere Vorträge",
+    t.push_back(planning(cmd::kPlanIncoming, caption::kPlanIncoming,
                          "Plane Vorträge für deine Versammlung\nUnsere Vorträge", R::Always,
                          P::Incoming));
-    t.push_back(planning(cmd::kPlanChairman, "&Vorsitz", "Plane Vorsitzenden\nVorsitz",
+    t.push_back(planning(cmd::kPlanChairman, caption::kPlanChairman, "Plane Vorsitzenden\nVorsitz",
                          R::HomeListNonEmpty, P::Chairman));
-    t.push_back(planning(cmd::kPlanHospitality, "&Bewirtung", "Plane Bewirtung\nBewirtung",
-                         R::PlanHospitality, P::Hospitality));
-    t.push_back(planning(cmd::kPlanReader, "&Leser", "Plane Wachtturm-Leser\nWachtturm-Leser",
-                         R::PlanReader, P::Reader));
-    t.push_back(planning(cmd::kPlanOutgoing, "&auswärtige Redner",
+    t.push_back(planning(cmd::kPlanHospitality, caption::kPlanHospitality,
+                         "Plane Bewirtung\nBewirtung", R::PlanHospitality, P::Hospitality));
+    t.push_back(planning(cmd::kPlanReader, caption::kPlanReader,
+                         "Plane Wachtturm-Leser\nWachtturm-Leser", R::PlanReader, P::Reader));
+    t.push_back(planning(cmd::kPlanOutgoing, caption::kPlanOutgoing,
                          "Plane auswärtige Redner\nAuswärtige Redner", R::Always, P::Outgoing));
     // "&Ansicht"
-    t.push_back(present(report(cmd::kReportSchedule, {kView}, "&Planung",
+    t.push_back(present(report(cmd::kReportSchedule, {kView}, caption::kReportSchedule,
                                "Ansicht / Druck aktuelle Planung", R::Always, 1)));
-    t.push_back(report(cmd::kReportSpeakers, {kView}, "&Redner - Vorträge",
+    t.push_back(report(cmd::kReportSpeakers, {kView}, caption::kReportSpeakers,
                        "Liste der Redner mit Kontakt-Informationen und Vorträge, die sie halten ",
                        R::Always, 2));
-    t.push_back(report(cmd::kReportTalks, {kView}, "&Vortrag - Redner",
+    t.push_back(report(cmd::kReportTalks, {kView}, caption::kReportTalks,
                        "Liste welche Vorträge von welchen Redner gehalten werden", R::Always, 3));
-    t.push_back(entry(cmd::kSpeakerReview, {kView}, "R&edner- Rückblick",
+    t.push_back(entry(cmd::kSpeakerReview, {kView}, caption::kSpeakerReview,
                       "Rückblick auf Vortrag eines bestimmten Redners", R::Always,
                       A::SpeakerReview));
-    t.push_back(entry(cmd::kTalkReview, {kView}, "V&orträge - Rückblick",
+    t.push_back(entry(cmd::kTalkReview, {kView}, caption::kTalkReview,
                       "Rückblick auf bestimmte oder alle Vorträge", R::Always, A::TalkReview));
-    t.push_back(entry(cmd::kOutgoingReview, {kView}, "&Auswärts gehaltene Vorträge - Rückblick",
+    t.push_back(entry(cmd::kOutgoingReview, {kView}, caption::kOutgoingReview,
                       "Ansicht Rückblick der auswärtigen Redner, wähle einen Redner oder Vortrag "
                       "oder zeige alles",
                       R::Always, A::OutgoingReview));
-    t.push_back(report(cmd::kReportYearChecklist, {kView}, "&Jahresübersicht Vorträge",
+    t.push_back(report(cmd::kReportYearChecklist, {kView}, caption::kReportYearChecklist,
                        "Ansicht / Druck der jährlichen Checkliste", R::Always, 4));
-    t.push_back(report(cmd::kReportRequestNote, {kView, kAssignments},
-                       "Notiz für auswärtige Redner", "Vortrags-Anforderung für örtliche Redner",
-                       R::Always, 5));
+    t.push_back(report(cmd::kReportRequestNote, {kView, kAssignments}, caption::kReportRequestNote,
+                       "Vortrags-Anforderung für örtliche Redner", R::Always, 5));
     t.push_back(report(cmd::kReportInvitationLetter, {kView, kAssignments},
-                       "Brief an eingeladene Redner", "Erinnerungsschreiben an eingeladene Redner",
-                       R::OwnCongregationSet, 6));
-    t.push_back(report(cmd::kReportExchangeList, {kView, kAssignments}, "Liste Redner-Wechsel",
+                       caption::kReportInvitationLetter,
+                       "Erinnerungsschreiben an eingeladene Redner", R::OwnCongregationSet, 6));
+    t.push_back(report(cmd::kReportExchangeList, {kView, kAssignments},
+                       caption::kReportExchangeList,
                        "Ansicht Vortragszuteilungen von / an eine(r) Versammlung", R::Always, 7));
     t.push_back(report(cmd::kReportBrotherAssignments, {kView, kAssignments},
-                       "Zuteilung für Brüder unserer Versammlung",
+                       caption::kReportBrotherAssignments,
                        "Ansicht aller Zuteilungen für einen örtlichen Bruder", R::Always, 8));
+    t.push_back(report(cmd::kReportPhoneList, {kView, kAssignments}, caption::kReportPhoneList,
+                       "Ansicht / Druck der Liste aller eingeladenen Redner mit Telefon-Nummer",
+                       R::Always, 9));
     t.push_back(report(
-        cmd::kReportPhoneList, {kView, kAssignments}, "Telefonliste der eingeladenen Redner",
-        "Ansicht / Druck der Liste aller eingeladenen Redner mit Telefon-Nummer", R::Always, 9));
-    t.push_back(report(
-        cmd::kReportOutgoingList, {kView, kAssignments}, "Liste der auswärtigen Redner",
+        cmd::kReportOutgoingList, {kView, kAssignments}, caption::kReportOutgoingList,
         "Ansicht der Liste aller Vortragsanforderungen anderer Versammlungen", R::Always, 10));
-    t.push_back(report(cmd::kReportReaders, {kView}, "Wachtturm-Leser",
+    t.push_back(report(cmd::kReportReaders, {kView}, caption::kReportReaders,
                        "Ansicht / Druck Wachtturm-Leser", R::PlanReader, 11));
-    t.push_back(report(cmd::kReportWorksheet, {kView}, " Arbeitsblatt örtliche Vorträge ",
+    t.push_back(report(cmd::kReportWorksheet, {kView}, caption::kReportWorksheet,
                        "Arbeitsblatt örtliche Redner", R::Always, 12));
-    t.push_back(report(cmd::kReportLocalSpeakers, {kView}, "örtlichen Redner",
+    t.push_back(report(cmd::kReportLocalSpeakers, {kView}, caption::kReportLocalSpeakers,
                        "List local speakers with talks they have prepared", R::Always, 13));
-    t.push_back(report(cmd::kReportCoordinators, {kView}, "Vortrags-Koordinatoren",
+    t.push_back(report(cmd::kReportCoordinators, {kView}, caption::kReportCoordinators,
                        "Liste der Vortrags-Koordinatoren mit Kontaktinfos", R::Always, 14));
     // "&Schriften"
-    t.push_back(font(cmd::kFontHeading, "&Überschrift", "Schriftart für Planungs-Überschrift"));
-    t.push_back(font(cmd::kFontDate, "&Datum", "Schriftart für Planungsdaten"));
-    t.push_back(font(cmd::kFontTalk, "&Vorträge", "Schriftart für Vortragsthemen"));
-    t.push_back(font(cmd::kFontDescription, "&Erklärungen",
+    t.push_back(
+        font(cmd::kFontHeading, caption::kFontHeading, "Schriftart für Planungs-Überschrift"));
+    t.push_back(font(cmd::kFontDate, caption::kFontDate, "Schriftart für Planungsdaten"));
+    t.push_back(font(cmd::kFontTalk, caption::kFontTalk, "Schriftart für Vortragsthemen"));
+    t.push_back(font(cmd::kFontDescription, caption::kFontDescription,
                      "Schriftart für Beschreibung ( Redner, Vorsitzender, etc )"));
-    t.push_back(font(cmd::kFontSpeaker, "&Redner", "Schriftart für Redner-Namen"));
-    t.push_back(font(cmd::kFontText, "&Text", "Schriftart für Vorsitzenden, etc"));
-    t.push_back(font(cmd::kFontSmallText, "&Kleiner Text", ""));
-    t.push_back(present(entry(cmd::kResetFonts, {kFonts}, "&Fehler", "Reset Fonts to Defaults",
-                              R::Always, A::ResetFonts)));
+    t.push_back(font(cmd::kFontSpeaker, caption::kFontSpeaker, "Schriftart für Redner-Namen"));
+    t.push_back(font(cmd::kFontText, caption::kFontText, "Schriftart für Vorsitzenden, etc"));
+    t.push_back(font(cmd::kFontSmallText, caption::kFontSmallText, ""));
+    t.push_back(present(entry(cmd::kResetFonts, {kFonts}, caption::kResetFonts,
+                              "Reset Fonts to Defaults", R::Always, A::ResetFonts)));
     // "&Einstellungen", an entry of the menu bar itself
     t.push_back(present(
-        entry(cmd::kSettings, {}, "&Einstellungen", "Einstellungen", R::Always, A::Settings)));
+        entry(cmd::kSettings, {}, caption::kSettings, "Einstellungen", R::Always, A::Settings)));
     // "&Hilfe"
-    t.push_back(present(entry(cmd::kHelpContents, {kHelp}, "&Zusammenfassung", "List Help topics",
-                              R::Always, A::HelpContents)));
-    t.push_back(present(
-        entry(cmd::kHelpIndex, {kHelp}, "&Index", "Index of keywords", R::Always, A::HelpIndex)));
+    t.push_back(present(entry(cmd::kHelpContents, {kHelp}, caption::kHelpContents,
+                              "List Help topics", R::Always, A::HelpContents)));
+    t.push_back(present(entry(cmd::kHelpIndex, {kHelp}, caption::kHelpIndex, "Index of keywords",
+                              R::Always, A::HelpIndex)));
     t.push_back(present(withKey(
-        entry(cmd::kContextHelp, {kHelp}, "&Hilfe",
+        entry(cmd::kContextHelp, {kHelp}, caption::kContextHelp,
               "Display help for clicked on buttons, menus and windows\nHilfe zu einem Element",
               R::Always, A::ContextHelp),
         "Shift+F1")));
-    t.push_back(present(entry(cmd::kAbout, {kHelp}, "&Über Zelvo...",
+    t.push_back(present(entry(cmd::kAbout, {kHelp}, caption::kAbout,
                               "Display program information, version number and copyright\nÜber "
                               "Zelvo",
                               R::Always, A::About)));

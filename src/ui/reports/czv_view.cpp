@@ -70,7 +70,9 @@ CZvView::CZvView(data::CZvDoc& doc, const platform::Clock& clock, QWidget* paren
 
     addBuiltInReports(registry_, clock_);
     printer_ = std::make_unique<ReportPrinter>(
-        model_, [this](reports::Canvas& canvas) { return drawReport(canvas); });
+        model_, [this](reports::Canvas& canvas, reports::PageSelection pages) {
+            return drawReport(canvas, pages);
+        });
     printer_->setPrintingObserver([this](bool on) { emit printingChanged(on); });
     updateScrollBars();
 }
@@ -100,11 +102,12 @@ void CZvView::backToConsole() {
         emit modeChanged(static_cast<int>(reports::ViewMode::Console));
 }
 
-int CZvView::drawReport(reports::Canvas& canvas) const {
+int CZvView::drawReport(reports::Canvas& canvas, reports::PageSelection pages) const {
     const ReportRenderer* renderer = registry_.find(model_.report());
     if (renderer == nullptr)
         return 1;
-    return (*renderer)(doc_, canvas, model_.parameters(), model_.fonts(), model_.screenContext());
+    return (*renderer)(doc_, canvas, model_.parameters(), model_.fonts(), model_.screenContext(),
+                       pages);
 }
 
 void CZvView::relayout() {
@@ -167,7 +170,8 @@ void CZvView::paintEvent(QPaintEvent* event) {
         painter.setClipRect(visible);
         painter.translate(-pos.x, -pos.y);
         PainterCanvas canvas(painter, model_.screen());
-        pages = drawReport(canvas);
+        pages = drawReport(
+            canvas, model_.visiblePages(visible.top() + pos.y, visible.bottom() + 1 + pos.y));
     }
     painter.restore();
 

@@ -55,9 +55,10 @@ public:
     void backToConsole();
     bool reportMode() const { return model_.reportMode(); }
 
-    // One pass of the current report's renderer over the whole canvas; its page count (1 when
-    // no renderer draws the report).
-    int drawReport(reports::Canvas& canvas) const;
+    // One pass of the current report's renderer, drawing the pages asked for; the report's page
+    // count (1 when no renderer draws the report).
+    int drawReport(reports::Canvas& canvas,
+                   reports::PageSelection pages = reports::PageSelection::all()) const;
     // Runs a screen pass for the page count and sets the scroll extents again, then redraws.
     void relayout();
 

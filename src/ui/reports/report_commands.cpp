@@ -11,14 +11,8 @@
 #include "ui/reports/report_preview_dialog.hpp"
 #include "ui/reports/report_printer.hpp"
 
-#if __has_include("ui/planning/week_range_dialog.hpp")
 #include "ui/planning/week_range_dialog.hpp"
-#define ZELVO_HAVE_WEEK_RANGE_DIALOG 1
-#endif
-#if __has_include("ui/shell/settings_dialog.hpp")
 #include "ui/shell/settings_dialog.hpp"
-#define ZELVO_HAVE_SETTINGS_DIALOG 1
-#endif
 
 #include <QAction>
 #include <QEvent>
@@ -48,15 +42,6 @@ reports::Rect rectOf(const QRect& r) {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-// The file name proposed for the PDF of a report: its menu entry without the "&".
-QString pdfFileName(int reportId) {
-    const reports::ReportInfo* info = reports::reportInfo(reportId);
-    QString name = info ? qs(info->menuEntry).remove(QLatin1Char('&')).trimmed() : QString();
-    if (name.isEmpty())
-        name = QStringLiteral("Bericht");
-    return name + QStringLiteral(".pdf");
-}
-
 } // namespace
 
 ReportCommands::ReportCommands(data::CZvDoc& doc, platform::Prompt& prompt, CZvView* view,
@@ -65,27 +50,20 @@ ReportCommands::ReportCommands(data::CZvDoc& doc, platform::Prompt& prompt, CZvV
     setObjectName(QStringLiteral("reportCommands"));
     namespace cmd = shell::cmd;
 
-    connect(makeAction(cmd::kPrint, QStringLiteral("&Druck...")), &QAction::triggered, this,
-            &ReportCommands::print);
-    connect(makeAction(cmd::kPrintPreview, QStringLiteral("Druck&vorschau")), &QAction::triggered,
-            this, &ReportCommands::preview);
-    connect(makeAction(cmd::kPrintSetup, QStringLiteral("Druck&einstellung...")),
-            &QAction::triggered, this, &ReportCommands::printSetup);
-    QAction* pdf = makeAction(kSavePdfCommandId, QString::fromUtf8(kSavePdfCaption));
-    if (shell::findCommand(kSavePdfCommandId) == nullptr)
-        pdf->setStatusTip(QStringLiteral("Aktuellen Bericht als PDF-Datei speichern"));
-    connect(pdf, &QAction::triggered, this, [this] { savePdf(frame_); });
-    connect(makeAction(cmd::kBackToConsole, QStringLiteral("&Zurück zur Eingabe")),
-            &QAction::triggered, this, &ReportCommands::backToConsole);
-    connect(makeAction(cmd::kReportSchedule, QStringLiteral("&Planung")), &QAction::triggered, this,
+    connect(makeAction(cmd::kPrint), &QAction::triggered, this, &ReportCommands::print);
+    connect(makeAction(cmd::kPrintPreview), &QAction::triggered, this, &ReportCommands::preview);
+    connect(makeAction(cmd::kPrintSetup), &QAction::triggered, this, &ReportCommands::printSetup);
+    connect(makeAction(cmd::kSavePdf), &QAction::triggered, this, [this] { savePdf(frame_); });
+    connect(makeAction(cmd::kBackToConsole), &QAction::triggered, this,
+            &ReportCommands::backToConsole);
+    connect(makeAction(cmd::kReportSchedule), &QAction::triggered, this,
             &ReportCommands::showSchedule);
-    connect(makeAction(cmd::kSettings, QStringLiteral("&Einstellungen")), &QAction::triggered, this,
-            &ReportCommands::openSettings);
+    connect(makeAction(cmd::kSettings), &QAction::triggered, this, &ReportCommands::openSettings);
 
-    fontsMenu_ = new QMenu(QStringLiteral("&Schriften"), frame_);
+    fontsMenu_ = new QMenu(qs(shell::menu::kFonts), frame_);
     fontsMenu_->setObjectName(QStringLiteral("fontsMenu"));
     for (const reports::FontsMenuEntry& entry : reports::fontsMenu()) {
-        QAction* a = makeAction(entry.commandId, qs(entry.caption));
+        QAction* a = makeAction(entry.commandId);
         const int id = entry.commandId;
         if (entry.role)
             connect(a, &QAction::triggered, this, [this, id] { chooseFont(id); });
@@ -106,9 +84,10 @@ ReportCommands::ReportCommands(data::CZvDoc& doc, platform::Prompt& prompt, CZvV
 
 ReportCommands::~ReportCommands() = default;
 
-QAction* ReportCommands::makeAction(int commandId, const QString& fallbackCaption) {
+QAction* ReportCommands::makeAction(int commandId) {
+    // Every command made here is one of the command table's.
     const shell::Command* c = shell::findCommand(commandId);
-    auto* a = new QAction(c ? menuText(c->caption) : fallbackCaption, this);
+    auto* a = new QAction(c ? menuText(c->caption) : QString(), this);
     a->setObjectName(QStringLiteral("reportAction%1").arg(commandId));
     a->setData(commandId);
     if (c != nullptr) {
@@ -140,15 +119,9 @@ bool ReportCommands::run(int commandId) {
 
 void ReportCommands::updateActions() {
     const bool report = view_ != nullptr && view_->reportMode();
-    for (int id : {shell::cmd::kPrint, shell::cmd::kPrintPreview, kSavePdfCommandId,
+    for (int id : {shell::cmd::kPrint, shell::cmd::kPrintPreview, shell::cmd::kSavePdf,
                    shell::cmd::kBackToConsole})
         action(id)->setEnabled(report);
-#ifndef ZELVO_HAVE_WEEK_RANGE_DIALOG
-    action(shell::cmd::kReportSchedule)->setEnabled(false);
-#endif
-#ifndef ZELVO_HAVE_SETTINGS_DIALOG
-    action(shell::cmd::kSettings)->setEnabled(false);
-#endif
 }
 
 bool ReportCommands::closeRequested() {
@@ -211,10 +184,10 @@ void ReportCommands::savePdf(QWidget* parent) {
     if (pdfPathChooser_) {
         path = pdfPathChooser_(parent);
     } else {
-        CFileDlg chooser(CFileDlg::Mode::Save, QString::fromUtf8(kSavePdfCaption).remove(u'…'),
-                         QStringLiteral("PDF-Dateien (*.pdf)"), doc_.files().directory(), parent);
+        CFileDlg chooser(CFileDlg::Mode::Save, qs(reports::kPdfChooserTitle),
+                         qs(reports::kPdfFilter), doc_.files().directory(), parent);
         chooser.setDefaultSuffix(QStringLiteral("pdf"));
-        chooser.setFileName(pdfFileName(view_->model().report()));
+        chooser.setFileName(qs(reports::pdfFileName(view_->model().report())));
         if (const auto chosen = chooser.run())
             path = QString::fromStdString(chosen->string());
     }
@@ -231,7 +204,6 @@ void ReportCommands::backToConsole() {
 }
 
 void ReportCommands::showSchedule() {
-#ifdef ZELVO_HAVE_WEEK_RANGE_DIALOG
     if (view_ == nullptr)
         return;
     const auto range = runWeekRangeDialog(doc_, prompt_, 0, frame_);
@@ -241,14 +213,11 @@ void ReportCommands::showSchedule() {
     parameters.startWeek = static_cast<std::uint16_t>(range->firstWeek);
     parameters.count = static_cast<std::uint8_t>(range->count);
     view_->showReport(reports::kScheduleReport, parameters);
-#endif
 }
 
 void ReportCommands::openSettings() {
-#ifdef ZELVO_HAVE_SETTINGS_DIALOG
     if (runSettingsDialog(doc_, prompt_, frame_) && view_ != nullptr)
         view_->relayout();
-#endif
 }
 
 void ReportCommands::chooseFont(int commandId) {

@@ -4,6 +4,7 @@
 // report-mode part of closing the window. The window puts the actions into its menus and
 // toolbar (or hands its own commands to run()) and shows or hides its console bar on
 // modeChanged.
+#include "shell/command_ids.hpp"
 #include "ui/reports/czv_view.hpp"
 
 #include <QMainWindow>
@@ -28,9 +29,8 @@ class Prompt;
 
 namespace zelvo::ui {
 
-// "Als PDF speichern…": not one of the long-standing commands, so it has an id of its own.
-inline constexpr int kSavePdfCommandId = 33090;
-inline constexpr const char* kSavePdfCaption = "Als PDF speichern…";
+// "Als PDF speichern…", for the callers that name it from here.
+inline constexpr int kSavePdfCommandId = shell::cmd::kSavePdf;
 
 class ReportCommands : public QObject {
     Q_OBJECT
@@ -84,7 +84,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QAction* makeAction(int commandId, const QString& fallbackCaption);
+    QAction* makeAction(int commandId);
     void onModeChanged(int mode);
     void placeFrame(int mode);
 

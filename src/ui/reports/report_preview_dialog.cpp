@@ -2,27 +2,28 @@
 
 #include "ui/reports/report_printer.hpp"
 
-#include <QAction>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStyle>
-#include <QToolBar>
-#include <QToolButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 
 namespace zelvo::ui {
 
 namespace {
 
-constexpr std::array<double, 5> kZoom = {1.0, 1.5, 2.0, 3.0, 4.0};
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 constexpr int kMargin = 16;  // around the pages, in screen pixels
 constexpr int kSpacing = 16; // between two pages
 
@@ -86,73 +87,54 @@ private:
 
 ReportPreviewDialog::ReportPreviewDialog(ReportPrinter& printer, reports::Resolution resolution,
                                          QWidget* parent)
-    : QDialog(parent), printer_(printer), resolution_(resolution) {
+    : QDialog(parent), printer_(printer), resolution_(resolution),
+      model_(printer.pageCountAt(resolution)) {
     setObjectName(QStringLiteral("previewDialog"));
-    setWindowTitle(QStringLiteral("Druckvorschau"));
+    setWindowTitle(qs(reports::kPreviewTitle));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    pageCount_ = printer_.pageCountAt(resolution_);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(QStringLiteral("previewToolBar"));
-    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    // Page turning and zoom show as symbols, with their names as tooltips, so that the bar
-    // fits a small window.
-    auto symbol = [tools](QAction* action, QStyle::StandardPixmap pixmap) {
-        action->setIcon(tools->style()->standardIcon(pixmap));
-        action->setToolTip(action->text());
-        if (auto* button = qobject_cast<QToolButton*>(tools->widgetForAction(action)))
-            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    };
-
-    QAction* print = tools->addAction(QStringLiteral("Drucken..."));
-    print->setObjectName(QStringLiteral("previewPrintAction"));
-    connect(print, &QAction::triggered, this, [this] {
-        if (print_)
-            print_(this);
-    });
-    QAction* pdf = tools->addAction(QStringLiteral("Als PDF speichern…"));
-    pdf->setObjectName(QStringLiteral("previewPdfAction"));
-    connect(pdf, &QAction::triggered, this, [this] {
-        if (pdf_)
-            pdf_(this);
-    });
-    tools->addSeparator();
-
-    previous_ = tools->addAction(QStringLiteral("Vorherige Seite"));
-    previous_->setObjectName(QStringLiteral("previousPageAction"));
-    previous_->setShortcut(QKeySequence(Qt::Key_PageUp));
-    connect(previous_, &QAction::triggered, this, &ReportPreviewDialog::previousPage);
-    symbol(previous_, QStyle::SP_ArrowLeft);
-    next_ = tools->addAction(QStringLiteral("Nächste Seite"));
-    next_->setObjectName(QStringLiteral("nextPageAction"));
-    next_->setShortcut(QKeySequence(Qt::Key_PageDown));
-    connect(next_, &QAction::triggered, this, &ReportPreviewDialog::nextPage);
-    symbol(next_, QStyle::SP_ArrowRight);
-    pageLabel_ = new QLabel(tools);
-    pageLabel_->setObjectName(QStringLiteral("pageLabel"));
-    pageLabel_->setContentsMargins(8, 0, 8, 0);
-    tools->addWidget(pageLabel_);
-    tools->addSeparator();
-
-    onePage_ = tools->addAction(QStringLiteral("Eine Seite"));
-    onePage_->setObjectName(QStringLiteral("onePageAction"));
-    connect(onePage_, &QAction::triggered, this, [this] { setTwoPages(!twoPages_); });
-    zoomIn_ = tools->addAction(QStringLiteral("+"));
-    zoomIn_->setToolTip(QStringLiteral("Vergrößern"));
-    zoomIn_->setObjectName(QStringLiteral("zoomInAction"));
-    zoomIn_->setShortcut(QKeySequence::ZoomIn);
-    connect(zoomIn_, &QAction::triggered, this, &ReportPreviewDialog::zoomIn);
-    zoomOut_ = tools->addAction(QStringLiteral("−"));
-    zoomOut_->setToolTip(QStringLiteral("Verkleinern"));
-    zoomOut_->setObjectName(QStringLiteral("zoomOutAction"));
-    zoomOut_->setShortcut(QKeySequence::ZoomOut);
-    connect(zoomOut_, &QAction::triggered, this, &ReportPreviewDialog::zoomOut);
-    tools->addSeparator();
-    QAction* close = tools->addAction(QStringLiteral("Schließen"));
-    close->setObjectName(QStringLiteral("closePreviewAction"));
-    connect(close, &QAction::triggered, this, &QDialog::reject);
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("previewButtonBar"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(6, 4, 6, 4);
+    QWidget* previous = nullptr;
+    for (const reports::PreviewButtonInfo& info : reports::previewButtons()) {
+        auto* b = new QPushButton(bar);
+        b->setObjectName(qs(info.objectName));
+        b->setAccessibleName(qs(info.name));
+        b->setToolTip(qs(info.name));
+        b->setFocusPolicy(Qt::StrongFocus);
+        const reports::PreviewButton which = info.button;
+        connect(b, &QPushButton::clicked, this, [this, which] { press(which); });
+        if (!info.shortcut.empty()) {
+            auto* key = new QShortcut(QKeySequence(qs(info.shortcut)), this);
+            connect(key, &QShortcut::activated, this, [this, which] { press(which); });
+        }
+        // "+" and "−" need no more room than their symbol.
+        if (info.caption.size() <= 3 && which != reports::PreviewButton::PageMode)
+            b->setMaximumWidth(b->fontMetrics().height() * 3);
+        row->addWidget(b);
+        // The page label stands between the page buttons and the page mode.
+        if (which == reports::PreviewButton::Next) {
+            pageLabel_ = new QLabel(bar);
+            pageLabel_->setObjectName(QStringLiteral("pageLabel"));
+            pageLabel_->setContentsMargins(8, 0, 8, 0);
+            pageLabel_->setAlignment(Qt::AlignCenter);
+            // Wide enough for long labels, so the buttons after it stay put while paging.
+            pageLabel_->setMinimumWidth(pageLabel_->fontMetrics().horizontalAdvance(
+                                            QStringLiteral("Seiten 888–888 von 888")) +
+                                        16);
+            row->addWidget(pageLabel_);
+        }
+        if (previous != nullptr)
+            setTabOrder(previous, b);
+        previous = b;
+        buttons_[which] = b;
+    }
+    row->addStretch(1);
 
     pages_ = new PreviewPages(printer_, resolution_, this);
+    pages_->setAccessibleName(qs(reports::kPreviewTitle));
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("previewScrollArea"));
     scroll_->setFocusPolicy(Qt::NoFocus);
@@ -163,7 +145,7 @@ ReportPreviewDialog::ReportPreviewDialog(ReportPrinter& printer, reports::Resolu
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(tools);
+    layout->addWidget(bar);
     layout->addWidget(scroll_, 1);
 
     QSize size(900, 700);
@@ -171,41 +153,35 @@ ReportPreviewDialog::ReportPreviewDialog(ReportPrinter& printer, reports::Resolu
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     resize(size);
     updateState();
+    buttons_[reports::PreviewButton::Print]->setFocus(Qt::OtherFocusReason);
 }
 
 ReportPreviewDialog::~ReportPreviewDialog() = default;
 
-int ReportPreviewDialog::pagesShown() const {
-    return twoPages_ && pageCount_ >= 2 ? 2 : 1;
+QPushButton* ReportPreviewDialog::button(reports::PreviewButton which) const {
+    const auto it = buttons_.find(which);
+    return it == buttons_.end() ? nullptr : it->second;
 }
 
-void ReportPreviewDialog::nextPage() {
-    if (firstPage_ + pagesShown() - 1 < pageCount_)
-        ++firstPage_;
-    updateState();
-}
-
-void ReportPreviewDialog::previousPage() {
-    if (firstPage_ > 1)
-        --firstPage_;
-    updateState();
-}
-
-void ReportPreviewDialog::setTwoPages(bool on) {
-    twoPages_ = on;
-    firstPage_ = std::min(firstPage_, std::max(1, pageCount_ - pagesShown() + 1));
-    updateState();
-}
-
-void ReportPreviewDialog::zoomIn() {
-    zoomStep_ = std::min<int>(zoomStep_ + 1, static_cast<int>(kZoom.size()) - 1);
-    applyZoom();
-    updateState();
-}
-
-void ReportPreviewDialog::zoomOut() {
-    zoomStep_ = std::max(zoomStep_ - 1, 0);
-    applyZoom();
+void ReportPreviewDialog::press(reports::PreviewButton which) {
+    const int zoomBefore = model_.zoomStep();
+    switch (model_.press(which)) {
+    case reports::PreviewRequest::Print:
+        if (print_)
+            print_(this);
+        break;
+    case reports::PreviewRequest::SavePdf:
+        if (pdf_)
+            pdf_(this);
+        break;
+    case reports::PreviewRequest::Close:
+        reject();
+        return;
+    case reports::PreviewRequest::None:
+        break;
+    }
+    if (model_.zoomStep() != zoomBefore)
+        applyZoom();
     updateState();
 }
 
@@ -215,32 +191,27 @@ void ReportPreviewDialog::resizeEvent(QResizeEvent* event) {
 }
 
 void ReportPreviewDialog::applyZoom() {
-    const double zoom = kZoom[static_cast<std::size_t>(zoomStep_)];
-    if (zoomStep_ == 0) {
+    if (model_.zoomStep() == 0) {
         scroll_->setWidgetResizable(true);
         return;
     }
     scroll_->setWidgetResizable(false);
+    const double zoom = model_.zoom();
     const QSize view = scroll_->viewport()->size();
     pages_->resize(static_cast<int>(view.width() * zoom), static_cast<int>(view.height() * zoom));
 }
 
 void ReportPreviewDialog::updateState() {
-    const int shown = pagesShown();
-    pages_->showPages(firstPage_, shown);
-    if (shown == 2)
-        pageLabel_->setText(QStringLiteral("Seiten %1–%2 von %3")
-                                .arg(firstPage_)
-                                .arg(firstPage_ + 1)
-                                .arg(pageCount_));
-    else
-        pageLabel_->setText(QStringLiteral("Seite %1 von %2").arg(firstPage_).arg(pageCount_));
-    previous_->setEnabled(firstPage_ > 1);
-    next_->setEnabled(firstPage_ + shown - 1 < pageCount_);
-    onePage_->setText(twoPages_ ? QStringLiteral("Eine Seite") : QStringLiteral("Zwei Seiten"));
-    onePage_->setEnabled(pageCount_ >= 2);
-    zoomIn_->setEnabled(zoomStep_ + 1 < static_cast<int>(kZoom.size()));
-    zoomOut_->setEnabled(zoomStep_ > 0);
+    pages_->showPages(model_.firstPage(), model_.pagesShown());
+    pageLabel_->setText(qs(model_.pageLabel()));
+    for (const auto& [which, b] : buttons_) {
+        b->setText(qs(model_.caption(which)));
+        // A button that loses its use keeps the focus on the row rather than dropping it.
+        const bool enabled = model_.enabled(which);
+        if (!enabled && b->hasFocus())
+            focusNextChild();
+        b->setEnabled(enabled);
+    }
 }
 
 } // namespace zelvo::ui

@@ -1,15 +1,17 @@
 #pragma once
-// The print preview: the pages as the printer gets them, two side by side when the report has
-// two or more. Page Down and Page Up turn the pages, Esc closes; the toolbar prints, writes the
-// PDF file, switches between one and two pages and zooms.
+// The print preview: the pages as the printer gets them, shown as reports::PrintPreviewModel
+// says (two side by side when the report has two or more), with a row of buttons that Tab
+// visits in order. Page Down and Page Up turn the pages, Ctrl+P prints, Esc closes.
 #include "reports/canvas.hpp"
+#include "reports/print_preview_model.hpp"
 
 #include <QDialog>
 
 #include <functional>
+#include <map>
 
-class QAction;
 class QLabel;
+class QPushButton;
 class QScrollArea;
 
 namespace zelvo::ui {
@@ -25,20 +27,19 @@ public:
                         QWidget* parent = nullptr);
     ~ReportPreviewDialog() override;
 
-    // What the toolbar's print and PDF entries do; the dialog stays open.
+    // What the print and PDF buttons do; the dialog stays open.
     void setPrintHandler(std::function<void(QWidget*)> handler) { print_ = std::move(handler); }
     void setPdfHandler(std::function<void(QWidget*)> handler) { pdf_ = std::move(handler); }
 
-    int pageCount() const { return pageCount_; }
+    const reports::PrintPreviewModel& model() const { return model_; }
+    int pageCount() const { return model_.pageCount(); }
     // The first page shown and how many are shown (1 or 2).
-    int firstPage() const { return firstPage_; }
-    int pagesShown() const;
+    int firstPage() const { return model_.firstPage(); }
+    int pagesShown() const { return model_.pagesShown(); }
 
-    void nextPage();
-    void previousPage();
-    void setTwoPages(bool on);
-    void zoomIn();
-    void zoomOut();
+    QPushButton* button(reports::PreviewButton which) const;
+    // A click on the button, or its key.
+    void press(reports::PreviewButton which);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -49,21 +50,14 @@ private:
 
     ReportPrinter& printer_;
     reports::Resolution resolution_;
-    int pageCount_ = 1;
-    int firstPage_ = 1;
-    bool twoPages_ = true;
-    int zoomStep_ = 0;
+    reports::PrintPreviewModel model_;
     std::function<void(QWidget*)> print_;
     std::function<void(QWidget*)> pdf_;
 
     PreviewPages* pages_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QLabel* pageLabel_ = nullptr;
-    QAction* previous_ = nullptr;
-    QAction* next_ = nullptr;
-    QAction* onePage_ = nullptr;
-    QAction* zoomIn_ = nullptr;
-    QAction* zoomOut_ = nullptr;
+    std::map<reports::PreviewButton, QPushButton*> buttons_;
 };
 
 } // namespace zelvo::ui

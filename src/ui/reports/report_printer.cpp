@@ -16,8 +16,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <climits>
 #include <string>
+#include <vector>
 
 namespace zelvo::ui {
 
@@ -36,7 +36,7 @@ int drawBand(QPainter& painter, int page, reports::Resolution resolution,
     const reports::PageBand band = reports::pageBand(page, resolution);
     canvas.translate(band.shift.x, band.shift.y);
     canvas.pushClip(band.clip);
-    const int pages = drawer(canvas);
+    const int pages = drawer(canvas, reports::PageSelection::only(page));
     canvas.popClip();
     return std::max(1, pages);
 }
@@ -69,13 +69,13 @@ void ReportPrinter::setPrinting(bool on) {
 }
 
 int ReportPrinter::pageCountAt(reports::Resolution resolution) const {
-    // The pass only measures: a tiny image of the right resolution keeps the drawing cheap.
+    // The pass draws nothing; the image only gives the fonts their metrics at this resolution.
     QImage image(1, 1, QImage::Format_RGB32);
     image.setDotsPerMeterX(static_cast<int>(resolution.x / 0.0254 + 0.5));
     image.setDotsPerMeterY(static_cast<int>(resolution.y / 0.0254 + 0.5));
     QPainter painter(&image);
     PainterCanvas canvas(painter, resolution);
-    return std::max(1, drawer_(canvas));
+    return std::max(1, drawer_(canvas, reports::PageSelection::none()));
 }
 
 int ReportPrinter::drawPage(QPainter& painter, int page, reports::Resolution resolution) const {
@@ -120,26 +120,19 @@ bool ReportPrinter::printJob(QPrinter& printer, int copies, reports::PageRange r
     printer.setCopyCount(bookkeeping.driverCopyCount());
 
     setPrinting(true);
+    const reports::Resolution resolution = resolutionOf(printer);
+    const std::vector<int> pages = bookkeeping.takeSequence(pageCountAt(resolution));
     QPainter painter;
     if (!painter.begin(&printer)) {
         setPrinting(false);
         return false;
     }
-    const reports::Resolution resolution = resolutionOf(printer);
-    int devicePages = INT_MAX; // known after the first pass on the printer
     bool first = true;
-    for (int page = range.first;; ++page) {
-        const std::optional<int> next = bookkeeping.pageToPrint(page);
-        if (!next)
-            break;
-        page = *next;
-        // A page the printer's pagination does not have stays blank paper: skip it.
-        if (page > devicePages)
-            continue;
+    for (const int page : pages) {
         if (!first)
             printer.newPage();
         first = false;
-        devicePages = drawPage(painter, page, resolution);
+        drawPage(painter, page, resolution);
     }
     painter.end();
     if (printerMakesCopies)
@@ -184,10 +177,15 @@ std::optional<int> writePdfPages(QPdfWriter& writer, const ReportPrinter::Drawer
         return std::nullopt;
     const reports::Resolution resolution{kPdfResolution, kPdfResolution};
     int pages = 1;
-    for (int page = 1; page <= pages && page <= reports::kLiftedPageLimit; ++page) {
+    {
+        PainterCanvas counting(painter, resolution);
+        pages = std::min(std::max(1, drawer(counting, reports::PageSelection::none())),
+                         reports::kLiftedPageLimit);
+    }
+    for (int page = 1; page <= pages; ++page) {
         if (page > 1)
             writer.newPage();
-        pages = drawBand(painter, page, resolution, drawer);
+        drawBand(painter, page, resolution, drawer);
     }
     if (!painter.end())
         return std::nullopt;

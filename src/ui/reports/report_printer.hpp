@@ -1,8 +1,10 @@
 #pragma once
 // Printing the report shown: the print dialog with its page range and copies, the printer
 // set-up, the printer's resolution, and the same pages written as a PDF file. Every page is one
-// pass of the renderer over the whole report, clipped to that page's 11-inch band.
+// pass of the renderer that draws only that page, clipped to the page's 11-inch band; the pages
+// go to paper in the order the view state's copies bookkeeping yields them.
 #include "reports/canvas.hpp"
+#include "reports/report_layout.hpp"
 #include "reports/report_view_model.hpp"
 
 #include <QString>
@@ -23,9 +25,7 @@ class Prompt;
 
 namespace zelvo::ui {
 
-inline constexpr std::string_view kNoPrinterMessage =
-    "Kein Drucker verfügbar.  Überprüfe ob ein Drucker installiert ist und versuche erneut zu "
-    "drucken.";
+inline constexpr std::string_view kNoPrinterMessage = reports::kNoPrinterMessage;
 
 // Resolution of the PDF files and page size (inches) of the PDF files and of the preview.
 inline constexpr int kPdfResolution = 300;
@@ -34,8 +34,9 @@ inline constexpr int kPageHeightInches = 11;
 
 class ReportPrinter {
 public:
-    // Draws the whole report on the canvas and returns its page count.
-    using Drawer = std::function<int(reports::Canvas& canvas)>;
+    // Draws the pages asked for of the report on the canvas and returns the report's page
+    // count.
+    using Drawer = std::function<int(reports::Canvas& canvas, reports::PageSelection pages)>;
 
     ReportPrinter(reports::ReportViewModel& model, Drawer drawer);
     ~ReportPrinter();
@@ -63,8 +64,9 @@ public:
     // "&Druck...": the message when there is no printer; otherwise the print dialog (pages
     // 1 .. page count, no printing to a file), then the job.
     void print(QWidget* parent, platform::Prompt& prompt);
-    // The job once the choice is made: the copies made by the printer or by repeating the
-    // range (see PrintCopies). False when the printer cannot be started.
+    // The job once the choice is made: the pages of PrintCopies::sequence for the report's
+    // pages on this printer, the copies made by the printer or by repeating the range. False
+    // when the printer cannot be started.
     bool printJob(QPrinter& printer, int copies, reports::PageRange range, bool printerMakesCopies);
     // "Druck&einstellung...": the page set-up of the printer, then its resolution again.
     void setup(QWidget* parent);

@@ -1,11 +1,7 @@
 #include "ui/reports/report_registry.hpp"
 
 #include "platform/clock.hpp"
-
-#if __has_include("reports/schedule_report.hpp")
 #include "reports/schedule_report.hpp"
-#define ZELVO_HAVE_SCHEDULE_REPORT 1
-#endif
 
 #include <utility>
 
@@ -24,19 +20,15 @@ const ReportRenderer* ReportRegistry::find(int reportId) const {
 }
 
 void addBuiltInReports(ReportRegistry& registry, const platform::Clock& clock) {
-#ifdef ZELVO_HAVE_SCHEDULE_REPORT
     registry.add(reports::kScheduleReport,
                  [&clock](const data::CZvDoc& doc, reports::Canvas& canvas,
                           const reports::ReportParameters& parameters,
-                          const reports::ReportFonts& fonts, const reports::ScreenContext& screen) {
+                          const reports::ReportFonts& fonts, const reports::ScreenContext& screen,
+                          reports::PageSelection pages) {
                      const reports::ScheduleRequest request{parameters.startWeek, parameters.count};
                      const reports::ScheduleEnvironment env{fonts, screen, clock};
-                     return reports::drawScheduleReport(doc, canvas, request, env);
+                     return reports::drawScheduleReport(doc, canvas, request, env, pages);
                  });
-#else
-    (void)registry;
-    (void)clock;
-#endif
 }
 
 } // namespace zelvo::ui

@@ -1,8 +1,10 @@
 #pragma once
-// Which renderer draws which report. A renderer draws every page of its report on the canvas,
-// from the document and the report parameters, and returns the page count.
+// Which renderer draws which report. A renderer draws the pages asked for of its report on
+// the canvas, from the document and the report parameters, and returns the page count of the
+// whole report.
 #include "reports/canvas.hpp"
 #include "reports/report_fonts.hpp"
+#include "reports/report_layout.hpp"
 #include "reports/report_view_model.hpp"
 
 #include <functional>
@@ -19,7 +21,8 @@ namespace zelvo::ui {
 
 using ReportRenderer = std::function<int(
     const data::CZvDoc& doc, reports::Canvas& canvas, const reports::ReportParameters& parameters,
-    const reports::ReportFonts& fonts, const reports::ScreenContext& screen)>;
+    const reports::ReportFonts& fonts, const reports::ScreenContext& screen,
+    reports::PageSelection pages)>;
 
 class ReportRegistry {
 public:

@@ -68,18 +68,35 @@ TEST(StandardColumns, PositionsFromTheMarginsAndTheScheduleOptions) {
     }
 }
 
-TEST(Dark, SumBelow375AndNoComponentFrom252) {
+TEST(Dark, WhiteTextWhereItHasTheHigherContrast) {
     struct Case {
+        const char* name;
         int r, g, b;
         bool dark;
     };
     const Case cases[] = {
-        {0, 0, 0, true},        {124, 125, 125, true},  {125, 125, 125, false}, {251, 0, 0, true},
-        {252, 0, 0, false},     {0, 252, 0, false},     {0, 0, 252, false},     {0, 0, 128, true},
-        {192, 192, 192, false}, {255, 255, 255, false}, {0, 120, 251, true},
+        {"black", 0, 0, 0, true},
+        {"white", 255, 255, 255, false},
+        {"pure blue", 0, 0, 255, true},
+        {"navy", 0x1F, 0x4E, 0x79, true},
+        {"dark green", 0, 100, 0, true},
+        {"yellow", 255, 255, 0, false},
+        {"light green", 144, 238, 144, false},
+        {"pure red", 255, 0, 0, false},
+        {"light grey", 192, 192, 192, false},
+        // Either side of the grey where both texts have the same contrast.
+        {"grey 117", 117, 117, 117, true},
+        {"grey 119", 119, 119, 119, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(dark(rgb(c.r, c.g, c.b)), c.dark) << c.r << "," << c.g << "," << c.b;
+        EXPECT_EQ(dark(rgb(c.r, c.g, c.b)), c.dark) << c.name;
+}
+
+TEST(Dark, LuminanceRunsFromBlackToWhite) {
+    EXPECT_DOUBLE_EQ(relativeLuminance(kBlack), 0.0);
+    EXPECT_DOUBLE_EQ(relativeLuminance(kWhite), 1.0);
+    EXPECT_NEAR(relativeLuminance(rgb(0, 0, 255)), 0.0722, 1e-9);
+    EXPECT_NEAR(relativeLuminance(rgb(0, 255, 0)), 0.7152, 1e-9);
 }
 
 TEST(Colour, RedIsTheLowByte) {

@@ -36,6 +36,14 @@ TEST(ReportViewModelReports, TableHoldsTheFourteenReportsWithTheirCommands) {
     EXPECT_EQ(reportInfo(12)->menuEntry, " Arbeitsblatt örtliche Vorträge ");
 }
 
+TEST(ReportViewModelReports, PdfFileNameIsTheMenuEntryWithoutAmpersandAndBlanks) {
+    EXPECT_EQ(pdfFileName(kScheduleReport), "Planung.pdf");
+    EXPECT_EQ(pdfFileName(2), "Redner - Vorträge.pdf");
+    EXPECT_EQ(pdfFileName(12), "Arbeitsblatt örtliche Vorträge.pdf");
+    EXPECT_EQ(pdfFileName(0), "Bericht.pdf");
+    EXPECT_EQ(pdfFileName(99), "Bericht.pdf");
+}
+
 struct TitleCase {
     int report;
     TitleInputs inputs;
@@ -267,6 +275,34 @@ TEST(ReportViewModelCopiesStepping, AReversedOrOddRangeIsMadeSafe) {
     copies.prepare(true);
     copies.chosen(1, {-5, 2});
     EXPECT_EQ(copies.sequence(), (std::vector<int>{1, 2}));
+}
+
+TEST(ReportViewModelCopiesStepping, PagesThePrinterDoesNotHaveAreLeftOut) {
+    // The range was chosen for four pages; on the printer that prints the report has three.
+    PrintCopies copies;
+    copies.prepare(false);
+    copies.chosen(2, {2, 4});
+    EXPECT_EQ(copies.sequence(3), (std::vector<int>{2, 3, 2, 3}));
+    EXPECT_EQ(copies.copiesStill(), 1); // asking for the sequence changes nothing
+    // The job steps through the same pages and uses the copies up.
+    EXPECT_EQ(copies.takeSequence(3), (std::vector<int>{2, 3, 2, 3}));
+    EXPECT_EQ(copies.copiesStill(), 0);
+    copies.prepare(true);
+    copies.chosen(3, {1, 4});
+    EXPECT_EQ(copies.takeSequence(2), (std::vector<int>{1, 2}));
+    EXPECT_EQ(copies.driverCopyCount(), 3);
+}
+
+TEST(ReportViewModelBands, ScreenPassDrawsTheVisiblePagesAndThePageAbove) {
+    ReportViewModel m("Deu");
+    m.setScreenResolution({100, 100}); // pages are 1100 rows high
+    EXPECT_EQ(m.visiblePages(0, 600), PageSelection::range(1, 1));
+    EXPECT_EQ(m.visiblePages(0, 1100), PageSelection::range(1, 1));
+    EXPECT_EQ(m.visiblePages(0, 1101), PageSelection::range(1, 2));
+    // Rows of page 3 only: page 2's last block may reach into them.
+    EXPECT_EQ(m.visiblePages(2300, 2900), PageSelection::range(2, 3));
+    EXPECT_EQ(m.visiblePages(2000, 4500), PageSelection::range(1, 5));
+    EXPECT_EQ(m.visiblePages(500, 500), PageSelection::none());
 }
 
 TEST(ReportViewModelBands, BandOfPageNIsItsElevenInchStripShiftedToTheTop) {

@@ -45,10 +45,10 @@ protected:
     }
 
     int draw(const data::CZvDoc& doc, unsigned first, unsigned count,
-             ScreenContext screen = {{kDpi, kDpi}}) {
+             ScreenContext screen = {{kDpi, kDpi}}, PageSelection selection = {}) {
         canvas.clear();
         const ScheduleEnvironment env{fonts, screen, data.clock};
-        return drawScheduleReport(doc, canvas, {first, count}, env);
+        return drawScheduleReport(doc, canvas, {first, count}, env, selection);
     }
     std::vector<int> pages(const data::CZvDoc& doc, unsigned first, unsigned count,
                            ScreenContext screen = {{kDpi, kDpi}}) {
@@ -340,6 +340,78 @@ TEST_F(ScheduleReport, PaginationAndDrawingAgree) {
     EXPECT_EQ(only("Dez 13. 2026").point.y, kFirstRow - 75);
     EXPECT_EQ(canvas.textOps(doc->weekText(kDec7 + 12 + 1, 26)).at(0).point.y,
               kPage + kFirstRow - 75);
+}
+
+// The texts drawn, in drawing order.
+std::vector<std::string> textsOf(const RecordingCanvas& canvas) {
+    std::vector<std::string> texts;
+    for (const DrawOp& op : canvas.ops(DrawKind::Text))
+        texts.push_back(op.text);
+    return texts;
+}
+
+// The topmost and the lowest y an operation touches.
+std::pair<int, int> verticalExtent(const DrawOp& op) {
+    switch (op.kind) {
+    case DrawKind::Line:
+        return {std::min(op.point.y, op.to.y), std::max(op.point.y, op.to.y)};
+    case DrawKind::Rect:
+    case DrawKind::Fill:
+    case DrawKind::WrappedText:
+    case DrawKind::Picture:
+        return {op.rect.top, op.rect.bottom - 1};
+    default:
+        return {op.point.y, op.point.y};
+    }
+}
+
+TEST_F(ScheduleReport, EachPageDrawsOnlyItsOwnBlocks) {
+    // Three pages of weeks with outgoing speakers, drawn in the grey box style so that boxes
+    // are drawn too.
+    for (unsigned k = 0; k < 30; ++k) {
+        data::WeekRecord& w = data.addWeek(kDec7 + k);
+        w.speaker = 7;
+        w.chairman = 2;
+        if (k % 3 == 0)
+            w.outSpeaker[0] = 1;
+    }
+    auto doc = open();
+    doc->settings().lines = 1;
+    ASSERT_EQ(draw(*doc, kDec7, 30), 3);
+    const std::vector<std::string> whole = textsOf(canvas);
+    const std::size_t wholeOps = canvas.ops().size();
+
+    std::vector<std::string> joined;
+    std::size_t joinedOps = 0;
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(::testing::Message() << "page " << page);
+        EXPECT_EQ(draw(*doc, kDec7, 30, {{kDpi, kDpi}}, PageSelection::only(page)), 3);
+        EXPECT_EQ(canvas.textOps("Planung Öffentliche Vorträge").size(), 1u);
+        for (const DrawOp& op : canvas.ops()) {
+            const auto [top, bottom] = verticalExtent(op);
+            EXPECT_GE(top, (page - 1) * kPage) << "\"" << op.text << "\"";
+            EXPECT_LT(bottom, page * kPage) << "\"" << op.text << "\"";
+        }
+        const std::vector<std::string> texts = textsOf(canvas);
+        joined.insert(joined.end(), texts.begin(), texts.end());
+        joinedOps += canvas.ops().size();
+    }
+    // Together the pages draw the report once: the same texts in the same order, nothing twice.
+    EXPECT_EQ(joined, whole);
+    EXPECT_EQ(joinedOps, wholeOps);
+}
+
+TEST_F(ScheduleReport, APassThatDrawsNoPageStillCountsThem) {
+    for (unsigned k = 0; k < 30; ++k)
+        data.addWeek(kDec7 + k).speaker = 7;
+    auto doc = open();
+    EXPECT_EQ(draw(*doc, kDec7, 30, {{kDpi, kDpi}}, PageSelection::none()),
+              static_cast<int>(pages(*doc, kDec7, 30).size()));
+    EXPECT_TRUE(canvas.ops().empty());
+    // A page beyond the report draws nothing either.
+    const int count = draw(*doc, kDec7, 30);
+    EXPECT_EQ(draw(*doc, kDec7, 30, {{kDpi, kDpi}}, PageSelection::only(count + 1)), count);
+    EXPECT_TRUE(canvas.ops().empty());
 }
 
 TEST_F(ScheduleReport, PrintingReservesAnotherQuarterInch) {

@@ -44,6 +44,10 @@ TEST(TitleBand, EachStyleDrawsItsBoxOrLinesAndTextColour) {
         {4, 0, Box::None, 0, kGreen, BackgroundMode::Opaque}, // colour 0 is plain
         {4, rgb(0, 0, 128), Box::Filled, rgb(0, 0, 128), kWhite, BackgroundMode::Transparent},
         {4, rgb(255, 255, 0), Box::Filled, rgb(255, 255, 0), kGreen, BackgroundMode::Transparent},
+        // Blue is dark by its luminance although its blue part is at full strength.
+        {4, rgb(0, 0, 255), Box::Filled, rgb(0, 0, 255), kWhite, BackgroundMode::Transparent},
+        {4, rgb(144, 238, 144), Box::Filled, rgb(144, 238, 144), kGreen,
+         BackgroundMode::Transparent},
         {7, kLightGrey, Box::None, 0, kGreen, BackgroundMode::Opaque}, // unknown style: plain
     };
     // Baseline = top y 250 + page top 3300; font height -27 × 300 / 96 = -84.
