@@ -16,10 +16,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -685,13 +689,41 @@ void ReportsViewTest::scheduleCommandAsksForTheWeeksFirst() {
 
 void ReportsViewTest::printSetupReadsTheResolutionAgain() {
     Program p;
-    QString shown;
-    whenModal([&shown](QWidget* modal) {
-        if (modal != nullptr)
-            shown = modal->objectName();
+    // A resolution that no printer reports shows whether it was read again.
+    const reports::Resolution marker{123, 123};
+    p.view->model().setPrinterResolution(marker);
+    const QString printerBefore = p.view->printer().printer().printerName();
+
+    // Cancel: the set-up offers the printer choice and changes nothing.
+    bool checked = false;
+    whenModal([&checked](QWidget* modal) {
+        QVERIFY(modal != nullptr);
+        QCOMPARE(modal->objectName(), QStringLiteral("printSetupDialog"));
+        QVERIFY(qobject_cast<QPrintDialog*>(modal) != nullptr);
+        auto* printers = modal->findChild<QComboBox*>(QStringLiteral("printers"));
+        QVERIFY(printers != nullptr);
+        QVERIFY(printers->isVisibleTo(modal));
+        // Every printer of the system is offered; printing to a file is not part of the set-up.
+        QCOMPARE(printers->count(), QPrinterInfo::availablePrinterNames().size());
+        auto* buttons = modal->findChild<QDialogButtonBox*>();
+        QVERIFY(buttons != nullptr);
+        QCOMPARE(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+        testing::saveScreenshot(modal, QStringLiteral("print_setup_dialog"));
+        checked = true;
+        qobject_cast<QDialog*>(modal)->reject();
     });
     QVERIFY(p.commands->run(shell::cmd::kPrintSetup));
-    QCOMPARE(shown, QStringLiteral("pageSetupDialog"));
+    QVERIFY(checked);
+    QCOMPARE(p.view->model().printer(), marker);
+    QCOMPARE(p.view->printer().printer().printerName(), printerBefore);
+
+    // OK: the resolution of the printer chosen is read again.
+    whenModal([](QWidget* modal) {
+        QVERIFY(modal != nullptr);
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    QVERIFY(p.commands->run(shell::cmd::kPrintSetup));
     if (!ui::ReportPrinter::printerAvailable())
         QCOMPARE(p.view->model().printer(), (reports::Resolution{300, 300}));
     else

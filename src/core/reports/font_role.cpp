@@ -117,6 +117,50 @@ int mulDiv(int value, int numerator, int denominator) {
     return static_cast<int>(std::clamp<std::int64_t>(result, INT_MIN, INT_MAX));
 }
 
+namespace {
+
+// Screens without a resolution of their own are taken as the common 96 pixels per inch.
+constexpr int kDefaultScreenDpi = 96;
+constexpr int kPointsPerInch = 72;
+constexpr int kNormalWeight = 400;
+
+int screenDpi(int dpiY) {
+    return dpiY > 0 ? dpiY : kDefaultScreenDpi;
+}
+
+} // namespace
+
+DialogFont dialogPreset(const FontDesc& stored, int dpiY) {
+    const std::int64_t dpi = screenDpi(dpiY);
+    const std::int64_t pixels = stored.height < 0 ? -static_cast<std::int64_t>(stored.height)
+                                                  : static_cast<std::int64_t>(stored.height);
+    DialogFont shown;
+    shown.face = stored.face;
+    // Height 0 is the device's default size, which is 12 points.
+    const std::int64_t points = pixels == 0 ? 12 : (pixels * kPointsPerInch * 2 + dpi) / (2 * dpi);
+    shown.points = static_cast<int>(std::clamp<std::int64_t>(points, 1, 10000));
+    shown.weight = stored.weight <= 0 ? kNormalWeight : stored.weight;
+    shown.italic = stored.italic;
+    shown.pitchAndFamily = stored.pitchAndFamily;
+    return shown;
+}
+
+FontDesc fontFromDialog(const FontDesc& stored, const DialogFont& shown, const DialogFont& chosen,
+                        int dpiY) {
+    FontDesc font = stored;
+    if (chosen.face != shown.face && !chosen.face.empty()) {
+        font.face = chosen.face;
+        font.pitchAndFamily = chosen.pitchAndFamily;
+    }
+    if (chosen.points != shown.points && chosen.points > 0)
+        font.height = -std::max(1, mulDiv(chosen.points, screenDpi(dpiY), kPointsPerInch));
+    if (chosen.weight != shown.weight)
+        font.weight = std::clamp(chosen.weight, 1, 1000);
+    if (chosen.italic != shown.italic)
+        font.italic = chosen.italic;
+    return font;
+}
+
 FontDesc makeFont(const FontDesc& font, bool printing, Resolution screen, Resolution printer) {
     FontDesc made = font;
     if (printing) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace zelvo::reports {
@@ -57,6 +58,31 @@ std::uint8_t stampCharSet(std::string_view languageTag);
 // A role's default: its row of the table, width and underline 0, the given character set.
 FontDesc defaultFont(FontRole role, std::uint8_t charSet);
 FontDesc fixedFont(FixedFont font, std::string_view languageTag);
+
+// A font as the font dialog shows it: a face, a whole point size, a weight and italic.
+struct DialogFont {
+    std::string face;
+    int points = 0;
+    int weight = 400;
+    bool italic = false;
+    std::uint8_t pitchAndFamily = 0; // what the face tells of itself, taken with a new face
+
+    bool operator==(const DialogFont&) const = default;
+};
+
+// What the font dialog is preset to for a stored font on a screen of `dpiY` pixels per inch:
+// the stored face (the dialog shows the face the system substitutes for it), the height in
+// whole points rounded half up (at least 1), the weight (0 is normal, 400) and italic.
+DialogFont dialogPreset(const FontDesc& stored, int dpiY);
+
+// The stored font after OK in the font dialog. `shown` is what the dialog showed at first,
+// `chosen` what it shows at OK; only what the user changed is taken. A face, a size, a weight
+// or an italic left as shown keeps its stored value, so an unchanged OK gives back the stored
+// font, face name included. A new face brings its pitch-and-family; a new size becomes a
+// character height in pixels of that screen. Width, underline and character set are never
+// shown and stay.
+FontDesc fontFromDialog(const FontDesc& stored, const DialogFont& shown, const DialogFont& chosen,
+                        int dpiY);
 
 // value × numerator / denominator, rounded half away from zero, in 64-bit arithmetic; the value
 // unchanged when the denominator is not positive; clamped to the int range.

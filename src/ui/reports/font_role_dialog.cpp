@@ -1,18 +1,23 @@
 #include "ui/reports/font_role_dialog.hpp"
 
+#include "reports/font_role.hpp"
 #include "ui/reports/painter_canvas.hpp"
 
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cmath>
+#include <cstdlib>
 
 namespace zelvo::ui {
 
@@ -24,28 +29,54 @@ QIcon swatch(const QColor& colour) {
     return QIcon(pixmap);
 }
 
+QString nearestStyle(const QString& family, int weight, bool italic) {
+    // The face's own style closest to the stored one: italic first, then the weight.
+    QString best;
+    int bestScore = 0;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const int score = (QFontDatabase::italic(family, style) != italic ? 10000 : 0) +
+                          std::abs(QFontDatabase::weight(family, style) - weight);
+        if (best.isEmpty() || score < bestScore) {
+            best = style;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+reports::DialogFont dialogFontOf(const QFont& font) {
+    reports::DialogFont shown;
+    shown.face = font.family().toStdString();
+    shown.points = font.pointSize() > 0 ? font.pointSize() : QFontInfo(font).pointSize();
+    shown.weight = static_cast<int>(font.weight());
+    shown.italic = font.italic();
+    // The family nibble as the font's style hint tells it; the pitch as the face has it.
+    const std::uint8_t family = PainterCanvas::fromQFont(font, 96).pitchAndFamily & 0xF0;
+    shown.pitchAndFamily =
+        static_cast<std::uint8_t>(family | (QFontDatabase::isFixedPitch(font.family()) ? 1 : 2));
+    return shown;
+}
+
 } // namespace
 
 QFont fontForDialog(const reports::FontDesc& stored, int dpiY) {
-    QFont font = PainterCanvas::toQFont(stored, nullptr);
-    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : 16;
-    font.setPointSizeF(pixels * 72.0 / (dpiY > 0 ? dpiY : 96));
-    return font;
+    const reports::DialogFont preset = reports::dialogPreset(stored, dpiY);
+    // The face the system draws for the stored name ("Times New Roman" is Liberation Serif
+    // where fontconfig substitutes it); the dialog lists only faces it has.
+    const QFont requested = PainterCanvas::toQFont(stored, nullptr);
+    const QString family = QFontInfo(requested).family();
+    const QString style = nearestStyle(family, preset.weight, preset.italic);
+    if (style.isEmpty()) {
+        QFont font = requested;
+        font.setPointSize(preset.points);
+        return font;
+    }
+    return QFontDatabase::font(family, style, preset.points);
 }
 
 reports::FontDesc chosenFont(const reports::FontDesc& stored, const QFont& initial,
                              const QFont& chosen, int dpiY) {
-    reports::FontDesc desc = PainterCanvas::fromQFont(chosen, dpiY);
-    if (chosen.family() == initial.family()) {
-        desc.face = stored.face;
-        desc.pitchAndFamily = stored.pitchAndFamily;
-    }
-    if (std::lround(chosen.pointSizeF()) == std::lround(initial.pointSizeF()))
-        desc.height = stored.height;
-    desc.width = stored.width;
-    desc.underline = stored.underline;
-    desc.charSet = stored.charSet;
-    return desc;
+    return reports::fontFromDialog(stored, dialogFontOf(initial), dialogFontOf(chosen), dpiY);
 }
 
 FontRoleDialog::FontRoleDialog(const QFont& font, const QColor& colour, const QString& caption,
@@ -60,11 +91,23 @@ FontRoleDialog::FontRoleDialog(const QFont& font, const QColor& colour, const QS
     fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fonts_->setCurrentFont(font);
     initial_ = fonts_->currentFont();
+    // The embedded chooser is a dialog of its own: Enter in its lists would accept it and Esc
+    // reject it, hiding it inside this one. The keys are this dialog's OK and "Abbrechen".
+    fonts_->installEventFilter(this);
+    for (QWidget* child : fonts_->findChildren<QWidget*>())
+        child->installEventFilter(this);
+    connect(fonts_, &QDialog::accepted, this, &QDialog::accept);
+    connect(fonts_, &QDialog::rejected, this, &QDialog::reject);
     // Strikeout and underline are not part of a report font's choice.
     for (QCheckBox* box : fonts_->findChildren<QCheckBox*>()) {
         box->hide();
         if (auto* group = qobject_cast<QGroupBox*>(box->parentWidget()))
             group->hide();
+    }
+    // The sample shared its row with those boxes; without them it needs a height of its own.
+    if (auto* sample = fonts_->findChild<QWidget*>(QStringLiteral("qt_fontDialog_sampleEdit"))) {
+        if (QWidget* group = sample->parentWidget())
+            group->setMinimumHeight(fontMetrics().height() * 6);
     }
 
     colourButton_ = new QPushButton(QStringLiteral("&Farbe..."), this);
@@ -80,6 +123,9 @@ FontRoleDialog::FontRoleDialog(const QFont& font, const QColor& colour, const QS
     buttons->setObjectName(QStringLiteral("buttonBox"));
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
+    // Enter is OK wherever the focus is; the colour button opens with a click or Space.
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    colourButton_->setAutoDefault(false);
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -93,6 +139,23 @@ FontRoleDialog::FontRoleDialog(const QFont& font, const QColor& colour, const QS
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fonts_, 1);
     layout->addLayout(bottom);
+}
+
+bool FontRoleDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = key->modifiers() == Qt::NoModifier ||
+                           (key->modifiers() == Qt::KeypadModifier && key->key() == Qt::Key_Enter);
+        if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            accept();
+            return true;
+        }
+        if (key->matches(QKeySequence::Cancel)) {
+            reject();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QFont FontRoleDialog::selectedFont() const {

@@ -26,6 +26,9 @@ public:
     void setColour(const QColor& colour);
     void setSelectedFont(const QFont& font);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QFontDialog* fonts_ = nullptr;
     QPushButton* colourButton_ = nullptr;
@@ -33,12 +36,13 @@ private:
     QColor colour_;
 };
 
-// The stored font (screen pixels) as the dialog shows it: in points for a display of `dpiY`.
+// The stored font (screen pixels) as the dialog is preset to it: the face the system draws for
+// the stored name, its style nearest to the stored weight and italic, the size in points for a
+// display of `dpiY` (see reports::dialogPreset).
 QFont fontForDialog(const reports::FontDesc& stored, int dpiY);
 
-// The dialog's answer as a stored font. What the user left as it was keeps its stored value:
-// the face name and pitch-and-family when the family shown at first is still chosen, and the
-// height when the point size is unchanged; the character set is never shown and stays.
+// The dialog's answer as a stored font: only what the user changed from what the dialog showed
+// at first is taken (see reports::fontFromDialog).
 reports::FontDesc chosenFont(const reports::FontDesc& stored, const QFont& initial,
                              const QFont& chosen, int dpiY);
 

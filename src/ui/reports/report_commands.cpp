@@ -15,11 +15,14 @@
 #include "ui/shell/settings_dialog.hpp"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QScreen>
 
 #include <string>
@@ -171,8 +174,26 @@ void ReportCommands::preview() {
 }
 
 void ReportCommands::printSetup() {
-    if (view_ != nullptr)
-        view_->printer().setup(frame_);
+    if (view_ == nullptr)
+        return;
+    // The print dialog in its set-up use: the user chooses the printer and its paper and
+    // options; which pages to print is asked when printing. Cancel leaves the printer as it was.
+    ReportPrinter& printer = view_->printer();
+    QPrintDialog dialog(&printer.printer(), frame_);
+    dialog.setObjectName(QStringLiteral("printSetupDialog"));
+    dialog.setWindowTitle(QStringLiteral("Druckeinstellung"));
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // Nothing is printed from here: the dialog's "Print" is the set-up's OK.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+        if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel))
+            cancel->setText(QStringLiteral("Abbrechen"));
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Another printer may draw at another resolution, which the report layout depends on.
+    printer.refreshResolution();
 }
 
 void ReportCommands::savePdf(QWidget* parent) {

@@ -147,5 +147,106 @@ TEST(FontRoles, FixedFonts) {
     }
 }
 
+TEST(FontDialog, PresetShowsTheStoredFaceWeightItalicAndSize) {
+    struct Case {
+        FontRole role;
+        int dpi;
+        int points;
+    };
+    // -16 px at 96 dpi is 12 pt; -27 px is 20.25 pt; -13 px is 9.75 pt, shown as 10.
+    const Case cases[] = {
+        {FontRole::Text, 96, 12},     {FontRole::Heading, 96, 20},     {FontRole::Date, 96, 14},
+        {FontRole::Talk, 96, 12},     {FontRole::Description, 96, 10}, {FontRole::Speaker, 120, 10},
+        {FontRole::SmallText, 0, 10},
+    };
+    for (const Case& c : cases) {
+        const FontDesc stored = defaultFont(c.role, 0);
+        const DialogFont shown = dialogPreset(stored, c.dpi);
+        EXPECT_EQ(shown.face, stored.face) << fontRoleInfo(c.role).section;
+        EXPECT_EQ(shown.points, c.points) << fontRoleInfo(c.role).section;
+        EXPECT_EQ(shown.weight, stored.weight) << fontRoleInfo(c.role).section;
+        EXPECT_EQ(shown.italic, stored.italic) << fontRoleInfo(c.role).section;
+    }
+}
+
+TEST(FontDialog, PresetOfOddStoredValues) {
+    FontDesc stored = defaultFont(FontRole::Text, 0);
+    stored.weight = 0; // normal
+    stored.height = 0; // the device's default size
+    EXPECT_EQ(dialogPreset(stored, 96).weight, 400);
+    EXPECT_EQ(dialogPreset(stored, 96).points, 12);
+    stored.height = 20; // a cell height counts by its magnitude
+    EXPECT_EQ(dialogPreset(stored, 96).points, 15);
+    stored.height = -1;
+    EXPECT_EQ(dialogPreset(stored, 300).points, 1);
+}
+
+// What the system shows for the preset: another face for the same font, the nearest style.
+DialogFont shownBySystem(const FontDesc& stored) {
+    DialogFont shown = dialogPreset(stored, 96);
+    shown.face = "Liberation Serif";
+    shown.pitchAndFamily = 0x12;
+    return shown;
+}
+
+TEST(FontDialog, UnchangedOkGivesBackTheStoredFont) {
+    for (FontRole role : kFontRoles) {
+        FontDesc stored = defaultFont(role, 238);
+        stored.width = 7;
+        stored.underline = true;
+        const DialogFont shown = shownBySystem(stored);
+        EXPECT_EQ(fontFromDialog(stored, shown, shown, 96), stored) << fontRoleInfo(role).section;
+    }
+    // A weight the face does not have shows as its nearest style; left so, it stays.
+    FontDesc semiBold = defaultFont(FontRole::Heading, 0);
+    semiBold.weight = 600;
+    DialogFont shown = shownBySystem(semiBold);
+    shown.weight = 700;
+    EXPECT_EQ(fontFromDialog(semiBold, shown, shown, 96), semiBold);
+}
+
+TEST(FontDialog, OnlyWhatTheUserChangedIsTaken) {
+    const FontDesc stored = defaultFont(FontRole::Talk, 204); // -16 px, bold, italic, Arial
+    const DialogFont shown = shownBySystem(stored);
+
+    DialogFont chosen = shown;
+    chosen.italic = false;
+    FontDesc expected = stored;
+    expected.italic = false;
+    EXPECT_EQ(fontFromDialog(stored, shown, chosen, 96), expected);
+
+    chosen = shown;
+    chosen.weight = 400;
+    expected = stored;
+    expected.weight = 400;
+    EXPECT_EQ(fontFromDialog(stored, shown, chosen, 96), expected);
+
+    chosen = shown;
+    chosen.points = 18;
+    expected = stored;
+    expected.height = -24;
+    EXPECT_EQ(fontFromDialog(stored, shown, chosen, 96), expected);
+    expected.height = -25; // 18 pt at 100 dpi is 25 px
+    EXPECT_EQ(fontFromDialog(stored, shown, chosen, 100), expected);
+
+    chosen = shown;
+    chosen.face = "DejaVu Sans Mono";
+    chosen.pitchAndFamily = 0x31;
+    expected = stored;
+    expected.face = "DejaVu Sans Mono";
+    expected.pitchAndFamily = 0x31;
+    EXPECT_EQ(fontFromDialog(stored, shown, chosen, 96), expected);
+    EXPECT_EQ(expected.charSet, 204);
+}
+
+TEST(FontDialog, AnEmptyFaceOrSizeFromTheDialogKeepsTheStoredOne) {
+    const FontDesc stored = defaultFont(FontRole::Date, 0);
+    const DialogFont shown = shownBySystem(stored);
+    DialogFont chosen = shown;
+    chosen.face.clear();
+    chosen.points = 0;
+    EXPECT_EQ(fontFromDialog(stored, shown, chosen, 96), stored);
+}
+
 } // namespace
 } // namespace zelvo::reports
