@@ -4,8 +4,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <utility>
@@ -232,14 +230,14 @@ void SummaryGrid::paintEvent(QPaintEvent*) {
     }
 
     if (hasFocus()) {
+        // The current cell, framed while the keyboard is on the grid.
         const platform::CellPos c = currentCell();
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = mapped(planning::cellRectOfGrid(grid_, c.row, c.column))
-                          .toAlignedRect()
-                          .adjusted(1, 1, -1, -1);
-        option.backgroundColor = palette().color(QPalette::Base);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        const QRect cell = mapped(planning::cellRectOfGrid(grid_, c.row, c.column))
+                               .toAlignedRect()
+                               .adjusted(1, 1, -2, -2);
+        painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(cell);
     }
 }
 

@@ -137,15 +137,27 @@ QAccessibleInterface* tableFactory(const QString&, QObject* object) {
     return nullptr;
 }
 
-AccessibleTable* existingTable(QWidget* widget) {
-    // Without an active screen reader nobody asks, and no interface needs to be made.
-    if (!QAccessible::isActive() || widget == nullptr) {
-        return nullptr;
+AccessibleTable* tableOf(QWidget* widget) {
+    // Made once per widget and kept by Qt; its cells are made only when asked for.
+    return widget != nullptr
+               ? dynamic_cast<AccessibleTable*>(QAccessible::queryAccessibleInterface(widget))
+               : nullptr;
+}
+
+AccessibleEventObserver observer = nullptr;
+
+void send(QAccessibleEvent& event) {
+    if (observer != nullptr) {
+        observer(&event);
     }
-    return dynamic_cast<AccessibleTable*>(QAccessible::queryAccessibleInterface(widget));
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace
+
+void setAccessibleEventObserver(AccessibleEventObserver o) {
+    observer = o;
+}
 
 void installAccessibleTables() {
     static std::once_flag once;
@@ -153,16 +165,16 @@ void installAccessibleTables() {
 }
 
 void accessibleTableChanged(QWidget* widget) {
-    if (AccessibleTable* table = existingTable(widget)) {
+    if (AccessibleTable* table = tableOf(widget)) {
         table->reset();
         QAccessibleTableModelChangeEvent event(widget,
                                                QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&event);
+        send(event);
     }
 }
 
 void accessibleCurrentCellChanged(QWidget* widget) {
-    AccessibleTable* table = existingTable(widget);
+    AccessibleTable* table = tableOf(widget);
     if (table == nullptr || table->source() == nullptr) {
         return;
     }
@@ -174,11 +186,11 @@ void accessibleCurrentCellChanged(QWidget* widget) {
     if (widget->hasFocus()) {
         QAccessibleEvent focus(widget, QAccessible::Focus);
         focus.setChild(index);
-        QAccessible::updateAccessibility(&focus);
+        send(focus);
     }
     QAccessibleEvent selection(widget, QAccessible::Selection);
     selection.setChild(index);
-    QAccessible::updateAccessibility(&selection);
+    send(selection);
 }
 
 AccessibleTable::AccessibleTable(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Table) {}

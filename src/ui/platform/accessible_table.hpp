@@ -30,6 +30,11 @@ void installAccessibleTables();
 void accessibleTableChanged(QWidget* widget);
 void accessibleCurrentCellChanged(QWidget* widget);
 
+// Also shown every notification sent above, whether or not a screen reader listens (Qt passes
+// them on only while one does); for tests. nullptr: none.
+using AccessibleEventObserver = void (*)(QAccessibleEvent* event);
+void setAccessibleEventObserver(AccessibleEventObserver observer);
+
 class AccessibleTable : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit AccessibleTable(QWidget* widget);
