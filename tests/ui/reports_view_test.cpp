@@ -1,6 +1,7 @@
 // The report view on a copy of the fixture: showing a report, scrolling by keys, Esc, the
 // context menu and the fonts, the close rules, PDF files and printing to a PDF printer, the
 // preview.
+#include "ui/reports/accessible_report_view.hpp"
 #include "ui/reports/czv_view.hpp"
 #include "ui/reports/report_commands.hpp"
 #include "ui/reports/report_preview_dialog.hpp"
@@ -14,6 +15,7 @@
 #include "support/fixture_document.hpp"
 #include "support/screenshot.hpp"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -185,6 +187,7 @@ private slots:
     void scheduleReportIsShown();
     void scheduleCommandAsksForTheWeeksFirst();
     void printSetupReadsTheResolutionAgain();
+    void pagesAreReadableByScreenReaders();
 };
 
 void ReportsViewTest::showsTheReportPagesStacked() {
@@ -728,6 +731,65 @@ void ReportsViewTest::printSetupReadsTheResolutionAgain() {
         QCOMPARE(p.view->model().printer(), (reports::Resolution{300, 300}));
     else
         QCOMPARE(p.view->model().printer().x, p.view->printer().printer().resolution());
+}
+
+// The pages of the report shown, as the view's accessible children.
+static QList<QAccessibleInterface*> accessiblePages(ui::CZvView* view) {
+    QList<QAccessibleInterface*> pages;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+    for (int i = 0; iface != nullptr && i < iface->childCount(); ++i) {
+        if (iface->child(i)->role() == QAccessible::Section)
+            pages.append(iface->child(i));
+    }
+    return pages;
+}
+
+void ReportsViewTest::pagesAreReadableByScreenReaders() {
+    Program p;
+    p.frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.frame.get()));
+    QVERIFY(accessiblePages(p.view).isEmpty()); // the console draws no pages
+
+    QVERIFY(p.view->showReport(1, {static_cast<std::uint16_t>(p.doc.currentWeek()), 3, 0, 0}));
+    const QList<QAccessibleInterface*> pages = accessiblePages(p.view);
+    QCOMPARE(pages.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QString text = pages[i]->text(QAccessible::Value);
+        const QString n = QString::number(i + 1);
+        // Each page holds its own texts, top to bottom, and its title band.
+        const auto top = text.indexOf(QStringLiteral("Seite ") + n + QStringLiteral(" von 3"));
+        const auto bottom = text.indexOf(QStringLiteral("Ende Seite ") + n);
+        QVERIFY2(top >= 0 && bottom > top, qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Testbericht")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Ende Seite ") + QString::number(i + 2)));
+        QVERIFY(!pages[i]->text(QAccessible::Name).isEmpty());
+        QCOMPARE(pages[i]->text(QAccessible::Name), text.section(QLatin1Char('\n'), 0, 0));
+
+        QAccessibleTextInterface* reader = pages[i]->textInterface();
+        QVERIFY(reader != nullptr);
+        QCOMPARE(reader->characterCount(), text.size());
+        QCOMPARE(reader->text(0, reader->characterCount()), text);
+        QCOMPARE(reader->text(-5, 4), text.left(4));
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(p.view)->text(QAccessible::Name),
+             pages[0]->text(QAccessible::Name));
+    const int pageHeight = 11 * p.view->model().screen().y;
+    QCOMPARE(pages[1]->rect().top() - pages[0]->rect().top(), pageHeight);
+    QCOMPARE(pages[0]->rect().width(), 8 * p.view->model().screen().x);
+
+    // The same texts a pass of the renderer draws for the page, in reading order.
+    const std::vector<std::string> texts = ui::reportPageTexts(*p.view);
+    QCOMPARE(texts.size(), std::size_t{3});
+    QCOMPARE(pages[2]->text(QAccessible::Value), QString::fromStdString(texts[2]));
+
+    // A new report replaces the pages; the console has none.
+    QVERIFY(p.view->showReport(1, {static_cast<std::uint16_t>(p.doc.currentWeek()), 1, 0, 0}));
+    QCOMPARE(accessiblePages(p.view).size(), 1);
+    QVERIFY(accessiblePages(p.view)[0]
+                ->text(QAccessible::Value)
+                .contains(QStringLiteral("Seite 1 von 1")));
+    p.view->backToConsole();
+    QVERIFY(accessiblePages(p.view).isEmpty());
 }
 
 QTEST_MAIN(ReportsViewTest)

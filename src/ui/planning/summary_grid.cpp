@@ -1,12 +1,14 @@
 #include "ui/planning/summary_grid.hpp"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <utility>
 
+#include "planning/grid_table.hpp"
 #include "ui/platform/qt_text.hpp"
 
 namespace zelvo::ui {
@@ -33,6 +35,29 @@ Qt::Alignment alignmentOf(planning::GridAlign align) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+std::optional<platform::CellMove> cellMoveOf(int key) {
+    switch (key) {
+    case Qt::Key_Up:
+        return platform::CellMove::Up;
+    case Qt::Key_Down:
+        return platform::CellMove::Down;
+    case Qt::Key_Left:
+        return platform::CellMove::Left;
+    case Qt::Key_Right:
+        return platform::CellMove::Right;
+    case Qt::Key_Home:
+        return platform::CellMove::RowStart;
+    case Qt::Key_End:
+        return platform::CellMove::RowEnd;
+    case Qt::Key_PageUp:
+        return platform::CellMove::Top;
+    case Qt::Key_PageDown:
+        return platform::CellMove::Bottom;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 SummaryGrid::SummaryGrid(QWidget* parent) : QWidget(parent) {
@@ -40,6 +65,8 @@ SummaryGrid::SummaryGrid(QWidget* parent) : QWidget(parent) {
     grid_.height = kDefaultHeight;
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    installAccessibleTables();
 }
 
 void SummaryGrid::setGrid(planning::GridLayout grid) {
@@ -48,8 +75,10 @@ void SummaryGrid::setGrid(planning::GridLayout grid) {
         grid_.width = kDefaultWidth;
         grid_.height = kDefaultHeight;
     }
+    table_.reset();
     updateGeometry();
     update();
+    accessibleTableChanged(this);
 }
 
 void SummaryGrid::setClickHandler(std::function<void(double, double)> handler) {
@@ -83,6 +112,83 @@ QSize SummaryGrid::sizeHint() const {
 
 QSize SummaryGrid::minimumSizeHint() const {
     return QSize(static_cast<int>(grid_.width), static_cast<int>(grid_.height));
+}
+
+const platform::TextTable& SummaryGrid::accessibleTable() const {
+    if (!table_) {
+        table_ = planning::summaryTable(grid_);
+    }
+    return *table_;
+}
+
+QRect SummaryGrid::accessibleCellRect(int row, int column) const {
+    planning::GridRect box;
+    if (row == -1) {
+        // The heading row's cells span the column above the first week.
+        const planning::GridRect first = planning::cellRectOfGrid(grid_, 0, column);
+        box = {first.left, 0, first.width, first.top};
+    } else {
+        box = planning::cellRectOfGrid(grid_, row, column);
+    }
+    return mapped(box).toAlignedRect();
+}
+
+platform::CellPos SummaryGrid::currentCell() const {
+    // The last column of the normal mode does not exist in the V-B-L mode: the cell stays in
+    // the table, and moves back when the columns return.
+    const platform::TextTable& t = accessibleTable();
+    if (t.rowCount() == 0 || t.columnCount() == 0) {
+        return {};
+    }
+    return {std::clamp(current_.row, 0, t.rowCount() - 1),
+            std::clamp(current_.column, 0, t.columnCount() - 1)};
+}
+
+void SummaryGrid::setCurrentCell(platform::CellPos cell) {
+    const platform::TextTable& t = accessibleTable();
+    if (cell.row < 0 || cell.row >= t.rowCount() || cell.column < 0 ||
+        cell.column >= t.columnCount() || cell == currentCell()) {
+        return;
+    }
+    current_ = cell;
+    update();
+    accessibleCurrentCellChanged(this);
+}
+
+void SummaryGrid::keyPressEvent(QKeyEvent* event) {
+    const platform::TextTable& t = accessibleTable();
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (const auto move = cellMoveOf(event->key())) {
+        setCurrentCell(platform::moveCell(currentCell(), *move, t.rowCount(), t.columnCount()));
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Space) {
+        // The same as a click in the middle of the cell.
+        const platform::CellPos c = currentCell();
+        const planning::GridRect box = planning::cellRectOfGrid(grid_, c.row, c.column);
+        if (clicked_ && box.width > 0) {
+            clicked_(box.left + box.width / 2, box.top + box.height / 2);
+        }
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SummaryGrid::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    // The widget's own focus event names the table; this names the cell in it.
+    accessibleCurrentCellChanged(this);
+}
+
+void SummaryGrid::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void SummaryGrid::paintEvent(QPaintEvent*) {
@@ -121,6 +227,17 @@ void SummaryGrid::paintEvent(QPaintEvent*) {
         painter.setClipRect(box);
         painter.drawText(box, static_cast<int>(alignmentOf(t.align)), text);
         painter.restore();
+    }
+
+    if (hasFocus()) {
+        // The current cell, framed while the keyboard is on the grid.
+        const platform::CellPos c = currentCell();
+        const QRect cell = mapped(planning::cellRectOfGrid(grid_, c.row, c.column))
+                               .toAlignedRect()
+                               .adjusted(1, 1, -2, -2);
+        painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(cell);
     }
 }
 

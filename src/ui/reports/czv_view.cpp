@@ -2,6 +2,7 @@
 
 #include "data/czv_doc.hpp"
 #include "data/ini_file.hpp"
+#include "ui/reports/accessible_report_view.hpp"
 #include "ui/reports/font_role_dialog.hpp"
 #include "ui/reports/painter_canvas.hpp"
 
@@ -63,6 +64,7 @@ CZvView::CZvView(data::CZvDoc& doc, const platform::Clock& clock, QWidget* paren
     setObjectName(QStringLiteral("reportView"));
     viewport()->setObjectName(QStringLiteral("reportViewport"));
     setFocusPolicy(Qt::StrongFocus);
+    installAccessibleReportView();
     model_.setScreenResolution({logicalDpiX(), logicalDpiY()});
     model_.fonts().load(data::IniFile(doc_.settingsFile()));
     if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
@@ -98,6 +100,7 @@ void CZvView::backToConsole() {
     model_.backToConsole();
     updateScrollBars();
     viewport()->update();
+    accessibleReportChanged(this);
     if (wasReport)
         emit modeChanged(static_cast<int>(reports::ViewMode::Console));
 }
@@ -115,6 +118,7 @@ void CZvView::relayout() {
         model_.setPageCount(printer_->pageCountAt(model_.screen()));
     updateScrollBars();
     viewport()->update();
+    accessibleReportChanged(this);
 }
 
 reports::Size CZvView::viewportSize() const {
