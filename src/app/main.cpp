@@ -3,10 +3,8 @@
 #include <QStringList>
 
 #include <filesystem>
-#include <string>
 #include <system_error>
 
-#include "data/folder_lock.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/shell/czv_app.hpp"
 #include "ui/shell/main_frame.hpp"
@@ -34,11 +32,7 @@ int main(int argc, char* argv[]) {
 
     // Before anything is written: a second program on the same folder would overwrite this
     // one's changes, so it ends here without touching a file.
-    std::string refused;
-    const zelvo::data::FolderLock lock =
-        zelvo::data::lockDataFolderForWriting(*dataDirectory, &refused);
-    if (!refused.empty()) {
-        app.prompt().message(refused, zelvo::platform::PromptIcon::Error);
+    if (!app.lockDataFolder(*dataDirectory)) {
         return 1;
     }
 

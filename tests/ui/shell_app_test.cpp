@@ -5,14 +5,17 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "data/czv_doc.hpp"
+#include "data/folder_lock.hpp"
 #include "platform/clock.hpp"
 #include "shell_test_support.hpp"
 #include "support/screenshot.hpp"
@@ -121,6 +124,35 @@ private slots:
         QVERIFY(!chooser.run().has_value());
         QCOMPARE(headings.value(1), QStringLiteral("Größe"));
         QCOMPARE(headings.value(3), QStringLiteral("Änderungsdatum"));
+    }
+
+    void aSecondProgramOnTheFolderIsToldAndTouchesNothing() {
+        testing::FixtureCopy data;
+        ui::CZvApp* app = ui::CZvApp::instance();
+        QDir folder(data.path());
+        std::optional<data::FolderLock> other(std::in_place, data.fsPath());
+        QVERIFY(other->held());
+        const QStringList before = folder.entryList(QDir::AllEntries | QDir::Hidden);
+
+        QString message;
+        testing::whenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            message = box->text();
+            testing::saveScreenshot(box, QStringLiteral("second_start_refused"));
+            box->accept();
+        });
+        QVERIFY(!app->lockDataFolder(data.fsPath()));
+        QVERIFY2(message.startsWith(QStringLiteral("Zelvo arbeitet bereits mit dem "
+                                                   "Datenverzeichnis\n%1\n(auf dem Rechner ")
+                                        .arg(data.path())),
+                 qPrintable(message));
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden), before);
+
+        // Once the other program has ended, the folder is this one's.
+        other.reset();
+        QVERIFY(app->lockDataFolder(data.fsPath()));
+        QVERIFY(!data::FolderLock(data.fsPath()).held());
     }
 
     void startsOnTheFixtureWithItsDocumentAndMainWindow() {

@@ -179,21 +179,21 @@ std::string folderLockMessage(const fs::path& folder, const FolderLock& lock) {
     const LockHolder& h = lock.holder();
     std::string who;
     if (h.pid != 0 && !h.host.empty()) {
-        who = text::format(" (auf dem Rechner %1, Prozess %2)", h.host, std::to_string(h.pid));
+        who = text::format("\n(auf dem Rechner %1, Prozess %2)", h.host, std::to_string(h.pid));
     } else if (h.pid != 0) {
-        who = text::format(" (Prozess %1)", std::to_string(h.pid));
+        who = text::format("\n(Prozess %1)", std::to_string(h.pid));
     }
     switch (lock.state()) {
     case LockState::Held:
     case LockState::NotWritable:
         return {};
     case LockState::HeldElsewhere:
-        return text::format("Zelvo arbeitet bereits mit dem Datenverzeichnis %1%2.\n\nBitte "
+        return text::format("Zelvo arbeitet bereits mit dem Datenverzeichnis\n%1%2.\n\nBitte "
                             "benutzen Sie das Zelvo, das schon läuft, oder beenden Sie es "
                             "zuerst.",
                             folder.string(), who);
     case LockState::ForeignHost:
-        return text::format("Zelvo arbeitet bereits mit dem Datenverzeichnis %1%2.",
+        return text::format("Zelvo arbeitet bereits mit dem Datenverzeichnis\n%1%2.",
                             folder.string(), who) +
                text::format("\n\nLäuft Zelvo dort nicht mehr, löschen Sie die Datei %1 und "
                             "starten Sie Zelvo erneut.",
@@ -201,7 +201,7 @@ std::string folderLockMessage(const fs::path& folder, const FolderLock& lock) {
     case LockState::Failed:
         break;
     }
-    return text::format("Das Datenverzeichnis %1 lässt sich nicht für Zelvo allein öffnen: %2.",
+    return text::format("Das Datenverzeichnis\n%1\nlässt sich nicht für Zelvo allein öffnen: %2.",
                         folder.string(), lock.error());
 }
 

@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include <cstdlib>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -52,6 +53,17 @@ void CZvApp::setClock(std::unique_ptr<platform::Clock> clock) {
     if (clock) {
         clock_ = std::move(clock);
     }
+}
+
+bool CZvApp::lockDataFolder(const std::filesystem::path& dataDirectory) {
+    std::string refused;
+    lock_.emplace(data::lockDataFolderForWriting(dataDirectory, &refused));
+    if (!refused.empty()) {
+        lock_.reset();
+        prompt_.message(refused, platform::PromptIcon::Error);
+        return false;
+    }
+    return true;
 }
 
 bool CZvApp::start(const std::filesystem::path& dataDirectory,

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "data/folder_lock.hpp"
 #include "ui/platform/qt_prompt.hpp"
 
 namespace zelvo::data {
@@ -30,6 +31,12 @@ public:
     // Tests start the program on a fixed day; call before start().
     void setClock(std::unique_ptr<platform::Clock> clock);
 
+    // Locks the data directory for this program before anything is written there. When
+    // another program works with it, the user is told which (with the folder's full path) and
+    // false is returned; nothing in the folder has been touched then. The lock is held until
+    // the application ends.
+    bool lockDataFolder(const std::filesystem::path& dataDirectory);
+
     // Creates the document in the data directory (which must be the working directory) with
     // the settings file given, runs its start and creates the main window. When the start
     // fails the user is told, and false is returned.
@@ -50,6 +57,7 @@ public:
 
 private:
     QtPrompt prompt_;
+    std::optional<data::FolderLock> lock_;
     std::unique_ptr<platform::Clock> clock_;
     std::unique_ptr<data::CZvDoc> doc_;
     std::unique_ptr<CMainFrame> frame_;

@@ -88,7 +88,8 @@ TEST(FolderLock, ALockFromAnotherHostIsNotTakenOver) {
     EXPECT_EQ(lock.holder().host, "buero-pc");
     EXPECT_EQ(dir.readText(".zelvo.lock"), foreign);
     EXPECT_NE(message.find(dir.path().string()), std::string::npos) << message;
-    EXPECT_NE(message.find("auf dem Rechner buero-pc, Prozess 4242"), std::string::npos) << message;
+    EXPECT_NE(message.find("\n(auf dem Rechner buero-pc, Prozess 4242)."), std::string::npos)
+        << message;
     EXPECT_NE(message.find("löschen Sie die Datei " + (dir / ".zelvo.lock").string()),
               std::string::npos)
         << message;
@@ -103,8 +104,8 @@ TEST(FolderLock, MessageNamesTheFolderAndTheHolder) {
 
     const FolderLock second = lockDataFolderForWriting(dir.path(), &message);
     const LockHolder me = FolderLock::thisProcess();
-    EXPECT_EQ(message, "Zelvo arbeitet bereits mit dem Datenverzeichnis " + dir.path().string() +
-                           " (auf dem Rechner " + me.host + ", Prozess " + std::to_string(me.pid) +
+    EXPECT_EQ(message, "Zelvo arbeitet bereits mit dem Datenverzeichnis\n" + dir.path().string() +
+                           "\n(auf dem Rechner " + me.host + ", Prozess " + std::to_string(me.pid) +
                            ").\n\nBitte benutzen Sie das Zelvo, das schon läuft, oder beenden "
                            "Sie es zuerst.");
 }

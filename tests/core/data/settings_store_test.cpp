@@ -317,6 +317,11 @@ protected:
         SettingsStore store(file);
         ASSERT_TRUE(store.writeOwnCongregation(key));
     }
+    static std::uint32_t ownCongregationIn(const fs::path& file) {
+        Settings s;
+        SettingsStore(file).read(s);
+        return s.ownCongregation;
+    }
     void holdData() const { root_.write("daten/cong.dat", std::string(512, '\0')); }
 
     TempDir root_;
@@ -331,17 +336,14 @@ TEST_F(EarlierSettings, AFolderWithDataTakesTheFileFromTheFormerPlaceOnce) {
     const fs::path earlier = earlierSettingsFile(data(), file, formerPlaces());
     EXPECT_EQ(earlier, program() / "zelvod.INI");
     ASSERT_TRUE(adoptSettingsFile(earlier, file));
-    Settings s;
-    SettingsStore(file).read(s);
-    EXPECT_EQ(s.ownCongregation, 3u);
+    EXPECT_EQ(ownCongregationIn(file), 3u);
     EXPECT_EQ(root_.readText("daten/zelvod.INI"), root_.readText("bin/zelvod.INI"));
 
     // Once the data folder has its own file, it is the one read; nothing is copied again.
     writeOwnCongregation(file, 5);
     EXPECT_EQ(earlierSettingsFile(data(), file, formerPlaces()), fs::path());
     EXPECT_TRUE(adoptSettingsFile(program() / "zelvod.INI", file));
-    SettingsStore(file).read(s);
-    EXPECT_EQ(s.ownCongregation, 5u);
+    EXPECT_EQ(ownCongregationIn(file), 5u);
 }
 
 TEST_F(EarlierSettings, TheConfigFolderWhenNothingLiesBesideTheProgram) {
@@ -366,9 +368,7 @@ TEST_F(EarlierSettings, AReadOnlyFolderLendsItsOwnFileToTheConfigFolder) {
     const fs::path earlier = earlierSettingsFile(data(), file, formerPlaces());
     EXPECT_EQ(earlier, data() / "zelvod.INI");
     ASSERT_TRUE(adoptSettingsFile(earlier, file));
-    Settings s;
-    SettingsStore(file).read(s);
-    EXPECT_EQ(s.ownCongregation, 7u);
+    EXPECT_EQ(ownCongregationIn(file), 7u);
 }
 
 TEST_F(EarlierSettings, AFailedCopyLeavesNoFile) {
