@@ -40,12 +40,20 @@ int PrintPreviewModel::pagesShown() const {
     return twoPages_ && pageCount_ >= 2 ? 2 : 1;
 }
 
-std::string PrintPreviewModel::pageLabel() const {
-    const std::string first = std::to_string(firstPage_);
+std::string PrintPreviewModel::labelFor(int first, int shown) const {
+    const std::string from = std::to_string(first);
     const std::string count = std::to_string(pageCount_);
-    if (pagesShown() == 2)
-        return "Seiten " + first + "–" + std::to_string(firstPage_ + 1) + " von " + count;
-    return "Seite " + first + " von " + count;
+    if (shown == 2)
+        return "Seiten " + from + "–" + std::to_string(first + 1) + " von " + count;
+    return "Seite " + from + " von " + count;
+}
+
+std::string PrintPreviewModel::pageLabel() const {
+    return labelFor(firstPage_, pagesShown());
+}
+
+std::string PrintPreviewModel::longestPageLabel() const {
+    return labelFor(std::max(1, pageCount_ - 1), 2);
 }
 
 std::string_view PrintPreviewModel::caption(PreviewButton button) const {
