@@ -1,5 +1,7 @@
 #include "reports/print_preview_model.hpp"
 
+#include "shell/command_ids.hpp"
+
 #include <algorithm>
 #include <array>
 
@@ -11,7 +13,7 @@ using B = PreviewButton;
 
 constexpr std::array<PreviewButtonInfo, 8> kButtons = {{
     {B::Print, "previewPrintButton", "Drucken...", "Drucken", "Ctrl+P"},
-    {B::SavePdf, "previewPdfButton", "Als PDF speichern…", "Als PDF speichern", ""},
+    {B::SavePdf, "previewPdfButton", shell::caption::kSavePdf, "Als PDF speichern", ""},
     {B::Previous, "previousPageButton", "Vorherige Seite", "Vorherige Seite", "PgUp"},
     {B::Next, "nextPageButton", "Nächste Seite", "Nächste Seite", "PgDown"},
     {B::PageMode, "pageModeButton", "", "Eine oder zwei Seiten", ""},
