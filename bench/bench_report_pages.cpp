@@ -97,25 +97,32 @@ const PlannedYears& planned() {
 constexpr reports::Resolution kPrinter{600, 600};
 const reports::ScreenContext kScreen{{96, 96}};
 
+// One pass of the schedule of `weeks` weeks on the printer; the number of text operations it
+// drew and the page count it gave.
+struct Pass {
+    std::size_t texts = 0;
+    int pages = 0;
+};
+Pass drawPass(unsigned weeks, reports::PageSelection selection) {
+    const PlannedYears& p = planned();
+    static const reports::ReportFonts fonts("Deu");
+    const reports::ScheduleEnvironment env{fonts, kScreen, p.clock()};
+    reports::RecordingCanvas canvas(kPrinter);
+    const int pages =
+        reports::drawScheduleReport(p.doc(), canvas, {p.first(), weeks}, env, selection);
+    return {canvas.ops(reports::DrawKind::Text).size(), pages};
+}
+
 // Every page of the document, each its own pass as the printer draws it.
 void printedDocument(benchmark::State& state) {
-    const PlannedYears& p = planned();
-    const reports::ReportFonts fonts("Deu");
-    const reports::ScheduleEnvironment env{fonts, kScreen, p.clock()};
-    const reports::ScheduleRequest request{p.first(), static_cast<unsigned>(state.range(0))};
+    const auto weeks = static_cast<unsigned>(state.range(0));
     int pages = 0;
     std::size_t texts = 0;
     for (auto _ : state) {
         texts = 0;
-        reports::RecordingCanvas counting(kPrinter);
-        pages = reports::drawScheduleReport(p.doc(), counting, request, env,
-                                            reports::PageSelection::none());
-        for (int page = 1; page <= pages; ++page) {
-            reports::RecordingCanvas canvas(kPrinter);
-            reports::drawScheduleReport(p.doc(), canvas, request, env,
-                                        reports::PageSelection::only(page));
-            texts += canvas.ops(reports::DrawKind::Text).size();
-        }
+        pages = drawPass(weeks, reports::PageSelection::none()).pages;
+        for (int page = 1; page <= pages; ++page)
+            texts += drawPass(weeks, reports::PageSelection::only(page)).texts;
         benchmark::DoNotOptimize(texts);
     }
     state.counters["pages"] = pages;
@@ -127,20 +134,14 @@ BENCHMARK(printedDocument)->Arg(52)->Arg(255)->Unit(benchmark::kMillisecond);
 // One pass that draws every page: what the screen draws for the whole canvas, and what each
 // printed page drew before a page drew only its own weeks.
 void wholeReportPass(benchmark::State& state) {
-    const PlannedYears& p = planned();
-    const reports::ReportFonts fonts("Deu");
-    const reports::ScheduleEnvironment env{fonts, kScreen, p.clock()};
-    const reports::ScheduleRequest request{p.first(), static_cast<unsigned>(state.range(0))};
-    int pages = 0;
-    std::size_t texts = 0;
+    const auto weeks = static_cast<unsigned>(state.range(0));
+    Pass pass;
     for (auto _ : state) {
-        reports::RecordingCanvas canvas(kPrinter);
-        pages = reports::drawScheduleReport(p.doc(), canvas, request, env);
-        texts = canvas.ops(reports::DrawKind::Text).size();
-        benchmark::DoNotOptimize(texts);
+        pass = drawPass(weeks, reports::PageSelection::all());
+        benchmark::DoNotOptimize(pass.texts);
     }
-    state.counters["pages"] = pages;
-    state.counters["texts_per_pass"] = static_cast<double>(texts);
+    state.counters["pages"] = pass.pages;
+    state.counters["texts_per_pass"] = static_cast<double>(pass.texts);
 }
 BENCHMARK(wholeReportPass)->Arg(52)->Arg(255)->Unit(benchmark::kMillisecond);
 

@@ -453,8 +453,8 @@ void PainterCanvasTest::twoPagesGiveTwoPdfPages() {
         settings.lines = 3;
         reports::ReportFonts fonts("Deu");
         const int bandHeight = 11 * 300;
-        // As the printer gets it: the whole report drawn once per page, clipped to the page's
-        // band, the band shifted to the top of the paper.
+        // Both pages drawn on each sheet, clipped to the sheet's band and the band shifted to
+        // the top of the paper: the clip alone keeps the other page off the sheet.
         for (int page = 1; page <= 2; ++page) {
             if (page > 1)
                 QVERIFY(writer.newPage());

@@ -38,6 +38,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace zelvo;
 
@@ -179,6 +180,7 @@ private slots:
     void pdfHasTheReportsPages();
     void pdfThatCannotBeWrittenIsReported();
     void printingToAPdfPrinterGivesTheSamePages();
+    void eachSheetIsOnePassOverItsOwnPage();
     void printerThatCannotMakeCopiesGetsTheRangeRepeated();
     void printWithoutPrinterShowsTheMessage();
     void previewShowsTwoPagesAndTurnsThem();
@@ -466,6 +468,42 @@ void ReportsViewTest::printingToAPdfPrinterGivesTheSamePages() {
     // A part of the range.
     QVERIFY(p.view->printer().printJob(printer, 1, {2, 3}, true));
     QCOMPARE(pageNumbers(pdfPages(pdf)), (QList<int>{2, 3}));
+}
+
+void ReportsViewTest::eachSheetIsOnePassOverItsOwnPage() {
+    Program p;
+    std::vector<reports::PageSelection> passes;
+    p.view->registry().add(
+        reports::kScheduleReport,
+        [&passes](const data::CZvDoc& doc, reports::Canvas& canvas,
+                  const reports::ReportParameters& params, const reports::ReportFonts& fonts,
+                  const reports::ScreenContext& screen, reports::PageSelection selection) {
+            passes.push_back(selection);
+            return testRenderer(doc, canvas, params, fonts, screen, selection);
+        });
+    QVERIFY(p.view->showReport(1, {0, 3, 0, 0}));
+    using reports::PageSelection;
+
+    // The PDF file: one counting pass that draws nothing, then each page once.
+    passes.clear();
+    p.savePdfTo(p.file("seiten.pdf"));
+    QCOMPARE(passes, (std::vector<PageSelection>{PageSelection::none(), PageSelection::only(1),
+                                                 PageSelection::only(2), PageSelection::only(3)}));
+
+    // A printer that cannot make copies: the pages in the order the copies bookkeeping yields.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(p.file("zweimal.pdf"));
+    passes.clear();
+    QVERIFY(p.view->printer().printJob(printer, 2, {2, 3}, false));
+    reports::PrintCopies expected;
+    expected.prepare(false);
+    expected.chosen(2, {2, 3});
+    std::vector<PageSelection> sheets{PageSelection::none()};
+    for (int page : expected.sequence(3))
+        sheets.push_back(PageSelection::only(page));
+    QCOMPARE(passes, sheets);
+    QCOMPARE(passes.size(), std::size_t{5});
 }
 
 void ReportsViewTest::printerThatCannotMakeCopiesGetsTheRangeRepeated() {

@@ -1,5 +1,7 @@
 #include "reports/print_preview_model.hpp"
 
+#include "shell/command_ids.hpp"
+
 #include <algorithm>
 #include <array>
 
@@ -11,7 +13,7 @@ using B = PreviewButton;
 
 constexpr std::array<PreviewButtonInfo, 8> kButtons = {{
     {B::Print, "previewPrintButton", "Drucken...", "Drucken", "Ctrl+P"},
-    {B::SavePdf, "previewPdfButton", "Als PDF speichern…", "Als PDF speichern", ""},
+    {B::SavePdf, "previewPdfButton", shell::caption::kSavePdf, "Als PDF speichern", ""},
     {B::Previous, "previousPageButton", "Vorherige Seite", "Vorherige Seite", "PgUp"},
     {B::Next, "nextPageButton", "Nächste Seite", "Nächste Seite", "PgDown"},
     {B::PageMode, "pageModeButton", "", "Eine oder zwei Seiten", ""},
@@ -40,12 +42,20 @@ int PrintPreviewModel::pagesShown() const {
     return twoPages_ && pageCount_ >= 2 ? 2 : 1;
 }
 
-std::string PrintPreviewModel::pageLabel() const {
-    const std::string first = std::to_string(firstPage_);
+std::string PrintPreviewModel::labelFor(int first, int shown) const {
+    const std::string from = std::to_string(first);
     const std::string count = std::to_string(pageCount_);
-    if (pagesShown() == 2)
-        return "Seiten " + first + "–" + std::to_string(firstPage_ + 1) + " von " + count;
-    return "Seite " + first + " von " + count;
+    if (shown == 2)
+        return "Seiten " + from + "–" + std::to_string(first + 1) + " von " + count;
+    return "Seite " + from + " von " + count;
+}
+
+std::string PrintPreviewModel::pageLabel() const {
+    return labelFor(firstPage_, pagesShown());
+}
+
+std::string PrintPreviewModel::longestPageLabel() const {
+    return labelFor(std::max(1, pageCount_ - 1), 2);
 }
 
 std::string_view PrintPreviewModel::caption(PreviewButton button) const {

@@ -46,6 +46,8 @@ public:
 
     // "Seite 1 von 3", or "Seiten 1–2 von 3" while two pages show.
     std::string pageLabel() const;
+    // The longest label this report's pages can give, so the label can keep one width.
+    std::string longestPageLabel() const;
     std::string_view caption(PreviewButton button) const;
     bool enabled(PreviewButton button) const;
 
@@ -60,6 +62,8 @@ public:
     void zoomOut();
 
 private:
+    std::string labelFor(int first, int shown) const;
+
     int pageCount_;
     int firstPage_ = 1;
     bool twoPages_ = true;

@@ -197,6 +197,14 @@ std::vector<int> PrintCopies::takeSequence(int pageCount) {
     return pages;
 }
 
+std::string pdfChooserTitle() {
+    std::string title(caption::kSavePdf);
+    constexpr std::string_view kEllipsis = "…";
+    if (title.ends_with(kEllipsis))
+        title.resize(title.size() - kEllipsis.size());
+    return title;
+}
+
 std::string pdfFileName(int reportId) {
     const ReportInfo* info = reportInfo(reportId);
     std::string name;

@@ -173,10 +173,10 @@ inline constexpr std::string_view kNoPrinterMessage =
     "Kein Drucker verfügbar.  Überprüfe ob ein Drucker installiert ist und versuche erneut zu "
     "drucken.";
 
-// The file chooser of "Als PDF speichern…": its title, its filter and the file name it
-// proposes, the report's menu entry without "&" and the blanks around it ("Bericht" when the
-// report has no entry), with ".pdf".
-inline constexpr std::string_view kPdfChooserTitle = "Als PDF speichern";
+// The file chooser of "Als PDF speichern…": its title (the command's caption without the
+// ellipsis), its filter and the file name it proposes, the report's menu entry without "&" and
+// the blanks around it ("Bericht" when the report has no entry), with ".pdf".
+std::string pdfChooserTitle();
 inline constexpr std::string_view kPdfFilter = "PDF-Dateien (*.pdf)";
 std::string pdfFileName(int reportId);
 

@@ -205,7 +205,7 @@ void ReportCommands::savePdf(QWidget* parent) {
     if (pdfPathChooser_) {
         path = pdfPathChooser_(parent);
     } else {
-        CFileDlg chooser(CFileDlg::Mode::Save, qs(reports::kPdfChooserTitle),
+        CFileDlg chooser(CFileDlg::Mode::Save, QString::fromStdString(reports::pdfChooserTitle()),
                          qs(reports::kPdfFilter), doc_.files().directory(), parent);
         chooser.setDefaultSuffix(QStringLiteral("pdf"));
         chooser.setFileName(qs(reports::pdfFileName(view_->model().report())));

@@ -120,10 +120,9 @@ ReportPreviewDialog::ReportPreviewDialog(ReportPrinter& printer, reports::Resolu
             pageLabel_->setObjectName(QStringLiteral("pageLabel"));
             pageLabel_->setContentsMargins(8, 0, 8, 0);
             pageLabel_->setAlignment(Qt::AlignCenter);
-            // Wide enough for long labels, so the buttons after it stay put while paging.
-            pageLabel_->setMinimumWidth(pageLabel_->fontMetrics().horizontalAdvance(
-                                            QStringLiteral("Seiten 888–888 von 888")) +
-                                        16);
+            // As wide as the longest label, so the buttons after it stay put while paging.
+            pageLabel_->setMinimumWidth(
+                pageLabel_->fontMetrics().horizontalAdvance(qs(model_.longestPageLabel())) + 16);
             row->addWidget(pageLabel_);
         }
         if (previous != nullptr)

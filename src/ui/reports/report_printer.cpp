@@ -84,7 +84,7 @@ int ReportPrinter::drawPage(QPainter& painter, int page, reports::Resolution res
 
 void ReportPrinter::print(QWidget* parent, platform::Prompt& prompt) {
     if (!printerAvailable()) {
-        prompt.message(std::string(kNoPrinterMessage), platform::PromptIcon::Warning);
+        prompt.message(std::string(reports::kNoPrinterMessage), platform::PromptIcon::Warning);
         return;
     }
     QPrinter& printer = *printer_;

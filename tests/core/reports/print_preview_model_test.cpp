@@ -17,6 +17,7 @@ TEST(PrintPreviewModel, TwoPagesSideBySideTurnedOneAtATime) {
     EXPECT_FALSE(m.enabled(B::Previous));
     EXPECT_TRUE(m.enabled(B::Next));
     EXPECT_EQ(m.caption(B::PageMode), "Eine Seite");
+    EXPECT_EQ(m.longestPageLabel(), "Seiten 2–3 von 3");
 
     EXPECT_EQ(m.press(B::Next), PreviewRequest::None);
     EXPECT_EQ(m.firstPage(), 2);

@@ -42,6 +42,7 @@ TEST(ReportViewModelReports, PdfFileNameIsTheMenuEntryWithoutAmpersandAndBlanks)
     EXPECT_EQ(pdfFileName(12), "Arbeitsblatt örtliche Vorträge.pdf");
     EXPECT_EQ(pdfFileName(0), "Bericht.pdf");
     EXPECT_EQ(pdfFileName(99), "Bericht.pdf");
+    EXPECT_EQ(pdfChooserTitle(), "Als PDF speichern");
 }
 
 struct TitleCase {
