@@ -1,6 +1,7 @@
 #include "data/brother_table.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <string_view>
 
 #include "data/data_files.hpp"
@@ -248,6 +249,7 @@ void BrotherTable::sort(const text::NameCollation& collation) {
     std::vector<Keyed> keyed;
     keyed.reserve(entries_.size());
     std::string keys;
+    keys.reserve(entries_.size() * 32);
     std::string name;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const auto& e = entries_[i];
@@ -278,12 +280,22 @@ void BrotherTable::sort(const text::NameCollation& collation) {
         const int c = all.substr(a.offset, a.length).compare(all.substr(b.offset, b.length));
         return c != 0 ? c < 0 : a.index < b.index;
     });
-    std::vector<BrotherEntry> sorted;
-    sorted.reserve(entries_.capacity());
-    for (const Keyed& k : keyed) {
-        sorted.push_back(std::move(entries_[k.index]));
+    // Each entry moves once, along the cycles of the permutation, within the table.
+    std::vector<bool> placed(keyed.size(), false);
+    for (std::size_t start = 0; start < keyed.size(); ++start) {
+        if (placed[start] || keyed[start].index == start) {
+            continue;
+        }
+        BrotherEntry held = std::move(entries_[start]);
+        std::size_t to = start;
+        for (std::size_t from = keyed[to].index; from != start; from = keyed[to].index) {
+            entries_[to] = std::move(entries_[from]);
+            placed[to] = true;
+            to = from;
+        }
+        entries_[to] = std::move(held);
+        placed[to] = true;
     }
-    entries_ = std::move(sorted);
     rebuildKeyIndex();
     home_.reindex([this](std::uint16_t key) { return findByKey(key); }, kNotFound);
 }
@@ -296,7 +308,9 @@ std::uint16_t BrotherTable::findByKey(std::uint32_t key) const {
     if (index == kNotFound || (index < entries_.size() && entries_[index].key == key)) {
         return index;
     }
-    // Only a key changed behind the table's back gets here: the first entry that has it.
+    // Only a key changed behind the table's back gets here. The tests stop on it; a user's
+    // program still finds the first entry that has the key.
+    assert(!"the key index has fallen behind the entries");
     for (std::size_t i = 0; i < entries_.size() && i < kNotFound; ++i) {
         if (entries_[i].key == key) {
             return static_cast<std::uint16_t>(i);
