@@ -280,22 +280,14 @@ void BrotherTable::sort(const text::NameCollation& collation) {
         const int c = all.substr(a.offset, a.length).compare(all.substr(b.offset, b.length));
         return c != 0 ? c < 0 : a.index < b.index;
     });
-    // Each entry moves once, along the cycles of the permutation, within the table.
-    std::vector<bool> placed(keyed.size(), false);
-    for (std::size_t start = 0; start < keyed.size(); ++start) {
-        if (placed[start] || keyed[start].index == start) {
-            continue;
-        }
-        BrotherEntry held = std::move(entries_[start]);
-        std::size_t to = start;
-        for (std::size_t from = keyed[to].index; from != start; from = keyed[to].index) {
-            entries_[to] = std::move(entries_[from]);
-            placed[to] = true;
-            to = from;
-        }
-        entries_[to] = std::move(held);
-        placed[to] = true;
+    // Gathered into a new table: the reads of the old places do not wait for one another, as
+    // they would when following the cycles of the permutation in place.
+    std::vector<BrotherEntry> sorted;
+    sorted.reserve(entries_.capacity());
+    for (const Keyed& k : keyed) {
+        sorted.push_back(std::move(entries_[k.index]));
     }
+    entries_ = std::move(sorted);
     rebuildKeyIndex();
     home_.reindex([this](std::uint16_t key) { return findByKey(key); }, kNotFound);
 }
