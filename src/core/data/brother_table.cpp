@@ -1,6 +1,7 @@
 #include "data/brother_table.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <string_view>
 
 #include "data/data_files.hpp"
@@ -248,6 +249,7 @@ void BrotherTable::sort(const text::NameCollation& collation) {
     std::vector<Keyed> keyed;
     keyed.reserve(entries_.size());
     std::string keys;
+    keys.reserve(entries_.size() * 32);
     std::string name;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const auto& e = entries_[i];
@@ -278,6 +280,8 @@ void BrotherTable::sort(const text::NameCollation& collation) {
         const int c = all.substr(a.offset, a.length).compare(all.substr(b.offset, b.length));
         return c != 0 ? c < 0 : a.index < b.index;
     });
+    // Gathered into a new table: the reads of the old places do not wait for one another, as
+    // they would when following the cycles of the permutation in place.
     std::vector<BrotherEntry> sorted;
     sorted.reserve(entries_.capacity());
     for (const Keyed& k : keyed) {
@@ -296,7 +300,9 @@ std::uint16_t BrotherTable::findByKey(std::uint32_t key) const {
     if (index == kNotFound || (index < entries_.size() && entries_[index].key == key)) {
         return index;
     }
-    // Only a key changed behind the table's back gets here: the first entry that has it.
+    // Only a key changed behind the table's back gets here. The tests stop on it; a user's
+    // program still finds the first entry that has the key.
+    assert(!"the key index has fallen behind the entries");
     for (std::size_t i = 0; i < entries_.size() && i < kNotFound; ++i) {
         if (entries_[i].key == key) {
             return static_cast<std::uint16_t>(i);
