@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -343,6 +344,41 @@ private slots:
         QVERIFY(frame_->consoleBar()->isVisible());
         QVERIFY(!enabled(shell::cmd::kPrint));
         QVERIFY(enabled(shell::cmd::kPrintSetup));
+    }
+
+    void reportModeTakesTheReportFrameAndGivesTheConsoleItsPlaceBack() {
+        // The window is shown again when report mode adds the maximise button; where it stood in
+        // the console is not a place the user gave the report.
+        frame_->move(40, 30);
+        QTRY_COMPARE(frame_->pos(), QPoint(40, 30));
+        const QSize consoleSize = frame_->size();
+        const QRect desktop = frame_->screen()->geometry();
+        const reports::Rect report = frame_->view()->model().frame().reportRect();
+        const QPoint centredTop(desktop.left() + (desktop.width() - report.width()) / 2,
+                                desktop.top());
+
+        showSchedule();
+        QVERIFY(frame_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QTRY_COMPARE(frame_->frameGeometry().topLeft(), centredTop);
+        QTRY_COMPARE(frame_->frameGeometry().size(), QSize(report.width(), report.height()));
+        QCOMPARE(frame_->view()->model().frame().remembered(reports::ViewMode::Report),
+                 std::optional<reports::Point>(reports::Point{centredTop.x(), centredTop.y()}));
+
+        // The user moves and resizes the report window; the console returns to its place and
+        // size, and the next report to the report's.
+        frame_->move(70, 60);
+        frame_->resize(520, 410);
+        QTRY_COMPARE(frame_->size(), QSize(520, 410));
+        // What is remembered is the whole frame, borders and title included, as it is placed.
+        QTRY_COMPARE(frame_->view()->model().frame().reportRect().width(),
+                     frame_->frameGeometry().width());
+        QTest::keyClick(frame_->view(), Qt::Key_Escape);
+        QVERIFY(!frame_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QTRY_COMPARE(frame_->pos(), QPoint(40, 30));
+        QTRY_COMPARE(frame_->size(), consoleSize);
+        showSchedule();
+        QTRY_COMPARE(frame_->pos(), QPoint(70, 60));
+        QTRY_COMPARE(frame_->size(), QSize(520, 410));
     }
 
     void ctrlPPrintsOnlyWithAReport() {

@@ -656,13 +656,15 @@ void ReportsViewTest::frameTakesItsReportAndConsolePlaces() {
 
     QVERIFY(p.view->showReport(1, {0, 1, 0, 0}));
     const reports::Rect report = p.view->model().frame().reportRect();
-    QTRY_COMPARE(p.frame->size(), QSize(report.width(), report.height()));
+    // The report rectangle is the whole frame, title and borders included.
+    QTRY_COMPARE(p.frame->frameGeometry().size(), QSize(report.width(), report.height()));
 
     // The user moves and resizes the report window; back in the console the window returns to
     // its console place, and the next report takes the report place again.
     p.frame->move(60, 50);
     p.frame->resize(500, 400);
-    QTRY_COMPARE(p.view->model().frame().reportRect().width(), 500);
+    QTRY_COMPARE(p.frame->size(), QSize(500, 400));
+    QTRY_COMPARE(p.view->model().frame().reportRect().width(), p.frame->frameGeometry().width());
     QVERIFY(p.commands->run(shell::cmd::kBackToConsole));
     QTRY_COMPARE(p.frame->pos(), QPoint(40, 30));
     QVERIFY(p.view->showReport(1, {0, 1, 0, 0}));

@@ -240,12 +240,35 @@ std::vector<FontsMenuEntry> fontsMenu() {
 
 // ---- Frame geometry --------------------------------------------------------------------------
 
+namespace {
+
+// The report frame at creation: its top this many pixels below the desktop's, its bottom an
+// eighth of an inch (screen y / 8) above the desktop's.
+constexpr int kReportTopInset = 2;
+constexpr int kReportBottomInsetPerInch = 8;
+// On a desktop wider than 8.5 inches the frame ends 8.3 inches from the desktop's left edge;
+// both in tenths of an inch.
+constexpr int kWideDesktopTenths = 85;
+constexpr int kReportRightTenths = 83;
+constexpr int kTenthsPerInch = 10;
+// A remembered report position is used when it lies this far inside the desktop: x at least 1
+// and at most desktop width less a tenth, y at least -20 (the title may stick out above) and at
+// most desktop height less a fifth.
+constexpr int kMinimumX = 1;
+constexpr int kMinimumReportY = -20;
+constexpr int kRightMarginDivisor = 10;
+constexpr int kBottomMarginDivisor = 5;
+// A remembered console position is used when both coordinates are at least this.
+constexpr int kMinimumConsoleXY = 1;
+
+} // namespace
+
 void FrameGeometry::create(const Rect& desktop, Resolution screen) {
     reportRect_ = desktop;
-    reportRect_.top += 2;
-    reportRect_.bottom -= screen.y / 8;
-    if (desktop.width() > 85 * screen.x / 10)
-        reportRect_.right = desktop.left + 83 * screen.x / 10;
+    reportRect_.top += kReportTopInset;
+    reportRect_.bottom -= screen.y / kReportBottomInsetPerInch;
+    if (desktop.width() > kWideDesktopTenths * screen.x / kTenthsPerInch)
+        reportRect_.right = desktop.left + kReportRightTenths * screen.x / kTenthsPerInch;
 }
 
 Rect FrameGeometry::enterReport(const Rect& desktop, const Rect& workArea) const {
@@ -256,7 +279,8 @@ Rect FrameGeometry::enterReport(const Rect& desktop, const Rect& workArea) const
         const Point p{reportPosition_->x - desktop.left, reportPosition_->y - desktop.top};
         const int w = desktop.width();
         const int h = desktop.height();
-        if (p.x >= 1 && p.y >= -20 && p.x <= w - w / 10 && p.y <= h - h / 5)
+        if (p.x >= kMinimumX && p.y >= kMinimumReportY && p.x <= w - w / kRightMarginDivisor &&
+            p.y <= h - h / kBottomMarginDivisor)
             at = *reportPosition_;
     }
     Rect r{at.x, at.y, at.x + width, at.y + height};
@@ -266,8 +290,8 @@ Rect FrameGeometry::enterReport(const Rect& desktop, const Rect& workArea) const
 }
 
 Point FrameGeometry::enterConsole(Size frameSize, const Rect& desktop) const {
-    if (consolePosition_ && consolePosition_->x - desktop.left >= 1 &&
-        consolePosition_->y - desktop.top >= 1)
+    if (consolePosition_ && consolePosition_->x - desktop.left >= kMinimumConsoleXY &&
+        consolePosition_->y - desktop.top >= kMinimumConsoleXY)
         return *consolePosition_;
     return {desktop.left + (desktop.width() - frameSize.width) / 2,
             desktop.top + (desktop.height() - frameSize.height) / 2};

@@ -10,6 +10,7 @@
 #include "ui/reports/czv_view.hpp"
 #include "ui/reports/report_preview_dialog.hpp"
 #include "ui/reports/report_printer.hpp"
+#include "ui/shell/window_frame.hpp"
 
 #include "ui/planning/week_range_dialog.hpp"
 #include "ui/shell/settings_dialog.hpp"
@@ -253,7 +254,11 @@ void ReportCommands::resetFonts() {
 
 void ReportCommands::onModeChanged(int mode) {
     updateActions();
+    // While the window follows the new mode (shown again after its flags change) it still
+    // stands where the old mode had it; those moves are not the user's.
+    followingMode_ = true;
     emit modeChanged(mode);
+    followingMode_ = false;
     placeFrame(mode);
 }
 
@@ -267,14 +272,13 @@ void ReportCommands::placeFrame(int mode) {
     reports::FrameGeometry& geometry = view_->model().frame();
     if (mode == static_cast<int>(reports::ViewMode::Report)) {
         const reports::Rect r = geometry.enterReport(desktop, rectOf(screen->availableGeometry()));
-        frame_->resize(r.width(), r.height());
-        frame_->move(r.left, r.top);
+        placeWindowFrame(frame_, QRect(r.left, r.top, r.width(), r.height()));
     } else {
         if (frame_->isMaximized() || frame_->isFullScreen())
             frame_->showNormal();
         const QSize size = frame_->frameGeometry().size();
         const reports::Point at = geometry.enterConsole({size.width(), size.height()}, desktop);
-        frame_->move(at.x, at.y);
+        moveWindowFrame(frame_, QPoint(at.x, at.y));
     }
 }
 
@@ -282,13 +286,15 @@ bool ReportCommands::eventFilter(QObject* watched, QEvent* event) {
     // Only moves and resizes matter; the window may be half destroyed for other events.
     const bool move = event->type() == QEvent::Move;
     const bool resize = event->type() == QEvent::Resize;
-    if ((move || resize) && watched == frameObject_ && view_ != nullptr) {
+    if ((move || resize) && !followingMode_ && watched == frameObject_ && view_ != nullptr) {
         reports::ReportViewModel& model = view_->model();
         if (move)
             model.frame().moved(model.mode(), {frame_->x(), frame_->y()});
         else if (!frame_->isMaximized())
-            model.frame().resized(model.mode(), {frame_->width(), frame_->height()},
-                                  model.printing());
+            // The report rectangle is the whole frame, as it is placed.
+            model.frame().resized(
+                model.mode(), {frame_->frameGeometry().width(), frame_->frameGeometry().height()},
+                model.printing());
     }
     return QObject::eventFilter(watched, event);
 }

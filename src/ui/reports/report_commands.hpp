@@ -93,6 +93,8 @@ private:
     QPointer<CZvView> view_;
     QPointer<QMainWindow> frame_;
     const QObject* frameObject_; // compared only: the window may be half destroyed
+    // The window is following a change of mode; its moves and resizes are not remembered.
+    bool followingMode_ = false;
     std::map<int, QAction*> actions_;
     QMenu* fontsMenu_ = nullptr;
     PdfPathChooser pdfPathChooser_;
