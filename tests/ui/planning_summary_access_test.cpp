@@ -139,6 +139,15 @@ private slots:
             QCOMPARE(heads.size(), 1);
             QCOMPARE(heads.front()->text(QAccessible::Name), headers[c]);
             QCOMPARE(heads.front()->role(), QAccessible::ColumnHeader);
+            // The week's date names the row.
+            const auto rowHeads = cell->rowHeaderCells();
+            if (c == 0) {
+                QVERIFY(rowHeads.isEmpty());
+            } else {
+                QCOMPARE(rowHeads.size(), 1);
+                QCOMPARE(rowHeads.front(), table->cellAt(3, 0));
+                QCOMPARE(nameOf(rowHeads.front()), QStringLiteral("Jan 10"));
+            }
         }
     }
 
@@ -210,6 +219,7 @@ private slots:
         QCOMPARE(grid->currentCell(), (platform::CellPos{19, 3}));
         QCOMPARE(iface->focusChild(), table->cellAt(19, 3));
         QVERIFY(table->cellAt(19, 3)->state().focused);
+        QCOMPARE(last(QAccessible::Focus)->target, table->cellAt(19, 3));
 
         // Without the keyboard focus no cell is focused, though one stays selected.
         grid->clearFocus();

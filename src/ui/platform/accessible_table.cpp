@@ -99,7 +99,14 @@ public:
         }
         return {t->cellInterface(-1, column_)};
     }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override {
+        const auto* t = tableOf();
+        if (row_ < 0 || column_ == 0 || t == nullptr ||
+            !source()->accessibleTable().firstColumnNamesRows) {
+            return {};
+        }
+        return {t->cellInterface(row_, 0)};
+    }
     int columnIndex() const override { return column_; }
     int rowIndex() const override { return row_; }
     int columnExtent() const override { return 1; }
@@ -331,9 +338,11 @@ QString AccessibleTable::columnDescription(int column) const {
 }
 
 QString AccessibleTable::rowDescription(int row) const {
-    // A row is named by its first cell, as a reader of the table would name it.
     const AccessibleTableSource* s = source();
-    const platform::TextCell* first = s != nullptr ? s->accessibleTable().cell(row, 0) : nullptr;
+    if (s == nullptr || !s->accessibleTable().firstColumnNamesRows) {
+        return {};
+    }
+    const platform::TextCell* first = s->accessibleTable().cell(row, 0);
     return first != nullptr ? toQString(first->text) : QString();
 }
 
