@@ -53,6 +53,20 @@ const Seen* last(QAccessible::Event type) {
     return nullptr;
 }
 
+// The console on a copy of the fixture, opened at the summary.
+struct ShownSummary {
+    ShownSummary() : console(f.doc(), f.prompt()) {
+        console.selectStartPage(0);
+        console.show();
+        grid = child<ui::SummaryGrid>(&console, "summaryGrid");
+    }
+    bool exposed() { return grid != nullptr && QTest::qWaitForWindowExposed(&console); }
+
+    testing::FixtureDoc f;
+    ui::CTabSchedule console;
+    ui::SummaryGrid* grid = nullptr;
+};
+
 } // namespace
 
 class SummaryAccessTest : public QObject {
@@ -67,12 +81,9 @@ private slots:
     void init() { seen.clear(); }
 
     void gridIsATableOfTheTextsItPaints() {
-        testing::FixtureDoc f;
-        ui::CTabSchedule console(f.doc(), f.prompt());
-        console.selectStartPage(0);
-        console.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&console));
-        auto* grid = child<ui::SummaryGrid>(&console, "summaryGrid");
+        ShownSummary s;
+        QVERIFY(s.exposed());
+        ui::SummaryGrid* grid = s.grid;
 
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(grid);
         QVERIFY(iface != nullptr);
@@ -128,21 +139,27 @@ private slots:
             QCOMPARE(heads.size(), 1);
             QCOMPARE(heads.front()->text(QAccessible::Name), headers[c]);
             QCOMPARE(heads.front()->role(), QAccessible::ColumnHeader);
+            // The week's date names the row.
+            const auto rowHeads = cell->rowHeaderCells();
+            if (c == 0) {
+                QVERIFY(rowHeads.isEmpty());
+            } else {
+                QCOMPARE(rowHeads.size(), 1);
+                QCOMPARE(rowHeads.front(), table->cellAt(3, 0));
+                QCOMPARE(nameOf(rowHeads.front()), QStringLiteral("Jan 10"));
+            }
         }
     }
 
     void modeChangeRebuildsTheTable() {
-        testing::FixtureDoc f;
-        ui::CTabSchedule console(f.doc(), f.prompt());
-        console.selectStartPage(0);
-        console.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&console));
-        auto* grid = child<ui::SummaryGrid>(&console, "summaryGrid");
+        ShownSummary s;
+        QVERIFY(s.exposed());
+        ui::SummaryGrid* grid = s.grid;
         QAccessibleTableInterface* table = tableOf(grid);
         QAccessibleInterface* outgoing = table->cellAt(1, 6);
         QVERIFY(outgoing->isValid());
 
-        console.summaryPage()->pressMode();
+        s.console.summaryPage()->pressMode();
         QVERIFY(last(QAccessible::TableModelChanged) != nullptr);
         QCOMPARE(table->columnCount(), 4);
         QCOMPARE(table->columnDescription(1), QStringLiteral("Vorsitzender"));
@@ -151,16 +168,13 @@ private slots:
         QCOMPARE(table->cellAt(0, 6), nullptr);
         QCOMPARE(nameOf(table->cellAt(0, 0)), QStringLiteral("Dez 20"));
         QVERIFY(!table->cellAt(0, 1)->text(QAccessible::Name).isEmpty());
-        testing::saveScreenshot(&console, QStringLiteral("planning_summary_access_vbl"));
+        testing::saveScreenshot(&s.console, QStringLiteral("planning_summary_access_vbl"));
     }
 
     void focusAndSelectionFollowTheKeys() {
-        testing::FixtureDoc f;
-        ui::CTabSchedule console(f.doc(), f.prompt());
-        console.selectStartPage(0);
-        console.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&console));
-        auto* grid = child<ui::SummaryGrid>(&console, "summaryGrid");
+        ShownSummary s;
+        QVERIFY(s.exposed());
+        ui::SummaryGrid* grid = s.grid;
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(grid);
         QAccessibleTableInterface* table = iface->tableInterface();
 
@@ -198,13 +212,14 @@ private slots:
         QTest::keyClick(grid, Qt::Key_PageDown);
         QCOMPARE(grid->currentCell(), (platform::CellPos{19, 6}));
         QCOMPARE(last(QAccessible::Focus)->target, table->cellAt(19, 6));
-        testing::saveScreenshot(&console, QStringLiteral("planning_summary_access_focus"));
+        testing::saveScreenshot(&s.console, QStringLiteral("planning_summary_access_focus"));
 
         // In the V-B-L mode's four columns the cell stays inside the table.
-        console.summaryPage()->pressMode();
+        s.console.summaryPage()->pressMode();
         QCOMPARE(grid->currentCell(), (platform::CellPos{19, 3}));
         QCOMPARE(iface->focusChild(), table->cellAt(19, 3));
         QVERIFY(table->cellAt(19, 3)->state().focused);
+        QCOMPARE(last(QAccessible::Focus)->target, table->cellAt(19, 3));
 
         // Without the keyboard focus no cell is focused, though one stays selected.
         grid->clearFocus();
@@ -215,15 +230,12 @@ private slots:
     }
 
     void spaceClicksTheCurrentCell() {
-        testing::FixtureDoc f;
-        ui::CTabSchedule console(f.doc(), f.prompt());
-        console.selectStartPage(0);
-        console.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&console));
-        auto* grid = child<ui::SummaryGrid>(&console, "summaryGrid");
+        ShownSummary s;
+        QVERIFY(s.exposed());
+        ui::SummaryGrid* grid = s.grid;
         std::vector<QPointF> clicks;
         grid->setClickHandler([&](double x, double y) { clicks.emplace_back(x, y); });
-        const SummaryModel& model = console.summaryPage()->model();
+        const SummaryModel& model = s.console.summaryPage()->model();
 
         grid->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(grid->hasFocus());
@@ -249,16 +261,13 @@ private slots:
     }
 
     void legendButtonsReadAsTheirCaptions() {
-        testing::FixtureDoc f;
-        ui::CTabSchedule console(f.doc(), f.prompt());
-        console.selectStartPage(0);
-        console.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&console));
+        ShownSummary s;
+        QVERIFY(s.exposed());
         const char* const names[] = {"reservedLegendButton", "unconfirmedLegendButton",
                                      "plannedLegendButton", "missingLegendButton"};
         const auto& buttons = SummaryModel::legendButtons();
         for (std::size_t i = 0; i < buttons.size(); ++i) {
-            auto* button = child<ui::LegendButton>(&console, names[i]);
+            auto* button = child<ui::LegendButton>(&s.console, names[i]);
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
             QVERIFY(iface != nullptr);
             QCOMPARE(iface->text(QAccessible::Name), QString::fromStdString(buttons[i].caption));
@@ -266,7 +275,7 @@ private slots:
             QCOMPARE(iface->state().invisible, !button->isVisible());
         }
         // The shown ones are in the page's tree, where a screen reader finds them.
-        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(console.summaryPage());
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(s.console.summaryPage());
         QStringList names2;
         for (int i = 0; i < page->childCount(); ++i) {
             names2 << page->child(i)->text(QAccessible::Name);

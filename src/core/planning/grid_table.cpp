@@ -154,7 +154,7 @@ GridRect cellRectOfGrid(const GridLayout& grid, int row, int column) {
 }
 
 platform::TextTable summaryTable(const GridLayout& grid) {
-    return tableOfGrid(grid, [](reports::Colour colour) {
+    platform::TextTable table = tableOfGrid(grid, [](reports::Colour colour) {
         for (const LegendButton& button : SummaryModel::legendButtons()) {
             if (button.colour == colour) {
                 return button.caption;
@@ -162,6 +162,8 @@ platform::TextTable summaryTable(const GridLayout& grid) {
         }
         return std::string();
     });
+    table.firstColumnNamesRows = true; // the week's date
+    return table;
 }
 
 } // namespace zelvo::planning

@@ -20,8 +20,9 @@ platform::TextTable
 tableOfGrid(const GridLayout& grid,
             const std::function<std::string(reports::Colour)>& describeFill = {});
 
-// The summary's grid as a table: a row per week, the columns as drawn, and each coloured cell
-// described by the caption of the legend button of its colour (none for a colour without one).
+// The summary's grid as a table: a row per week named by its date in the first column, the
+// columns as drawn, and each coloured cell described by the caption of the legend button of
+// its colour (none for a colour without one).
 platform::TextTable summaryTable(const GridLayout& grid);
 
 // The box in grid coordinates of a cell of the table (heading row not counted); an empty

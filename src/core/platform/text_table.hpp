@@ -19,6 +19,8 @@ struct TextTable {
     std::vector<std::string> columnHeaders;
     // The cells, row by row; every row has columnCount() cells.
     std::vector<std::vector<TextCell>> rows;
+    // The first column names its row (a date, a name), as a row heading would.
+    bool firstColumnNamesRows = false;
 
     int rowCount() const { return static_cast<int>(rows.size()); }
     int columnCount() const {

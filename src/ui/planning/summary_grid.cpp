@@ -79,6 +79,10 @@ void SummaryGrid::setGrid(planning::GridLayout grid) {
     updateGeometry();
     update();
     accessibleTableChanged(this);
+    if (hasFocus()) {
+        // The cells are new, and the current one may have moved into the table's columns.
+        accessibleCurrentCellChanged(this);
+    }
 }
 
 void SummaryGrid::setClickHandler(std::function<void(double, double)> handler) {

@@ -1,11 +1,10 @@
 #include "ui/platform/accessible_table.hpp"
 
-#include <QPointer>
 #include <QWidget>
-#include <QWindow>
 
 #include <mutex>
 
+#include "ui/platform/accessible_part.hpp"
 #include "ui/platform/qt_text.hpp"
 
 namespace zelvo::ui {
@@ -17,10 +16,10 @@ const AccessibleTableSource* sourceOf(const QWidget* widget) {
 
 // One cell, or a column header (row -1). It holds no texts of its own: each question goes to
 // the widget, so it always tells what is drawn now.
-class AccessibleTableCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class AccessibleTableCell : public AccessiblePart, public QAccessibleTableCellInterface {
 public:
     AccessibleTableCell(QWidget* widget, int row, int column)
-        : widget_(widget), row_(row), column_(column) {}
+        : AccessiblePart(widget), row_(row), column_(column) {}
 
     bool isValid() const override {
         const AccessibleTableSource* s = source();
@@ -30,18 +29,6 @@ public:
         return row_ == -1 ? s->accessibleTable().hasHeaders()
                           : row_ >= 0 && row_ < s->accessibleTable().rowCount();
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return widget_ ? widget_->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* parent() const override {
-        return widget_ ? QAccessible::queryAccessibleInterface(widget_.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
         if (!isValid()) {
@@ -61,13 +48,12 @@ public:
             return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid()) {
             return {};
         }
         const QRect r = source()->accessibleCellRect(row_, column_);
-        return QRect(widget_->mapToGlobal(r.topLeft()), r.size());
+        return QRect(owner()->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override {
         return row_ == -1 ? QAccessible::ColumnHeader : QAccessible::Cell;
@@ -85,9 +71,9 @@ public:
         s.selectable = true;
         if (isSelected()) {
             s.selected = true;
-            s.focused = widget_->hasFocus();
+            s.focused = owner()->hasFocus();
         }
-        if (!widget_->isVisible()) {
+        if (!owner()->isVisible()) {
             s.invisible = true;
         }
         return s;
@@ -113,7 +99,14 @@ public:
         }
         return {t->cellInterface(-1, column_)};
     }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override {
+        const auto* t = tableOf();
+        if (row_ < 0 || column_ == 0 || t == nullptr ||
+            !source()->accessibleTable().firstColumnNamesRows) {
+            return {};
+        }
+        return {t->cellInterface(row_, 0)};
+    }
     int columnIndex() const override { return column_; }
     int rowIndex() const override { return row_; }
     int columnExtent() const override { return 1; }
@@ -121,10 +114,11 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    const AccessibleTableSource* source() const { return widget_ ? sourceOf(widget_) : nullptr; }
+    const AccessibleTableSource* source() const {
+        return owner() != nullptr ? sourceOf(owner()) : nullptr;
+    }
     AccessibleTable* tableOf() const { return dynamic_cast<AccessibleTable*>(parent()); }
 
-    QPointer<QWidget> widget_;
     int row_;
     int column_;
 };
@@ -283,9 +277,9 @@ int AccessibleTable::indexOfChild(const QAccessibleInterface* child) const {
     if (child == nullptr) {
         return -1;
     }
-    const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
+    // Only cells handed out by this table are its children.
     for (auto it = cells_.constBegin(); it != cells_.constEnd(); ++it) {
-        if (it.value() == id) {
+        if (QAccessible::accessibleInterface(it.value()) == child) {
             return it.key();
         }
     }
@@ -344,9 +338,11 @@ QString AccessibleTable::columnDescription(int column) const {
 }
 
 QString AccessibleTable::rowDescription(int row) const {
-    // A row is named by its first cell, as a reader of the table would name it.
     const AccessibleTableSource* s = source();
-    const platform::TextCell* first = s != nullptr ? s->accessibleTable().cell(row, 0) : nullptr;
+    if (s == nullptr || !s->accessibleTable().firstColumnNamesRows) {
+        return {};
+    }
+    const platform::TextCell* first = s->accessibleTable().cell(row, 0);
     return first != nullptr ? toQString(first->text) : QString();
 }
 

@@ -3,14 +3,13 @@
 #include <QAccessibleWidget>
 #include <QImage>
 #include <QPainter>
-#include <QPointer>
-#include <QWindow>
 
 #include <algorithm>
 #include <mutex>
 #include <optional>
 
 #include "reports/page_text.hpp"
+#include "ui/platform/accessible_part.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/reports/czv_view.hpp"
 #include "ui/reports/painter_canvas.hpp"
@@ -23,21 +22,11 @@ class AccessibleReportView;
 AccessibleReportView* viewInterface(const CZvView* view);
 
 // One page of the report: its text is asked of the view's interface, which keeps the texts.
-class AccessiblePage : public QAccessibleInterface, public QAccessibleTextInterface {
+class AccessiblePage : public AccessiblePart, public QAccessibleTextInterface {
 public:
-    AccessiblePage(CZvView* view, int page) : view_(view), page_(page) {}
+    AccessiblePage(CZvView* view, int page) : AccessiblePart(view), page_(page) {}
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return view_ ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
         const QString all = pageText();
         switch (t) {
@@ -49,16 +38,15 @@ public:
             return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid()) {
             return {};
         }
         // The page's band of the canvas, where the view shows it now.
-        const reports::Rect band = reports::pageBand(page_ + 1, view_->model().screen()).clip;
-        const reports::ScrollPosition pos = view_->scrollPosition();
+        const reports::Rect band = reports::pageBand(page_ + 1, view()->model().screen()).clip;
+        const reports::ScrollPosition pos = view()->scrollPosition();
         const QRect r(band.left - pos.x, band.top - pos.y, band.width(), band.height());
-        return QRect(view_->viewport()->mapToGlobal(r.topLeft()), r.size());
+        return QRect(view()->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override { return QAccessible::Section; }
     QAccessible::State state() const override {
@@ -67,7 +55,7 @@ public:
         s.multiLine = true;
         if (!isValid()) {
             s.invalid = true;
-        } else if (!view_->isVisible()) {
+        } else if (!view()->isVisible()) {
             s.invisible = true;
         }
         return s;
@@ -102,8 +90,8 @@ public:
 
 private:
     QString pageText() const;
+    CZvView* view() const { return static_cast<CZvView*>(owner()); }
 
-    QPointer<CZvView> view_;
     int page_;
 };
 
@@ -153,9 +141,8 @@ public:
         return iface;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
         for (auto it = pageIds_.constBegin(); it != pageIds_.constEnd(); ++it) {
-            if (it.value() == id) {
+            if (QAccessible::accessibleInterface(it.value()) == child) {
                 return QAccessibleWidget::childCount() + it.key();
             }
         }
@@ -181,12 +168,12 @@ AccessibleReportView* viewInterface(const CZvView* view) {
 }
 
 bool AccessiblePage::isValid() const {
-    const AccessibleReportView* v = viewInterface(view_);
+    const AccessibleReportView* v = viewInterface(view());
     return v != nullptr && page_ < static_cast<int>(v->pages().size());
 }
 
 QString AccessiblePage::pageText() const {
-    const AccessibleReportView* v = viewInterface(view_);
+    const AccessibleReportView* v = viewInterface(view());
     if (v == nullptr || page_ >= static_cast<int>(v->pages().size())) {
         return {};
     }

@@ -50,6 +50,7 @@ TEST(SummaryTable, NormalModeRowsAreWeeksWithTheColumnsAsDrawn) {
     EXPECT_EQ(rowTexts(t, 2)[2], " ?");
     EXPECT_EQ(rowTexts(t, 3)[1], "Kongress");
     EXPECT_EQ(rowTexts(t, 4)[6], "Jürgen Müller ( 25 )   + ...");
+    EXPECT_TRUE(t.firstColumnNamesRows);
 }
 
 TEST(SummaryTable, EveryDrawnTextIsInTheTable) {
@@ -131,6 +132,7 @@ TEST(GridTable, TextsJoinLeftToRightAndOutsideTextsAreDropped) {
                text({120, 20, 10, 10}, "draußen")};
     const TextTable t = tableOfGrid(g);
     EXPECT_EQ(t.columnHeaders, (std::vector<std::string>{"Name", ""}));
+    EXPECT_FALSE(t.firstColumnNamesRows);
     ASSERT_EQ(t.rowCount(), 2);
     ASSERT_EQ(t.columnCount(), 2);
     EXPECT_EQ(rowTexts(t, 0), (std::vector<std::string>{"", "eins zwei"}));
