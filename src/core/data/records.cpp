@@ -1,6 +1,6 @@
 #include "data/records.hpp"
 
-#include <cctype>
+#include "text/cp1252.hpp"
 
 namespace zelvo::data {
 namespace {
@@ -25,12 +25,7 @@ TalkSet getTalkSet(ByteSpan b, std::size_t at) {
 }
 
 bool blankAfterTrim(const std::string& s) {
-    for (char c : s) {
-        if (!std::isspace(static_cast<unsigned char>(c))) {
-            return false;
-        }
-    }
-    return true;
+    return text::trimmed(s).empty();
 }
 
 } // namespace

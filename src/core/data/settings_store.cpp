@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "text/cp1252.hpp"
+
 namespace zelvo::data {
 namespace fs = std::filesystem;
 
@@ -100,13 +102,7 @@ fs::path settingsFileFor(const fs::path& programFile, const fs::path& xdgConfigH
                          const std::function<bool(const fs::path& folder)>& folderWritable) {
     std::string name = programFile.filename().string();
     if (name.size() >= 4) {
-        std::string suffix = name.substr(name.size() - 4);
-        for (char& c : suffix) {
-            if (c >= 'A' && c <= 'Z') {
-                c = static_cast<char>(c - 'A' + 'a');
-            }
-        }
-        if (suffix == ".exe") {
+        if (text::lowerAscii(name.substr(name.size() - 4)) == ".exe") {
             name.resize(name.size() - 4);
         }
     }

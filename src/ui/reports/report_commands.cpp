@@ -7,6 +7,7 @@
 #include "shell/command_table.hpp"
 #include "text/strings.hpp"
 #include "ui/platform/file_dialogs.hpp"
+#include "ui/platform/qt_text.hpp"
 #include "ui/reports/czv_view.hpp"
 #include "ui/reports/report_preview_dialog.hpp"
 #include "ui/reports/report_printer.hpp"
@@ -34,16 +35,6 @@ namespace zelvo::ui {
 
 namespace {
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The menu caption without its "\t<key>" part; Qt shows the key from the shortcut.
-QString menuText(std::string_view caption) {
-    const auto tab = caption.find('\t');
-    return qs(tab == std::string_view::npos ? caption : caption.substr(0, tab));
-}
-
 reports::Rect rectOf(const QRect& r) {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
@@ -51,7 +42,7 @@ reports::Rect rectOf(const QRect& r) {
 // The file name proposed for the PDF of a report: its menu entry without the "&".
 QString pdfFileName(int reportId) {
     const reports::ReportInfo* info = reports::reportInfo(reportId);
-    QString name = info ? qs(info->menuEntry).remove(QLatin1Char('&')).trimmed() : QString();
+    QString name = info ? toQString(info->menuEntry).remove(QLatin1Char('&')).trimmed() : QString();
     if (name.isEmpty())
         name = QStringLiteral("Bericht");
     return name + QStringLiteral(".pdf");
@@ -85,7 +76,7 @@ ReportCommands::ReportCommands(data::CZvDoc& doc, platform::Prompt& prompt, CZvV
     fontsMenu_ = new QMenu(QStringLiteral("&Schriften"), frame_);
     fontsMenu_->setObjectName(QStringLiteral("fontsMenu"));
     for (const reports::FontsMenuEntry& entry : reports::fontsMenu()) {
-        QAction* a = makeAction(entry.commandId, qs(entry.caption));
+        QAction* a = makeAction(entry.commandId, toQString(entry.caption));
         const int id = entry.commandId;
         if (entry.role)
             connect(a, &QAction::triggered, this, [this, id] { chooseFont(id); });
@@ -112,12 +103,12 @@ QAction* ReportCommands::makeAction(int commandId, const QString& fallbackCaptio
     a->setObjectName(QStringLiteral("reportAction%1").arg(commandId));
     a->setData(commandId);
     if (c != nullptr) {
-        a->setStatusTip(qs(c->prompt()));
-        const QString tip = qs(c->tooltip());
+        a->setStatusTip(toQString(c->prompt()));
+        const QString tip = toQString(c->tooltip());
         if (!tip.isEmpty())
             a->setToolTip(tip);
         if (!c->shortcut.empty())
-            a->setShortcut(QKeySequence(qs(c->shortcut)));
+            a->setShortcut(QKeySequence(toQString(c->shortcut)));
     }
     actions_[commandId] = a;
     return a;
