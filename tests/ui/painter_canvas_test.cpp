@@ -1,4 +1,5 @@
 // The Qt canvas: fonts, metrics, fills, pictures and clips on images, and whole pages in PDF.
+#include "ui/platform/qt_text.hpp"
 #include "ui/reports/painter_canvas.hpp"
 
 #include "data/settings.hpp"
@@ -205,7 +206,7 @@ void PainterCanvasTest::fontDialogAnswersComeBackAsDescriptions() {
     const reports::FontDesc fromPoints = ui::PainterCanvas::fromQFont(points, 96);
     QCOMPARE(fromPoints.height, -16);
     QVERIFY(fromPoints.italic);
-    QCOMPARE(ui::PainterCanvas::fromQColor(QColor(10, 20, 30)), reports::rgb(10, 20, 30));
+    QCOMPARE(ui::fromQColor(QColor(10, 20, 30)), reports::rgb(10, 20, 30));
 }
 
 void PainterCanvasTest::textAlignsOnTopBaselineAndBottom() {

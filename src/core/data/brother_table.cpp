@@ -10,23 +10,15 @@
 #include "text/cp1252.hpp"
 #include "text/name_compare.hpp"
 #include "text/strings.hpp"
+#include "text/utf8.hpp"
 
 namespace zelvo::data {
 namespace {
 
 constexpr int kFileNameId = 1244;
 
-std::string_view trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = s.find_last_not_of(" \t\r\n");
-    return s.substr(first, last - first + 1);
-}
-
 std::size_t trimmedLength(std::string_view s) {
-    return text::utf8Length(trimmed(s));
+    return text::utf8Length(text::trimmed(s, " \t\r\n"));
 }
 
 } // namespace

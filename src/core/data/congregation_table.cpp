@@ -7,6 +7,7 @@
 #include "data/file_name_forms.hpp"
 #include "data/name_match.hpp"
 #include "data/name_taken.hpp"
+#include "text/cp1252.hpp"
 #include "text/name_compare.hpp"
 #include "text/strings.hpp"
 
@@ -19,7 +20,7 @@ constexpr int kFileNameId = 1296;
 constexpr int kPrefixId = 1057; // "Versammlung"
 
 bool blank(std::string_view s) {
-    return s.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    return text::trimmed(s, " \t\r\n").empty();
 }
 
 } // namespace

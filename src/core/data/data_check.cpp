@@ -17,6 +17,7 @@
 #include "data/settings_store.hpp"
 #include "platform/clock.hpp"
 #include "platform/prompt.hpp"
+#include "text/cp1252.hpp"
 
 namespace zelvo::data {
 namespace fs = std::filesystem;
@@ -24,19 +25,10 @@ namespace fs = std::filesystem;
 namespace {
 
 
-std::string lowerAscii(std::string s) {
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return s;
-}
-
 // Every file the load can read ends in ".dat"; map pictures and other files are left out of
 // the copy, so that a folder full of pictures is not copied for nothing.
 bool isDataFileName(const std::string& name) {
-    const std::string lower = lowerAscii(name);
+    const std::string lower = text::lowerAscii(name);
     return lower.size() > 4 && lower.ends_with(".dat");
 }
 

@@ -23,54 +23,6 @@ bool isSpace(char c) {
     return b == ' ' || (b >= '\t' && b <= '\r');
 }
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && isSpace(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && isSpace(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-// Case folding of code page 1252: A-Z, À-Þ (not ×), Š, Œ, Ž and Ÿ to their small letters.
-unsigned char fold(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) {
-        return static_cast<unsigned char>(b + 0x20);
-    }
-    switch (b) {
-    case 0x8A:
-    case 0x8C:
-    case 0x8E:
-        return static_cast<unsigned char>(b + 0x10);
-    case 0x9F:
-        return 0xFF;
-    default:
-        return b;
-    }
-}
-
-bool equalFold(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (fold(a[i]) != fold(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::string folded(std::string_view s) {
-    std::string out(s.size(), '\0');
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        out[i] = static_cast<char>(fold(s[i]));
-    }
-    return out;
-}
-
 bool hasLineBreakOrNul(std::string_view s) {
     return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
@@ -82,7 +34,7 @@ std::optional<std::string> lookupName(std::string_view utf8) {
     if (!bytes) {
         return std::nullopt;
     }
-    const std::string_view name = trim(*bytes);
+    const std::string_view name = text::trimmed(*bytes);
     if (name.empty() || name.find('\0') != std::string_view::npos) {
         return std::nullopt;
     }
@@ -110,9 +62,7 @@ IniText::Line IniText::parseLine(std::string raw) {
     Line line;
     line.raw = std::move(raw);
     std::string_view s = line.raw;
-    while (!s.empty() && isSpace(s.front())) {
-        s.remove_prefix(1);
-    }
+    s = text::trimmedStart(s);
     if (s.empty()) {
         line.kind = LineKind::Blank;
         return line;
@@ -125,7 +75,7 @@ IniText::Line IniText::parseLine(std::string raw) {
         const std::size_t close = s.rfind(']');
         if (close != std::string_view::npos) {
             line.kind = LineKind::Section;
-            line.name = std::string(trim(s.substr(1, close - 1)));
+            line.name = std::string(text::trimmed(s.substr(1, close - 1)));
             return line;
         }
         // An unclosed header reads as an ordinary line, as the Windows functions read it.
@@ -135,14 +85,14 @@ IniText::Line IniText::parseLine(std::string raw) {
         line.kind = LineKind::Other;
         return line;
     }
-    const std::string_view key = trim(s.substr(0, eq));
+    const std::string_view key = text::trimmed(s.substr(0, eq));
     if (key.empty()) {
         line.kind = LineKind::Other;
         return line;
     }
     line.kind = LineKind::Entry;
     line.name = std::string(key);
-    line.value = std::string(trim(s.substr(eq + 1)));
+    line.value = std::string(text::trimmed(s.substr(eq + 1)));
     return line;
 }
 
@@ -167,7 +117,8 @@ IniText IniText::parse(std::string_view bytes) {
 
 std::size_t IniText::findSection(std::string_view name1252) const {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].kind == LineKind::Section && equalFold(lines_[i].name, name1252)) {
+        if (lines_[i].kind == LineKind::Section &&
+            text::equalIgnoringCaseCp1252(lines_[i].name, name1252)) {
             return i;
         }
     }
@@ -185,7 +136,8 @@ std::size_t IniText::sectionEnd(std::size_t header) const {
 std::size_t IniText::findEntry(std::size_t header, std::string_view key1252) const {
     const std::size_t end = sectionEnd(header);
     for (std::size_t i = header + 1; i < end; ++i) {
-        if (lines_[i].kind == LineKind::Entry && equalFold(lines_[i].name, key1252)) {
+        if (lines_[i].kind == LineKind::Entry &&
+            text::equalIgnoringCaseCp1252(lines_[i].name, key1252)) {
             return i;
         }
     }
@@ -298,7 +250,8 @@ bool IniText::removeKey(std::string_view section, std::string_view key) {
     bool removed = false;
     std::size_t end = sectionEnd(header);
     for (std::size_t i = header + 1; i < end;) {
-        if (lines_[i].kind == LineKind::Entry && equalFold(lines_[i].name, *k)) {
+        if (lines_[i].kind == LineKind::Entry &&
+            text::equalIgnoringCaseCp1252(lines_[i].name, *k)) {
             lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
             --end;
             removed = true;
@@ -335,7 +288,8 @@ std::vector<std::string> IniText::sectionNames() const {
     std::unordered_set<std::string> seen;
     for (const Line& line : lines_) {
         if (line.kind == LineKind::Section && !line.name.empty() &&
-            line.name.find('\0') == std::string::npos && seen.insert(folded(line.name)).second) {
+            line.name.find('\0') == std::string::npos &&
+            seen.insert(text::lowerCp1252(line.name)).second) {
             names.push_back(text::cp1252ToUtf8(line.name));
         }
     }
@@ -357,7 +311,7 @@ std::vector<std::string> IniText::keyNames(std::string_view section) const {
     for (std::size_t i = header + 1; i < end; ++i) {
         const Line& line = lines_[i];
         if (line.kind == LineKind::Entry && line.name.find('\0') == std::string::npos &&
-            seen.insert(folded(line.name)).second) {
+            seen.insert(text::lowerCp1252(line.name)).second) {
             names.push_back(text::cp1252ToUtf8(line.name));
         }
     }

@@ -1,6 +1,6 @@
 #include "data/records.hpp"
 
-#include <cctype>
+#include "text/cp1252.hpp"
 
 namespace zelvo::data {
 namespace {
@@ -36,12 +36,7 @@ ByteSpan whole(ByteSpan in, std::size_t size, Bytes& store) {
 }
 
 bool blankAfterTrim(const std::string& s) {
-    for (char c : s) {
-        if (!std::isspace(static_cast<unsigned char>(c))) {
-            return false;
-        }
-    }
-    return true;
+    return text::trimmed(s).empty();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/atomic_write.hpp"
+#include "text/cp1252.hpp"
 
 namespace zelvo::data {
 namespace fs = std::filesystem;

@@ -5,6 +5,7 @@
 
 #include "data/data_files.hpp"
 #include "data/record_stream.hpp"
+#include "text/cp1252.hpp"
 #include "text/strings.hpp"
 
 namespace zelvo::data {
@@ -50,15 +51,6 @@ constexpr std::array<std::uint16_t, TalkCatalogue::kTalks + 1> makeTopicOfTalk()
     return a;
 }
 constexpr auto kTopicOfTalk = makeTopicOfTalk();
-
-std::string trimBlanks(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        return {};
-    }
-    const auto last = s.find_last_not_of(" \t");
-    return s.substr(first, last - first + 1);
-}
 
 } // namespace
 
@@ -178,10 +170,10 @@ void TalkCatalogue::load(DataFiles& files, LoadReport* report) {
             });
             r.label = std::to_string(talk);
         }
-        r.title = trimBlanks(r.title);
+        r.title = std::string(text::trimmed(r.title, " \t"));
         if (r.title.empty()) {
             const std::string& fallback = text::str(kTitleBaseId + talk);
-            if (!trimBlanks(fallback).empty()) {
+            if (!text::trimmed(fallback, " \t").empty()) {
                 repaired([&] {
                     return "empty title of talk " + std::to_string(talk) +
                            " set to the default title";

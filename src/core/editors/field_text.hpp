@@ -1,6 +1,7 @@
 #pragma once
-// What every record editor does with a typed text before it is stored: cut it to the field,
-// trim it where the field is trimmed, and refuse it when code page 1252 cannot hold it.
+// What every record editor does with a typed text that code page 1252 cannot hold: refuse it
+// with the characters named. (Cutting to the field and trimming are text::utf8Prefix and
+// text::trimmed.)
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -10,14 +11,6 @@ class Prompt;
 }
 
 namespace zelvo::editors {
-
-// The first `maxChars` characters of a UTF-8 text (never splits a character).
-std::string cutToChars(std::string_view utf8, std::size_t maxChars);
-
-// Without blanks at either end.
-std::string trimBlanks(std::string_view text);
-// Without blanks at the start.
-std::string trimLeadingBlanks(std::string_view text);
 
 // The message shown for a text with characters the data files cannot store.
 std::string unstorableText(std::string_view text);

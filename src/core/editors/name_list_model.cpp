@@ -3,6 +3,8 @@
 #include "data/name_table.hpp"
 #include "data/name_taken.hpp"
 #include "editors/field_text.hpp"
+#include "text/cp1252.hpp"
+#include "text/utf8.hpp"
 
 namespace zelvo::editors {
 namespace {
@@ -101,7 +103,7 @@ int NameListModel::indexOfName(const std::string& name) const {
 }
 
 bool NameListModel::store() {
-    const std::string name = trimBlanks(cutToChars(name_, kNameLimit));
+    const std::string name(text::trimmed(text::utf8Prefix(name_, kNameLimit), " "));
     if (!name.empty() && !acceptStorable(name, context_.prompt)) {
         return false;
     }

@@ -5,7 +5,9 @@
 #include "data/talk_catalogue.hpp"
 #include "data/topic_table.hpp"
 #include "editors/field_text.hpp"
+#include "text/cp1252.hpp"
 #include "text/strings.hpp"
+#include "text/utf8.hpp"
 
 namespace zelvo::editors {
 namespace {
@@ -63,7 +65,7 @@ std::vector<std::string> TalkEditorModel::talkTopics() const {
         if (!holdsKey(working_, topic.key)) {
             continue;
         }
-        std::string name = trimLeadingBlanks(topic.name);
+        std::string name(text::trimmedStart(topic.name, " "));
         if (!name.empty()) {
             out.push_back(std::move(name));
         }
@@ -142,8 +144,8 @@ void TalkEditorModel::selectHistory(int index) {
 }
 
 bool TalkEditorModel::store() {
-    const std::string label = cutToChars(label_, kLabelLimit);
-    const std::string title = cutToChars(title_, kTitleLimit);
+    const std::string label(text::utf8Prefix(label_, kLabelLimit));
+    const std::string title(text::utf8Prefix(title_, kTitleLimit));
     if (!acceptStorable(label, context_.prompt) || !acceptStorable(title, context_.prompt)) {
         return false;
     }

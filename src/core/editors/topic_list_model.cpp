@@ -4,6 +4,8 @@
 #include "data/talk_catalogue.hpp"
 #include "data/topic_table.hpp"
 #include "editors/field_text.hpp"
+#include "text/cp1252.hpp"
+#include "text/utf8.hpp"
 
 namespace zelvo::editors {
 
@@ -84,7 +86,7 @@ void TopicListModel::ok() {
     if (!editing_) {
         return;
     }
-    const std::string name = trimBlanks(cutToChars(name_, kNameLimit));
+    const std::string name(text::trimmed(text::utf8Prefix(name_, kNameLimit), " "));
     if (!name.empty() && !acceptStorable(name, context_.prompt)) {
         return;
     }

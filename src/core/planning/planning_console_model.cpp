@@ -33,10 +33,6 @@ std::string PlanningConsoleModel::closeRefusedMessage() {
     return "Please select either OK or Cancel to close the console.";
 }
 
-bool PlanningConsoleModel::partOfConsole(PageSlot slot) const {
-    return pageIndex(slot).has_value();
-}
-
 std::optional<int> PlanningConsoleModel::pageIndex(PageSlot slot) const {
     return shell::planningPageIndex(slot, planHospitality_, planReader_);
 }

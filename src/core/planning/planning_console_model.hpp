@@ -50,8 +50,6 @@ public:
     // Shown when the window is closed by its close box.
     static std::string closeRefusedMessage();
 
-    // Whether the settings give the console this page.
-    bool partOfConsole(PageSlot slot) const;
     // The page's index in the full console (the index the commands open it by), or nothing
     // when the settings leave it out.
     std::optional<int> pageIndex(PageSlot slot) const;

@@ -9,6 +9,7 @@
 #include "data/records.hpp"
 #include "planning/planning_console_model.hpp"
 #include "planning/planning_rules.hpp"
+#include "text/utf8.hpp"
 
 namespace zelvo::planning {
 namespace {
@@ -76,12 +77,6 @@ constexpr std::array<ClickBand, 3> kVblBands{{
     {kVblHostStart, kDutiesEnd, PageSlot::Hospitality},
     {kOutgoingStart, kGridEnd, PageSlot::Reader},
 }};
-
-std::size_t characterCount(const std::string& utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
 
 double rowTop(int row) {
     return SummaryModel::kHeadingHeight + row * SummaryModel::kRowHeight;
@@ -296,7 +291,7 @@ void SummaryModel::addRow(GridLayout& grid, int row, int status) const {
         if (const int at = doc_->specialEvents().find(k); at > 0) {
             const std::string& eventText =
                 doc_->specialEvents().at(static_cast<std::size_t>(at - 1)).text;
-            if (characterCount(eventText) > kEventTextMinimum) {
+            if (text::utf8Length(eventText) > kEventTextMinimum) {
                 speakerText = eventText;
             }
         }

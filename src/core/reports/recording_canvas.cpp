@@ -1,6 +1,6 @@
 #include "reports/recording_canvas.hpp"
 
-#include "text/cp1252.hpp"
+#include "text/utf8.hpp"
 
 #include <cstdlib>
 #include <filesystem>

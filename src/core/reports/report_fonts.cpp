@@ -1,6 +1,7 @@
 #include "reports/report_fonts.hpp"
 
 #include "text/cp1252.hpp"
+#include "text/utf8.hpp"
 
 #include <algorithm>
 #include <string_view>
@@ -26,17 +27,6 @@ std::size_t indexOf(FontRole role) {
     return index < kFontRoleCount ? index : 0;
 }
 
-// The first `count` code points of a UTF-8 text (a malformed byte counts as one).
-std::string firstChars(const std::string& text, std::size_t count) {
-    std::size_t pos = 0;
-    for (std::size_t n = 0; n < count && pos < text.size(); ++n) {
-        ++pos;
-        while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80)
-            ++pos;
-    }
-    return text.substr(0, pos);
-}
-
 std::uint8_t lowByte(int value) {
     return static_cast<std::uint8_t>(value & 0xFF);
 }
@@ -58,7 +48,7 @@ const ColouredFont& ReportFonts::get(FontRole role) const {
 
 void ReportFonts::set(FontRole role, const ColouredFont& font) {
     ColouredFont kept = font;
-    kept.font.face = firstChars(kept.font.face, kMaxFaceChars);
+    kept.font.face = std::string(text::utf8Prefix(kept.font.face, kMaxFaceChars));
     roles_[indexOf(role)] = kept;
 }
 
@@ -91,7 +81,8 @@ ColouredFont ReportFonts::readRole(const data::IniText& ini, FontRole role) {
     font.italic = lowByte(ini.getInt(section, kItalic, 0)) != 0;
     font.underline = lowByte(ini.getInt(section, kUnderline, 0)) != 0;
     font.pitchAndFamily = lowByte(ini.getInt(section, kPitchAndFamily, 0));
-    font.face = firstChars(ini.getString(section, kFaceName, "System"), kMaxFaceChars);
+    font.face =
+        std::string(text::utf8Prefix(ini.getString(section, kFaceName, "System"), kMaxFaceChars));
     font.charSet = lowByte(ini.getInt(section, kCharSet, charSet));
     read.colour = static_cast<Colour>(ini.getInt(section, kColour, 0)) & 0xFFFFFFu;
     return read;

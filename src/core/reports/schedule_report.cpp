@@ -3,6 +3,7 @@
 #include "data/czv_doc.hpp"
 #include "reports/title_band.hpp"
 #include "text/strings.hpp"
+#include "text/utf8.hpp"
 
 #include <algorithm>
 #include <string_view>
@@ -44,19 +45,6 @@ std::string speakerName(const data::CZvDoc& doc, std::uint16_t key) {
 std::string talkNumberText(const data::CZvDoc& doc, std::uint16_t number) {
     const std::string label = talkNumberLabel(doc, number);
     return label.empty() ? label : text::format(kTalkNumber, label);
-}
-
-// The first three characters of a UTF-8 text.
-std::string firstThree(const std::string& name) {
-    std::size_t end = 0;
-    int characters = 0;
-    while (end < name.size() && characters < 3) {
-        ++end;
-        while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
-            ++end;
-        ++characters;
-    }
-    return name.substr(0, end);
 }
 
 const std::string& weekdayName(std::uint8_t stored) {
@@ -318,8 +306,10 @@ std::string scheduleDestinationText(const data::CZvDoc& doc, unsigned weekIndex,
     if (withDay && found > 0) {
         if (!time.empty())
             time += " - ";
-        time += firstThree(weekdayName(doc.congregations().meetingWeekdayOfWeek(
-            static_cast<std::size_t>(found - 1), weekIndex, doc.settings().serviceYear != 0)));
+        time += text::utf8Prefix(
+            weekdayName(doc.congregations().meetingWeekdayOfWeek(
+                static_cast<std::size_t>(found - 1), weekIndex, doc.settings().serviceYear != 0)),
+            3);
     }
     if (!time.empty())
         time = " ( " + time + " )";

@@ -138,12 +138,4 @@ bool isEnabled(const PopupEntry& entry, const ShellState& state) {
     return commandEnabled(entry.commandId, state);
 }
 
-std::optional<int> planningStartIndex(const ConsoleButton& b, const ShellState& state) {
-    const Command* c = findCommand(b.commandId);
-    if (c == nullptr) {
-        return std::nullopt;
-    }
-    return planningStartIndex(*c, state);
-}
-
 } // namespace zelvo::shell

@@ -50,8 +50,4 @@ bool isEnabled(const ConsoleButton& button, const ShellState& state);
 // A pop-up entry follows the rule of its command.
 bool isEnabled(const PopupEntry& entry, const ShellState& state);
 
-// The planning console page a button opens, as a tab index; nothing for a button that opens no
-// console page, or for a page the settings leave out.
-std::optional<int> planningStartIndex(const ConsoleButton& button, const ShellState& state);
-
 } // namespace zelvo::shell

@@ -23,8 +23,4 @@ std::optional<int> planningPageIndex(PlanningPage page, bool planHospitality, bo
     return std::nullopt;
 }
 
-int planningPageCount(bool planHospitality, bool planReader) {
-    return 5 + (planHospitality ? 1 : 0) + (planReader ? 1 : 0);
-}
-
 } // namespace zelvo::shell

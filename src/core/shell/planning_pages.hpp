@@ -18,7 +18,4 @@ enum class PlanningPage {
 // The tab index of a page, or nothing when the page is not part of the console.
 std::optional<int> planningPageIndex(PlanningPage page, bool planHospitality, bool planReader);
 
-// How many pages the console has.
-int planningPageCount(bool planHospitality, bool planReader);
-
 } // namespace zelvo::shell

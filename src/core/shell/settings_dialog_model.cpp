@@ -7,6 +7,7 @@
 #include "platform/prompt.hpp"
 #include "text/cp1252.hpp"
 #include "text/strings.hpp"
+#include "text/utf8.hpp"
 
 namespace zelvo::shell {
 
@@ -27,17 +28,6 @@ int clampNumber(int n) {
 
 std::uint8_t flag(bool on) {
     return on ? 1 : 0;
-}
-
-// The length of the UTF-8 sequence that starts with this byte; 1 for a stray byte.
-std::size_t sequenceLength(unsigned char lead) {
-    if (lead >= 0xF0 && lead <= 0xF4)
-        return 4;
-    if (lead >= 0xE0)
-        return lead <= 0xEF ? 3 : 1;
-    if (lead >= 0xC2)
-        return 2;
-    return 1;
 }
 
 // How a refused character is named in the message: itself, or U+XXXX for control characters
@@ -207,10 +197,8 @@ std::optional<std::string> SettingsDialogModel::titleProblem() const {
     std::size_t i = 0;
     while (i < title.size()) {
         ++characters;
-        std::size_t length = sequenceLength(static_cast<unsigned char>(title[i]));
-        if (i + length > title.size())
-            length = 1;
-        const std::string character = title.substr(i, length);
+        const std::string_view character = text::utf8CharAt(title, i);
+        const std::size_t length = character.size();
         const auto lead = static_cast<unsigned char>(character[0]);
         const bool control = length == 1 && (lead < 0x20 || lead == 0x7F);
         if (control || !text::fitsCp1252(character)) {

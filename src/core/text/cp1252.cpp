@@ -26,6 +26,23 @@ int toCp1252(char32_t cp) {
     return -1;
 }
 
+unsigned char lowerByte(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) {
+        return static_cast<unsigned char>(b + 0x20);
+    }
+    switch (b) {
+    case 0x8A: // Š
+    case 0x8C: // Œ
+    case 0x8E: // Ž
+        return static_cast<unsigned char>(b + 0x10);
+    case 0x9F: // Ÿ
+        return 0xFF;
+    default:
+        return b;
+    }
+}
+
 } // namespace
 
 std::string cp1252ToUtf8(std::string_view bytes) {
@@ -78,15 +95,47 @@ bool fitsCp1252(std::string_view utf8) {
     return utf8ToCp1252(utf8).has_value();
 }
 
-std::size_t utf8Length(std::string_view utf8) {
-    std::size_t n = 0;
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        char32_t cp = 0;
-        decodeUtf8(utf8, pos, cp);
-        ++n;
+std::string lowerCp1252(std::string_view bytes) {
+    std::string out(bytes.size(), '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        out[i] = static_cast<char>(lowerByte(bytes[i]));
     }
-    return n;
+    return out;
+}
+
+bool equalIgnoringCaseCp1252(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lowerByte(a[i]) != lowerByte(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string lowerAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
+std::string_view trimmed(std::string_view s, std::string_view blanks) {
+    const auto first = s.find_first_not_of(blanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return s.substr(first, s.find_last_not_of(blanks) - first + 1);
+}
+
+std::string_view trimmedStart(std::string_view s, std::string_view blanks) {
+    const auto first = s.find_first_not_of(blanks);
+    return first == std::string_view::npos ? std::string_view() : s.substr(first);
 }
 
 } // namespace zelvo::text

@@ -21,28 +21,8 @@ struct NameCollation::LocaleRules {
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && isBlank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
 std::string defaultKey(std::string_view name) {
-    std::string key = utf8ToCp1252Lossy(trimmed(name));
-    for (char& c : key) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return key;
+    return lowerAscii(utf8ToCp1252Lossy(trimmed(name)));
 }
 
 // UTF-8 to wide characters; a malformed or truncated sequence gives U+FFFD for its first byte.

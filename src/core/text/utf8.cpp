@@ -64,4 +64,31 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+std::string_view utf8CharAt(std::string_view s, std::size_t pos) {
+    std::size_t end = pos;
+    char32_t cp = 0;
+    decodeUtf8(s, end, cp);
+    return s.substr(pos, end - pos);
+}
+
+std::size_t utf8Length(std::string_view utf8) {
+    std::size_t n = 0;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        char32_t cp = 0;
+        decodeUtf8(utf8, pos, cp);
+        ++n;
+    }
+    return n;
+}
+
+std::string_view utf8Prefix(std::string_view utf8, std::size_t maxChars) {
+    std::size_t pos = 0;
+    for (std::size_t n = 0; n < maxChars && pos < utf8.size(); ++n) {
+        char32_t cp = 0;
+        decodeUtf8(utf8, pos, cp);
+    }
+    return utf8.substr(0, pos);
+}
+
 } // namespace zelvo::text

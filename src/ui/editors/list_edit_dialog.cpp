@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/editors/button_text.hpp"
 #include "ui/platform/qt_text.hpp"
 
 namespace zelvo::ui {

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/editors/button_text.hpp"
 #include "ui/editors/topic_list_dialog.hpp"
 #include "ui/platform/qt_text.hpp"
 

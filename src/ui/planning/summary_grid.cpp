@@ -19,10 +19,6 @@ constexpr double kDefaultWidth = 616;
 constexpr double kDefaultHeight = 327;
 constexpr double kPreferredScale = 1.25;
 
-QColor toQColor(reports::Colour c) {
-    return QColor(reports::redOf(c), reports::greenOf(c), reports::blueOf(c));
-}
-
 Qt::Alignment alignmentOf(planning::GridAlign align) {
     switch (align) {
     case planning::GridAlign::Left:

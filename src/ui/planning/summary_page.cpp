@@ -40,10 +40,6 @@ private:
     std::function<void(int)> step_;
 };
 
-QColor toQColor(reports::Colour c) {
-    return QColor(reports::redOf(c), reports::greenOf(c), reports::blueOf(c));
-}
-
 const char* const kLegendNames[] = {"reservedLegendButton", "unconfirmedLegendButton",
                                     "plannedLegendButton", "missingLegendButton"};
 

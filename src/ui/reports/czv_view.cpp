@@ -3,6 +3,7 @@
 #include "data/czv_doc.hpp"
 #include "data/ini_file.hpp"
 #include "ui/reports/accessible_report_view.hpp"
+#include "ui/platform/qt_text.hpp"
 #include "ui/reports/font_role_dialog.hpp"
 #include "ui/reports/painter_canvas.hpp"
 
@@ -22,10 +23,6 @@
 namespace zelvo::ui {
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::optional<reports::ViewKey> viewKeyOf(int key) {
     using reports::ViewKey;
@@ -240,7 +237,7 @@ std::unique_ptr<QMenu> CZvView::makeContextMenu() {
     auto menu = std::make_unique<QMenu>(this);
     menu->setObjectName(QStringLiteral("reportContextMenu"));
     for (const reports::ContextMenuEntry& entry : entries) {
-        QAction* action = menu->addAction(qs(entry.label));
+        QAction* action = menu->addAction(toQString(entry.label));
         action->setData(entry.commandId);
         switch (entry.kind) {
         case reports::ContextEntryKind::Settings:
@@ -268,7 +265,7 @@ void CZvView::chooseFont(reports::FontRole role) {
         return;
     const int dpiY = model_.screen().y;
     const QFont preset = fontForDialog(request->preset.font, dpiY);
-    const QColor colour = PainterCanvas::toQColor(request->preset.colour);
+    const QColor colour = toQColor(request->preset.colour);
     const QString caption = QString::fromStdString(request->caption);
 
     std::optional<FontChoice> choice;
@@ -284,7 +281,7 @@ void CZvView::chooseFont(reports::FontRole role) {
         return;
     const reports::FontDesc font =
         chosenFont(request->preset.font, choice->initial, choice->font, dpiY);
-    if (model_.applyFontChoice(role, font, PainterCanvas::fromQColor(choice->colour)))
+    if (model_.applyFontChoice(role, font, fromQColor(choice->colour)))
         fontsChanged();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/reports/painter_canvas.hpp"
 
+#include "ui/platform/qt_text.hpp"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintDevice>
@@ -13,10 +15,6 @@
 namespace zelvo::ui {
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QRect toQRect(const reports::Rect& r) {
     return QRect(r.left, r.top, r.width(), r.height());
@@ -77,14 +75,10 @@ PainterCanvas::~PainterCanvas() {
     painter_.restore();
 }
 
-QColor PainterCanvas::toQColor(reports::Colour colour) {
-    return QColor(reports::redOf(colour), reports::greenOf(colour), reports::blueOf(colour));
-}
-
 QFont PainterCanvas::toQFont(const reports::FontDesc& desc, QPaintDevice* device) {
     QFont font;
     if (!desc.face.empty())
-        font.setFamily(qs(desc.face));
+        font.setFamily(toQString(desc.face));
     font.setStyleHint(styleHintOf(desc.pitchAndFamily));
     font.setFixedPitch((desc.pitchAndFamily & 0x03) == reports::kFixedPitch);
     font.setWeight(
@@ -151,11 +145,6 @@ reports::FontDesc PainterCanvas::fromQFont(const QFont& font, int dpiY) {
     return desc;
 }
 
-reports::Colour PainterCanvas::fromQColor(const QColor& colour) {
-    const QColor rgb = colour.toRgb();
-    return reports::rgb(rgb.red(), rgb.green(), rgb.blue());
-}
-
 void PainterCanvas::setFont(const reports::FontDesc& font) {
     font_ = toQFont(font, painter_.device());
     painter_.setFont(font_);
@@ -172,7 +161,7 @@ reports::TextMetrics PainterCanvas::textMetrics() const {
 }
 
 int PainterCanvas::textWidth(std::string_view text) const {
-    return QFontMetrics(font_, painter_.device()).horizontalAdvance(qs(text));
+    return QFontMetrics(font_, painter_.device()).horizontalAdvance(toQString(text));
 }
 
 void PainterCanvas::setTextColour(reports::Colour colour) {
@@ -187,7 +176,7 @@ void PainterCanvas::drawText(reports::Point at, std::string_view text, reports::
                              reports::VAlign v) {
     if (text.empty())
         return;
-    const QString s = qs(text);
+    const QString s = toQString(text);
     const QFontMetrics metrics(font_, painter_.device());
     const int width = metrics.horizontalAdvance(s);
     int x = at.x;
@@ -214,7 +203,7 @@ int PainterCanvas::drawWrappedText(const reports::Rect& rect, std::string_view t
                                    reports::HAlign h, bool calcOnly) {
     if (text.empty())
         return 0;
-    const QString s = qs(text);
+    const QString s = toQString(text);
     // Lines past the bottom are drawn, as the letters expect.
     const int flags =
         static_cast<int>(Qt::TextWordWrap | Qt::TextDontClip | Qt::AlignTop | hFlag(h));
@@ -265,7 +254,7 @@ void PainterCanvas::fillRect(const reports::Rect& rect, reports::Colour colour) 
 bool PainterCanvas::drawPicture(const std::string& fileName, const reports::Rect& rect) {
     if (fileName.empty())
         return false;
-    const QImage image(qs(fileName));
+    const QImage image(toQString(fileName));
     if (image.isNull())
         return false;
     if (rect.empty())

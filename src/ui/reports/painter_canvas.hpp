@@ -52,8 +52,6 @@ public:
     // The other way, for the font dialog: a Qt font as a description in pixels of a device with
     // the given vertical resolution (negative height = character height); no character set.
     static reports::FontDesc fromQFont(const QFont& font, int dpiY);
-    static QColor toQColor(reports::Colour colour);
-    static reports::Colour fromQColor(const QColor& colour);
 
 private:
     void applyClip();

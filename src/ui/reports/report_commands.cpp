@@ -7,6 +7,7 @@
 #include "shell/command_table.hpp"
 #include "text/strings.hpp"
 #include "ui/platform/file_dialogs.hpp"
+#include "ui/platform/qt_text.hpp"
 #include "ui/reports/czv_view.hpp"
 #include "ui/reports/report_preview_dialog.hpp"
 #include "ui/reports/report_printer.hpp"
@@ -32,16 +33,6 @@ namespace zelvo::ui {
 
 namespace {
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The menu caption without its "\t<key>" part; Qt shows the key from the shortcut.
-QString menuText(std::string_view caption) {
-    const auto tab = caption.find('\t');
-    return qs(tab == std::string_view::npos ? caption : caption.substr(0, tab));
-}
-
 reports::Rect rectOf(const QRect& r) {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
@@ -64,7 +55,7 @@ ReportCommands::ReportCommands(data::CZvDoc& doc, platform::Prompt& prompt, CZvV
             &ReportCommands::showSchedule);
     connect(makeAction(cmd::kSettings), &QAction::triggered, this, &ReportCommands::openSettings);
 
-    fontsMenu_ = new QMenu(qs(shell::menu::kFonts), frame_);
+    fontsMenu_ = new QMenu(toQString(shell::menu::kFonts), frame_);
     fontsMenu_->setObjectName(QStringLiteral("fontsMenu"));
     for (const reports::FontsMenuEntry& entry : reports::fontsMenu()) {
         QAction* a = makeAction(entry.commandId);
@@ -95,12 +86,12 @@ QAction* ReportCommands::makeAction(int commandId) {
     a->setObjectName(QStringLiteral("reportAction%1").arg(commandId));
     a->setData(commandId);
     if (c != nullptr) {
-        a->setStatusTip(qs(c->prompt()));
-        const QString tip = qs(c->tooltip());
+        a->setStatusTip(toQString(c->prompt()));
+        const QString tip = toQString(c->tooltip());
         if (!tip.isEmpty())
             a->setToolTip(tip);
         if (!c->shortcut.empty())
-            a->setShortcut(QKeySequence(qs(c->shortcut)));
+            a->setShortcut(QKeySequence(toQString(c->shortcut)));
     }
     actions_[commandId] = a;
     return a;
@@ -207,9 +198,9 @@ void ReportCommands::savePdf(QWidget* parent) {
         path = pdfPathChooser_(parent);
     } else {
         CFileDlg chooser(CFileDlg::Mode::Save, QString::fromStdString(reports::pdfChooserTitle()),
-                         qs(reports::kPdfFilter), doc_.files().directory(), parent);
+                         toQString(reports::kPdfFilter), doc_.files().directory(), parent);
         chooser.setDefaultSuffix(QStringLiteral("pdf"));
-        chooser.setFileName(qs(reports::pdfFileName(view_->model().report())));
+        chooser.setFileName(toQString(reports::pdfFileName(view_->model().report())));
         if (const auto chosen = chooser.run())
             path = QString::fromStdString(chosen->string());
     }

@@ -99,13 +99,4 @@ void ConsoleBarWidget::refresh(const shell::ShellState& state) {
     }
 }
 
-QMenu* ConsoleBarWidget::popupOf(const QPushButton* button) const {
-    for (const Bound& b : buttons_) {
-        if (b.button == button) {
-            return b.menu;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace zelvo::ui

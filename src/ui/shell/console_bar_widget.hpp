@@ -20,8 +20,6 @@ public:
 
     // Enables every button and pop-up entry by its rule.
     void refresh(const shell::ShellState& state);
-    // The pop-up menu of a pop-up button, for tests; nullptr for any other button.
-    QMenu* popupOf(const QPushButton* button) const;
 
 signals:
     void commandRequested(int commandId);

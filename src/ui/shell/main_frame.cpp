@@ -42,12 +42,6 @@ constexpr const char* kTitle = "Planungsprogramm für Öffentliche Vorträge - Z
 static_assert(shell::cmd::kSavePdf == kSavePdfCommandId,
               "the command table and the report commands name the PDF command alike");
 
-// The menu caption without the "\t<key>" part, which Qt shows from the action's shortcut.
-QString menuText(std::string_view caption) {
-    const auto tab = caption.find('\t');
-    return toQString(tab == std::string_view::npos ? caption : caption.substr(0, tab));
-}
-
 } // namespace
 
 CMainFrame::CMainFrame(data::CZvDoc& doc, platform::Prompt& prompt, const platform::Clock& clock,

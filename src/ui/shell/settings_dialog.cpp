@@ -23,7 +23,6 @@
 
 #include "data/czv_doc.hpp"
 #include "ui/platform/qt_text.hpp"
-#include "ui/reports/painter_canvas.hpp"
 
 namespace zelvo::ui {
 
@@ -31,16 +30,6 @@ using shell::SettingsDialogModel;
 using shell::SettingsOption;
 
 namespace {
-
-// The text with "&" before the first `key` (case ignored), so that Alt + key reaches it.
-QString withKey(std::string_view text, QChar key) {
-    QString s = toQString(text);
-    s.replace(QStringLiteral("&"), QStringLiteral("&&"));
-    const qsizetype at = s.indexOf(key, 0, Qt::CaseInsensitive);
-    if (at >= 0)
-        s.insert(at, QLatin1Char('&'));
-    return s;
-}
 
 struct OptionSpec {
     SettingsOption option;
@@ -156,10 +145,10 @@ private:
 
 std::optional<reports::Colour> chooseSystemColour(reports::Colour initial, QWidget* parent) {
     const QColor chosen =
-        QColorDialog::getColor(PainterCanvas::toQColor(initial), parent, QStringLiteral("Farbe"));
+        QColorDialog::getColor(toQColor(initial), parent, QStringLiteral("Farbe"));
     if (!chosen.isValid())
         return std::nullopt;
-    return PainterCanvas::fromQColor(chosen);
+    return fromQColor(chosen);
 }
 
 SettingsDialog::SettingsDialog(SettingsDialogModel& model, QWidget* parent,
@@ -174,7 +163,7 @@ SettingsDialog::SettingsDialog(SettingsDialogModel& model, QWidget* parent,
 
     for (const OptionSpec& spec : kOptionSpecs) {
         auto* box = new QCheckBox(
-            withKey(SettingsDialogModel::label(spec.option), QLatin1Char(spec.key)), this);
+            withAccelerator(SettingsDialogModel::label(spec.option), QLatin1Char(spec.key)), this);
         box->setObjectName(QString::fromLatin1(spec.objectName));
         checks_[spec.option] = box;
         connect(box, &QCheckBox::toggled, this, [this, option = spec.option](bool on) {
@@ -185,11 +174,11 @@ SettingsDialog::SettingsDialog(SettingsDialogModel& model, QWidget* parent,
 
     auto* meetingGroup = new QGroupBox(toQString(SettingsDialogModel::kMeetingTimeGroup), this);
     meetingGroup->setObjectName(QStringLiteral("meetingTimeGroupBox"));
-    calendarYear_ =
-        new QRadioButton(withKey(SettingsDialogModel::kCalendarYearText, QLatin1Char('K')), this);
+    calendarYear_ = new QRadioButton(
+        withAccelerator(SettingsDialogModel::kCalendarYearText, QLatin1Char('K')), this);
     calendarYear_->setObjectName(QStringLiteral("calendarYearRadioButton"));
-    serviceYear_ =
-        new QRadioButton(withKey(SettingsDialogModel::kServiceYearText, QLatin1Char('D')), this);
+    serviceYear_ = new QRadioButton(
+        withAccelerator(SettingsDialogModel::kServiceYearText, QLatin1Char('D')), this);
     serviceYear_->setObjectName(QStringLiteral("serviceYearRadioButton"));
     auto* meetingLayout = new QVBoxLayout(meetingGroup);
     meetingLayout->addWidget(calendarYear_);
@@ -206,7 +195,7 @@ SettingsDialog::SettingsDialog(SettingsDialogModel& model, QWidget* parent,
     connect(title_, &QLineEdit::textEdited, this,
             [this](const QString& text) { model_.setTitle(toUtf8(text)); });
     auto* titleLabel =
-        new QLabel(withKey(SettingsDialogModel::kTitleLabel, QLatin1Char('T')), this);
+        new QLabel(withAccelerator(SettingsDialogModel::kTitleLabel, QLatin1Char('T')), this);
     titleLabel->setObjectName(QStringLiteral("titleLabel"));
     titleLabel->setBuddy(title_);
 
@@ -218,7 +207,8 @@ SettingsDialog::SettingsDialog(SettingsDialogModel& model, QWidget* parent,
     styleName_->setObjectName(QStringLiteral("styleNameLabel"));
     styleName_->setMinimumWidth(
         styleName_->fontMetrics().horizontalAdvance(QStringLiteral("Schwarz")) + 8);
-    colour_ = new QPushButton(withKey(SettingsDialogModel::kColourText, QLatin1Char('F')), this);
+    colour_ =
+        new QPushButton(withAccelerator(SettingsDialogModel::kColourText, QLatin1Char('F')), this);
     colour_->setObjectName(QStringLiteral("colourButton"));
     colour_->setAutoDefault(false);
     connect(colour_, &QPushButton::clicked, this, &SettingsDialog::pressColour);
@@ -231,11 +221,11 @@ SettingsDialog::SettingsDialog(SettingsDialogModel& model, QWidget* parent,
     topMargin_ = new MarginPickerList(model.topMargin(), QStringLiteral("topMarginList"), this);
     leftMargin_ = new MarginPickerList(model.leftMargin(), QStringLiteral("leftMarginList"), this);
     auto* topLabel =
-        new QLabel(withKey(SettingsDialogModel::kTopMarginLabel, QLatin1Char('O')), this);
+        new QLabel(withAccelerator(SettingsDialogModel::kTopMarginLabel, QLatin1Char('O')), this);
     topLabel->setObjectName(QStringLiteral("topMarginLabel"));
     topLabel->setBuddy(topMargin_);
     auto* leftLabel =
-        new QLabel(withKey(SettingsDialogModel::kLeftMarginLabel, QLatin1Char('n')), this);
+        new QLabel(withAccelerator(SettingsDialogModel::kLeftMarginLabel, QLatin1Char('n')), this);
     leftLabel->setObjectName(QStringLiteral("leftMarginLabel"));
     leftLabel->setBuddy(leftMargin_);
 
@@ -325,12 +315,12 @@ void SettingsDialog::refresh() {
         box->setChecked(model_.checked(option));
         box->setVisible(model_.visible(option));
     }
-    style_->setText(withKey(model_.styleButtonText(), QLatin1Char('i')));
+    style_->setText(withAccelerator(model_.styleButtonText(), QLatin1Char('i')));
     styleName_->setText(toQString(model_.styleName()));
     colour_->setVisible(model_.colourVisible());
     colourSwatch_->setVisible(model_.colourVisible());
     QPalette palette = colourSwatch_->palette();
-    palette.setColor(QPalette::Window, PainterCanvas::toQColor(model_.colour()));
+    palette.setColor(QPalette::Window, toQColor(model_.colour()));
     colourSwatch_->setPalette(palette);
 }
 

@@ -9,7 +9,6 @@
 
 #include "data/czv_doc.hpp"
 #include "editors/talk_editor_model.hpp"
-#include "ui/editors/button_text.hpp"
 #include "ui/editors/pointer_lists.hpp"
 #include "ui/editors/tab_stop_delegate.hpp"
 #include "ui/editors/talk_editor_dialog.hpp"

@@ -10,6 +10,7 @@
 #include "data/data_files.hpp"
 #include "data/name_taken.hpp"
 #include "slot_file_fixture.hpp"
+#include "support/case_name.hpp"
 #include "support/scripted_prompt.hpp"
 #include "support/temp_dir.hpp"
 #include "support/unprivileged.hpp"
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  PromptButtons::YesNo},
         FindCase{"confirm, No", "Bühl", true, -1, {PromptAnswer::No}, -1, 1, PromptButtons::YesNo}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+    [](const auto& p) { return zelvo::testing::caseNameOf(p.param.what); });
 
 TEST_F(CongregationTableTest, DisplayNamesAndLookupsByKey) {
     auto r = congregation(2, "Bühl");
@@ -347,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             1},
         DamageCase{"name without NUL", withNamesWithoutNul(), {1}, 2, 0}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+    [](const auto& p) { return zelvo::testing::caseNameOf(p.param.what); });
 
 TEST_F(CongregationTableTest, NameFillingItsFieldIsReadWhole) {
     dir.write("cong.dat", withNamesWithoutNul());

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <climits>
 #include <filesystem>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_name.hpp"
 #include "support/temp_dir.hpp"
 #include "support/unprivileged.hpp"
 
@@ -23,6 +23,7 @@ using zelvo::testing::TempDir;
 // --- Reading numbers and texts ----------------------------------------------------------------
 
 struct IntCase {
+    const char* name;
     const char* stored;
     int expected;
 };
@@ -37,16 +38,21 @@ TEST_P(IniTextGetInt, ReadsLikeGetPrivateProfileInt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, IniTextGetInt,
-    ::testing::Values(IntCase{"12", 12}, IntCase{"12abc", 12}, IntCase{"abc", 0},
-                      IntCase{"", -77}, // an empty value counts as missing
-                      IntCase{"   7  ", 7}, IntCase{"+5", 5}, IntCase{"-3", -3}, IntCase{"-", 0},
-                      IntCase{"- 5", 0}, IntCase{"0x1F", 0}, IntCase{"\"42\"", 42},
-                      IntCase{"300", 300}, IntCase{"12632256", 12632256}, IntCase{"4294967295", -1},
-                      IntCase{"4294967297", 1}, IntCase{"2147483648", INT_MIN},
-                      IntCase{"99999999999999999999", static_cast<int>(1661992959u)},
-                      IntCase{"\xFC"
-                              "12",
-                              0}));
+    ::testing::Values(
+        IntCase{"Digits", "12", 12}, IntCase{"DigitsThenLetters", "12abc", 12},
+        IntCase{"Letters", "abc", 0}, IntCase{"Empty", "", -77}, // an empty value counts as missing
+        IntCase{"BlanksAround", "   7  ", 7}, IntCase{"PlusSign", "+5", 5},
+        IntCase{"MinusSign", "-3", -3}, IntCase{"MinusAlone", "-", 0},
+        IntCase{"MinusThenBlank", "- 5", 0}, IntCase{"HexPrefix", "0x1F", 0},
+        IntCase{"Quoted", "\"42\"", 42}, IntCase{"Over255", "300", 300},
+        IntCase{"ColourValue", "12632256", 12632256}, IntCase{"AllBitsSet", "4294967295", -1},
+        IntCase{"WrapsPast32Bits", "4294967297", 1}, IntCase{"PastIntMax", "2147483648", INT_MIN},
+        IntCase{"TwentyDigits", "99999999999999999999", static_cast<int>(1661992959u)},
+        IntCase{"NonAsciiFirst",
+                "\xFC"
+                "12",
+                0}),
+    zelvo::testing::CaseName());
 
 TEST(IniText, MissingSectionKeyOrEqualsSignGivesTheDefault) {
     const IniText ini = IniText::parse("[S]\r\nNoValue\r\nK=5\r\n");
@@ -90,6 +96,7 @@ TEST(IniText, TextsAreCodePage1252OnDisk) {
 }
 
 struct NameCase {
+    const char* name;
     const char* section;
     const char* key;
     int expected;
@@ -105,15 +112,17 @@ TEST_P(IniTextNames, MatchWithoutRegardToCase) {
     EXPECT_EQ(ini.getInt(c.section, c.key, -1), c.expected) << c.section << " / " << c.key;
 }
 
-INSTANTIATE_TEST_SUITE_P(Spellings, IniTextNames,
-                         ::testing::Values(NameCase{"Versammlung", "Linker Rand", 33},
-                                           NameCase{"VERSAMMLUNG", "linker rand", 33},
-                                           NameCase{"  versammlung ", " LINKER RAND\t", 33},
-                                           NameCase{"Versammlung", "LinkerRand", -1},
-                                           NameCase{"Wähle OK", "Überschrift", 7},
-                                           NameCase{"WÄHLE ok", "überschrift", 7},
-                                           NameCase{"wähle Ok", "ÜBERSCHRIFT", 7},
-                                           NameCase{"Wahle OK", "Uberschrift", -1}));
+INSTANTIATE_TEST_SUITE_P(
+    Spellings, IniTextNames,
+    ::testing::Values(NameCase{"SameSpelling", "Versammlung", "Linker Rand", 33},
+                      NameCase{"OtherCase", "VERSAMMLUNG", "linker rand", 33},
+                      NameCase{"BlanksAround", "  versammlung ", " LINKER RAND\t", 33},
+                      NameCase{"BlankMissing", "Versammlung", "LinkerRand", -1},
+                      NameCase{"Umlauts", "Wähle OK", "Überschrift", 7},
+                      NameCase{"CapitalUmlauts", "WÄHLE ok", "überschrift", 7},
+                      NameCase{"MixedCaseUmlauts", "wähle Ok", "ÜBERSCHRIFT", 7},
+                      NameCase{"UmlautsLeftOut", "Wahle OK", "Uberschrift", -1}),
+    zelvo::testing::CaseName());
 
 TEST(IniText, FirstSectionAndFirstKeyOfANameWin) {
     const IniText ini = IniText::parse("[S]\nK=1\nk=2\n[T]\nK=3\n[s]\nK=4\nOnlyHere=5\n");
@@ -219,23 +228,37 @@ TEST(IniText, SetOnEmptyTextMakesOneSection) {
                              "berschrift=W\xE4hle OK\r\n");
 }
 
-class IniTextRoundTrip : public ::testing::TestWithParam<const char*> {};
+struct RoundTripCase {
+    const char* name;
+    const char* value;
+};
+
+class IniTextRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(IniTextRoundTrip, ValueReadsBackExactly) {
+    const char* value = GetParam().value;
     IniText ini = IniText::parse("[S]\nother=1\n");
-    ASSERT_TRUE(ini.set("S", "K", GetParam()));
-    EXPECT_EQ(ini.value("S", "K"), std::optional<std::string>(GetParam()));
+    ASSERT_TRUE(ini.set("S", "K", value));
+    EXPECT_EQ(ini.value("S", "K"), std::optional<std::string>(value));
     const IniText reread = IniText::parse(ini.toBytes());
-    EXPECT_EQ(reread.value("S", "K"), std::optional<std::string>(GetParam()));
+    EXPECT_EQ(reread.value("S", "K"), std::optional<std::string>(value));
     EXPECT_EQ(reread.getInt("S", "other", 0), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, IniTextRoundTrip,
-                         ::testing::Values("", "plain", " leading", "trailing ", "\tboth\t",
-                                           "\"quoted\"", "'single'", "\"", "'", "\"x'", "a=b=c",
-                                           "[not a section]", "; not a comment",
-                                           "Planung Öffentliche Vorträge", "€ ‚ ƒ „ … Ÿ",
-                                           "C:\\Daten\\Backup\\"));
+INSTANTIATE_TEST_SUITE_P(
+    Values, IniTextRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"Empty", ""}, RoundTripCase{"Plain", "plain"},
+        RoundTripCase{"LeadingBlank", " leading"}, RoundTripCase{"TrailingBlank", "trailing "},
+        RoundTripCase{"TabsAround", "\tboth\t"}, RoundTripCase{"DoubleQuoted", "\"quoted\""},
+        RoundTripCase{"SingleQuoted", "'single'"}, RoundTripCase{"DoubleQuote", "\""},
+        RoundTripCase{"SingleQuote", "'"}, RoundTripCase{"MixedQuotes", "\"x'"},
+        RoundTripCase{"EqualsSigns", "a=b=c"}, RoundTripCase{"LikeAHeader", "[not a section]"},
+        RoundTripCase{"LikeAComment", "; not a comment"},
+        RoundTripCase{"Umlauts", "Planung Öffentliche Vorträge"},
+        RoundTripCase{"HighCodes", "€ ‚ ƒ „ … Ÿ"},
+        RoundTripCase{"Backslashes", "C:\\Daten\\Backup\\"}),
+    zelvo::testing::CaseName());
 
 struct BadSet {
     const char* name;
@@ -269,15 +292,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniTextRefuses,
                                            BadSet{"value not in 1252", "S", "K", "Łódź"},
                                            BadSet{"key not in 1252", "S", "Ł", "1"},
                                            BadSet{"malformed UTF-8", "S", "K", "\xC3"}),
-                         [](const ::testing::TestParamInfo<BadSet>& p) {
-                             std::string name = p.param.name;
-                             for (char& ch : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) {
-                                     ch = '_';
-                                 }
-                             }
-                             return name;
-                         });
+                         zelvo::testing::CaseName());
 
 TEST(IniText, RemoveKeyAndSection) {
     IniText ini = IniText::parse("[A]\nx=1\n; inside\ny=2\nx=3\n\n; about B\n[B]\nz=4\n");

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_name.hpp"
 #include "support/temp_dir.hpp"
 
 namespace zelvo::data {
@@ -89,6 +90,7 @@ TEST(SettingsStore, ReadsEveryKeyFromAWindowsFile) {
 }
 
 struct CutCase {
+    const char* name;
     const char* section;
     const char* key;
     const char* stored;
@@ -108,16 +110,22 @@ TEST_P(SettingsStoreCut, SmallNumbersKeepTheirLowEightBits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SettingsStoreCut,
-    ::testing::Values(CutCase{"Versammlung", "Linker Rand", "300", &Settings::leftMargin, 44},
-                      CutCase{"Versammlung", "Linker Rand", "-1", &Settings::leftMargin, 255},
-                      CutCase{"Versammlung", "Linker Rand", "abc", &Settings::leftMargin, 0},
-                      CutCase{"Versammlung", "Linker Rand", "", &Settings::leftMargin, 20},
-                      CutCase{"Planungsformat", "Oberer Rand", "256", &Settings::topMargin, 0},
-                      CutCase{"Planungsformat", "Oberer Rand", "12mm", &Settings::topMargin, 12},
-                      CutCase{"Planungsformat", "Linien", "260", &Settings::lines, 4},
-                      CutCase{"Versammlung", "Bewirtung", "257", &Settings::planHospitality, 1},
-                      CutCase{"AutoCap", "Eingeschaltet", "512", &Settings::autoCap, 0},
-                      CutCase{"W\xE4hle OK", "Eingeschaltet", "1", &Settings::dialling, 0}));
+    ::testing::Values(
+        CutCase{"LeftMarginOver255", "Versammlung", "Linker Rand", "300", &Settings::leftMargin,
+                44},
+        CutCase{"LeftMarginNegative", "Versammlung", "Linker Rand", "-1", &Settings::leftMargin,
+                255},
+        CutCase{"LeftMarginLetters", "Versammlung", "Linker Rand", "abc", &Settings::leftMargin, 0},
+        CutCase{"LeftMarginEmpty", "Versammlung", "Linker Rand", "", &Settings::leftMargin, 20},
+        CutCase{"TopMargin256", "Planungsformat", "Oberer Rand", "256", &Settings::topMargin, 0},
+        CutCase{"TopMarginWithUnit", "Planungsformat", "Oberer Rand", "12mm", &Settings::topMargin,
+                12},
+        CutCase{"LinesOver255", "Planungsformat", "Linien", "260", &Settings::lines, 4},
+        CutCase{"HospitalityOver255", "Versammlung", "Bewirtung", "257", &Settings::planHospitality,
+                1},
+        CutCase{"AutoCap512", "AutoCap", "Eingeschaltet", "512", &Settings::autoCap, 0},
+        CutCase{"DiallingOne", "W\xE4hle OK", "Eingeschaltet", "1", &Settings::dialling, 0}),
+    zelvo::testing::CaseName());
 
 TEST(SettingsStore, WritesTheKeysInOrderAsCodePage1252WithCrLf) {
     TempDir dir;

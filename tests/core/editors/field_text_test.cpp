@@ -7,19 +7,6 @@
 namespace zelvo::editors {
 namespace {
 
-TEST(FieldText, CutCountsCharactersNotBytes) {
-    EXPECT_EQ(cutToChars("Ärger über Öl", 7), "Ärger ü");
-    EXPECT_EQ(cutToChars("abc", 10), "abc");
-    EXPECT_EQ(cutToChars("", 3), "");
-    EXPECT_EQ(cutToChars("\xC3", 1), "\xC3"); // a torn character is not read past
-}
-
-TEST(FieldText, TrimsBlanks) {
-    EXPECT_EQ(trimBlanks("  Köln  "), "Köln");
-    EXPECT_EQ(trimBlanks("   "), "");
-    EXPECT_EQ(trimLeadingBlanks("  a b "), "a b ");
-}
-
 TEST(FieldText, UnstorableTextsAreRefusedWithTheCharactersNamed) {
     zelvo::testing::ScriptedPrompt prompt;
     EXPECT_TRUE(acceptStorable("Grüße, € und „Zitat“", prompt));

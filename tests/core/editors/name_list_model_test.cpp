@@ -5,6 +5,7 @@
 #include "data/data_files.hpp"
 #include "data/name_table.hpp"
 #include "editor_fixture.hpp"
+#include "support/case_name.hpp"
 #include "support/data_dir_test.hpp"
 #include "support/scripted_prompt.hpp"
 #include "support/temp_dir.hpp"
@@ -79,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NameListTexts,
                          ::testing::Values(KindTexts{NameListKind::Circuits, "Kreise",
                                                      "Kreis hinzufügen", "circuit.dat"},
                                            KindTexts{NameListKind::Hosts, "Bewirtung",
-                                                     "Gastgeber hinzufügen", "hospital.dat"}));
+                                                     "Gastgeber hinzufügen", "hospital.dat"}),
+                         [](const auto& c) { return zelvo::testing::caseNameOf(c.param.caption); });
 
 TEST_F(NameListModelTest, TheFirstCircuitGetsKey30001AndIsWritten) {
     start(NameListKind::Circuits, {});

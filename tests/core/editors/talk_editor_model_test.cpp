@@ -6,8 +6,8 @@
 
 #include "data/week_table.hpp"
 #include "editor_fixture.hpp"
-#include "text/cp1252.hpp"
 #include "text/strings.hpp"
+#include "text/utf8.hpp"
 
 namespace zelvo::editors::test {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "editor_fixture.hpp"
-#include "text/cp1252.hpp"
 #include "text/strings.hpp"
+#include "text/utf8.hpp"
 
 namespace zelvo::editors::test {
 namespace {

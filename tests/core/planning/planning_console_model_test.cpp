@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "planning/summary_model.hpp"
 #include "planning_fixture.hpp"
@@ -69,7 +70,12 @@ INSTANTIATE_TEST_SUITE_P(PlanningConsole, ConsolePagesTest,
                                            PagesCase{true, false, 6, 3, std::nullopt, 4},
                                            PagesCase{false, true, 6, std::nullopt, 3, 4},
                                            PagesCase{false, false, 5, std::nullopt, std::nullopt,
-                                                     3}));
+                                                     3}),
+                         [](const ::testing::TestParamInfo<PagesCase>& c) {
+                             return std::string(c.param.hospitality ? "Hospitality"
+                                                                    : "NoHospitality") +
+                                    (c.param.reader ? "Reader" : "NoReader");
+                         });
 
 TEST(PlanningConsole, SetsTheFirstShownWeekToTheCurrentWeek) {
     PlanningDoc p;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <string>
 
 #include "planning_fixture.hpp"
 
@@ -381,7 +383,12 @@ INSTANTIATE_TEST_SUITE_P(PlanningRules, WeekFlagTest,
                                            FlagCase{0x05 | 0x60, false, true, true, false},
                                            FlagCase{0x09, false, false, false, false},
                                            FlagCase{0x09 | 0x40, false, false, true, true},
-                                           FlagCase{0x09 | 0x30, true, true, false, false}));
+                                           FlagCase{0x09 | 0x30, true, true, false, false}),
+                         [](const ::testing::TestParamInfo<FlagCase>& c) {
+                             char name[16];
+                             std::snprintf(name, sizeof name, "Flags%02X", c.param.flags);
+                             return std::string(name);
+                         });
 
 TEST(PlanningRules, SpecialWeekBits) {
     EXPECT_TRUE(isConventionWeek(0x02));

@@ -2,6 +2,7 @@
 
 #include "print_helpers.hpp"
 #include "reports/recording_canvas.hpp"
+#include "support/case_name.hpp"
 #include "support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ TEST(ReportViewModelReports, PdfFileNameIsTheMenuEntryWithoutAmpersandAndBlanks)
 }
 
 struct TitleCase {
+    const char* name;
     int report;
     TitleInputs inputs;
     std::string expected;
@@ -62,17 +64,23 @@ const TitleInputs kNames{"Mein Titel", "Köln-Süd", "Bonn-Beuel", "Hans Meier"}
 
 INSTANTIATE_TEST_SUITE_P(
     All, ReportViewModelTitles,
-    ::testing::Values(
-        TitleCase{1, kNames, "Mein Titel"}, TitleCase{2, kNames, "Köln-Süd"},
-        TitleCase{2, {}, "Redner"}, TitleCase{3, kNames, "Liste der Öffentlichen Vorträge"},
-        TitleCase{4, kNames, "Öffentliche Vorträge"},
-        TitleCase{5, kNames, "Einladung als Redner für einen öffentlichen Vortrag"},
-        TitleCase{6, kNames, ""}, TitleCase{7, kNames, "Köln-Süd - Bonn-Beuel Zuteilung"},
-        TitleCase{8, kNames, "Hans Meier -  Zuteilung"},
-        TitleCase{9, kNames, "Telefonliste - eingeladene Redner"},
-        TitleCase{10, kNames, "Vortragsredner außerhalb"}, TitleCase{11, kNames, "Wachtturm-Leser"},
-        TitleCase{12, kNames, "örtliche Vorträge"}, TitleCase{13, kNames, "Bonn-Beuel"},
-        TitleCase{14, kNames, "Vortrags-Koordinatoren"}));
+    ::testing::Values(TitleCase{"Report1", 1, kNames, "Mein Titel"},
+                      TitleCase{"Report2", 2, kNames, "Köln-Süd"},
+                      TitleCase{"Report2WithoutNames", 2, {}, "Redner"},
+                      TitleCase{"Report3", 3, kNames, "Liste der Öffentlichen Vorträge"},
+                      TitleCase{"Report4", 4, kNames, "Öffentliche Vorträge"},
+                      TitleCase{"Report5", 5, kNames,
+                                "Einladung als Redner für einen öffentlichen Vortrag"},
+                      TitleCase{"Report6", 6, kNames, ""},
+                      TitleCase{"Report7", 7, kNames, "Köln-Süd - Bonn-Beuel Zuteilung"},
+                      TitleCase{"Report8", 8, kNames, "Hans Meier -  Zuteilung"},
+                      TitleCase{"Report9", 9, kNames, "Telefonliste - eingeladene Redner"},
+                      TitleCase{"Report10", 10, kNames, "Vortragsredner außerhalb"},
+                      TitleCase{"Report11", 11, kNames, "Wachtturm-Leser"},
+                      TitleCase{"Report12", 12, kNames, "örtliche Vorträge"},
+                      TitleCase{"Report13", 13, kNames, "Bonn-Beuel"},
+                      TitleCase{"Report14", 14, kNames, "Vortrags-Koordinatoren"}),
+    zelvo::testing::CaseName());
 
 // ---- Modes -----------------------------------------------------------------------------------
 

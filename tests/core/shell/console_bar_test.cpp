@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace zelvo::shell {
 namespace {
@@ -81,19 +83,25 @@ TEST(ConsoleBar, ButtonRulesDifferFromTheMenuWhereDesigned) {
     EXPECT_TRUE(isEnabled(buttonNamed("weekRecordsButton"), s));
 }
 
+// The console page a button opens, asked as the main window asks: through its command.
+std::optional<int> startIndexOf(std::string_view buttonName, const ShellState& s) {
+    const Command* c = findCommand(buttonNamed(buttonName).commandId);
+    return c == nullptr ? std::nullopt : planningStartIndex(*c, s);
+}
+
 TEST(ConsoleBar, HospitalityOffDisablesItsButtonAndMovesTheOutgoingPage) {
     ShellState s;
     s.planHospitality = true;
     s.planReader = true;
     EXPECT_TRUE(isEnabled(buttonNamed("hospitalityButton"), s));
-    EXPECT_EQ(planningStartIndex(buttonNamed("outgoingButton"), s), 5);
+    EXPECT_EQ(startIndexOf("outgoingButton", s), 5);
     s.planHospitality = false;
     EXPECT_FALSE(isEnabled(buttonNamed("hospitalityButton"), s));
     EXPECT_FALSE(commandEnabled(cmd::kPlanHospitality, s));
-    EXPECT_EQ(planningStartIndex(buttonNamed("outgoingButton"), s), 4);
-    EXPECT_EQ(planningStartIndex(buttonNamed("readerButton"), s), 3);
-    EXPECT_EQ(planningStartIndex(buttonNamed("summaryButton"), s), 0);
-    EXPECT_EQ(planningStartIndex(buttonNamed("talksButton"), s), std::nullopt);
+    EXPECT_EQ(startIndexOf("outgoingButton", s), 4);
+    EXPECT_EQ(startIndexOf("readerButton", s), 3);
+    EXPECT_EQ(startIndexOf("summaryButton", s), 0);
+    EXPECT_EQ(startIndexOf("talksButton", s), std::nullopt);
 }
 
 TEST(ConsoleBar, PopupEntryFollowsItsCommandsRule) {

@@ -16,13 +16,12 @@ TEST(PlanningPages, AbsentPagesTakeNoIndex) {
         std::optional<int> readerPage;
         int outgoing;
         int events;
-        int count;
     };
     const Case cases[] = {
-        {true, true, 3, 4, 5, 6, 7},
-        {true, false, 3, {}, 4, 5, 6},
-        {false, true, {}, 3, 4, 5, 6},
-        {false, false, {}, {}, 3, 4, 5},
+        {true, true, 3, 4, 5, 6},
+        {true, false, 3, {}, 4, 5},
+        {false, true, {}, 3, 4, 5},
+        {false, false, {}, {}, 3, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hospitality << c.reader);
@@ -34,7 +33,6 @@ TEST(PlanningPages, AbsentPagesTakeNoIndex) {
         EXPECT_EQ(planningPageIndex(PlanningPage::Outgoing, c.hospitality, c.reader), c.outgoing);
         EXPECT_EQ(planningPageIndex(PlanningPage::SpecialEvents, c.hospitality, c.reader),
                   c.events);
-        EXPECT_EQ(planningPageCount(c.hospitality, c.reader), c.count);
     }
 }
 

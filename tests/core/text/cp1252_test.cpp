@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace zelvo::text {
 namespace {
 
@@ -27,7 +29,6 @@ TEST(Cp1252, RefusesCharactersOutsideTheCodePage) {
     EXPECT_FALSE(fitsCp1252("日本"));
     EXPECT_EQ(utf8ToCp1252Lossy("aŁb"), "a?b");
     EXPECT_FALSE(utf8ToCp1252("\xC3").has_value()); // truncated sequence
-    EXPECT_EQ(utf8Length("Müller"), 6u);
 }
 
 TEST(Cp1252, RefusesOverlongForms) {
@@ -39,7 +40,39 @@ TEST(Cp1252, RefusesOverlongForms) {
     EXPECT_EQ(utf8ToCp1252Lossy("a\xC0\x80"
                                 "b"),
               "a??b");
-    EXPECT_EQ(utf8Length("\xE0\x81\x81"), 3u);
+}
+
+TEST(Cp1252, CaseIsIgnoredForTheLettersOfTheCodePage) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"Bonn", "BONN", true},
+        {"M\xFCller", "M\xDCller", true},               // ü Ü
+        {"\x9A\x9C\x9E\xFF", "\x8A\x8C\x8E\x9F", true}, // š œ ž ÿ  Š Œ Ž Ÿ
+        {"\xE0\xFE", "\xC0\xDE", true},                 // à þ  À Þ
+        {"\xF7", "\xD7", false},                        // ÷ is no small ×
+        {"\xDF", "\xFF", false},                        // ß has no capital here
+        {"Bonn", "Bonn ", false},
+        {"", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        EXPECT_EQ(equalIgnoringCaseCp1252(c.a, c.b), c.same);
+        EXPECT_EQ(lowerCp1252(c.a) == lowerCp1252(c.b), c.same);
+    }
+    EXPECT_EQ(lowerAscii("ZELVOD.EXE \xC4"), "zelvod.exe \xC4"); // only A-Z
+}
+
+TEST(Cp1252, TrimsTheGivenBlanks) {
+    EXPECT_EQ(trimmed(" \t K\xF6ln \r\n"), "K\xF6ln");
+    EXPECT_EQ(trimmed("\v\f a b \t"), "a b");
+    EXPECT_EQ(trimmed("  K\xF6ln\t", " "), "K\xF6ln\t");
+    EXPECT_EQ(trimmed("   ", " "), "");
+    EXPECT_EQ(trimmed(""), "");
+    EXPECT_EQ(trimmedStart("  a b ", " "), "a b ");
+    EXPECT_EQ(trimmedStart("\t\t"), "");
 }
 
 } // namespace

@@ -62,5 +62,24 @@ TEST(Utf8, EncodesEveryLengthAndReadsItBack) {
     }
 }
 
+TEST(Utf8, CountsAndCutsByCharacterAndKeepsMalformedBytesOneEach) {
+    EXPECT_EQ(utf8Length("Müller"), 6u);
+    EXPECT_EQ(utf8Length("\xE0\x81\x81"), 3u);
+    EXPECT_EQ(utf8Prefix("Ärger über Öl", 7), "Ärger ü");
+    EXPECT_EQ(utf8Prefix("abc", 10), "abc");
+    EXPECT_EQ(utf8Prefix("", 3), "");
+    EXPECT_EQ(utf8Prefix("€uro", 0), "");
+    EXPECT_EQ(utf8Prefix("\xC3", 1), "\xC3"); // a torn character is not read past
+    EXPECT_EQ(utf8Prefix("\xC3"
+                         "ab",
+                         2),
+              "\xC3"
+              "a");
+    EXPECT_EQ(utf8CharAt("a€b", 1), "€");
+    EXPECT_EQ(utf8CharAt("a€b", 4), "b");
+    EXPECT_EQ(utf8CharAt("\xE2\x82", 0), "\xE2"); // torn: the one byte
+    EXPECT_EQ(utf8CharAt("\xF0\x9F\x98\x80!", 0), "\xF0\x9F\x98\x80");
+}
+
 } // namespace
 } // namespace zelvo::text

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.hpp"
 #include "support/fixture_folder.hpp"
 #include "support/temp_dir.hpp"
 #include "support/unprivileged.hpp"
@@ -412,7 +413,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ZelvoToolCommandLine,
                                            CommandLine{"check --verbose", 2, false, true},
                                            CommandLine{"check --today 2026-13-01", 2, false, true},
                                            CommandLine{"check --today", 2, false, true},
-                                           CommandLine{"check a b", 2, false, true}));
+                                           CommandLine{"check a b", 2, false, true}),
+                         [](const ::testing::TestParamInfo<CommandLine>& c) {
+                             return *c.param.args == '\0'
+                                        ? std::string("NoArguments")
+                                        : zelvo::testing::caseNameOf(c.param.args);
+                         });
 
 TEST(ZelvoToolDump, FixtureAsJsonWithUmlautsIntact) {
     FixtureCopy data;
