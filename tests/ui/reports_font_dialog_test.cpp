@@ -63,6 +63,10 @@ void FontDialogTest::presetIsTheRolesFont() {
     const QFont shown = dialog.initialFont();
     QCOMPARE(shown.family(), resolvedFamily(stored));
     QVERIFY2(shown.family() != QStringLiteral("Sans Serif"), qPrintable(shown.family()));
+    if (stored.face == "Times New Roman" &&
+        !QFontDatabase::hasFamily(QStringLiteral("Times New Roman")) &&
+        QFontDatabase::hasFamily(QStringLiteral("Liberation Serif")))
+        QCOMPARE(shown.family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(static_cast<int>(shown.weight()), stored.weight);
     QCOMPARE(shown.italic(), stored.italic);
     QCOMPARE(shown.pointSize(), points);

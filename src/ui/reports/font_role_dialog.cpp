@@ -92,7 +92,8 @@ FontRoleDialog::FontRoleDialog(const QFont& font, const QColor& colour, const QS
     fonts_->setCurrentFont(font);
     initial_ = fonts_->currentFont();
     // The embedded chooser is a dialog of its own: Enter in its lists would accept it and Esc
-    // reject it, hiding it inside this one. The keys are this dialog's OK and "Abbrechen".
+    // reject it, hiding it inside this one. The keys are this dialog's OK and "Abbrechen", and
+    // should the chooser still close itself, this dialog closes with it the same way.
     fonts_->installEventFilter(this);
     for (QWidget* child : fonts_->findChildren<QWidget*>())
         child->installEventFilter(this);
