@@ -141,7 +141,8 @@ SpeakerTableFields SpeakerTableFields::fromBytes(ByteSpan in) {
     SpeakerTableFields f;
     f.firstName = nameText(b, 0, 20);
     f.lastName = nameText(b, 20, 20);
-    f.talks = getTalkSet(b, 136);
+    // b holds the whole record, so the talk bits are copied in one piece.
+    std::copy_n(b.begin() + 136, TalkSet::kSize, f.talks.bits.begin());
     f.status = b[200];
     f.congregationKey = getU16(b, 202);
     f.key = getU16(b, 204);
