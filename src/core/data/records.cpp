@@ -1,5 +1,8 @@
 #include "data/records.hpp"
 
+#include <algorithm>
+#include <string_view>
+
 #include "text/cp1252.hpp"
 
 namespace zelvo::data {
@@ -33,6 +36,22 @@ ByteSpan whole(ByteSpan in, std::size_t size, Bytes& store) {
     }
     store = padded(in, size);
     return ByteSpan(store);
+}
+
+// The same text as getText, read in one pass: a text of ASCII only is taken as it is.
+std::string nameText(ByteSpan b, std::size_t at, std::size_t size) {
+    if (at >= b.size()) {
+        return {};
+    }
+    const auto* p = b.data() + at;
+    const std::size_t limit = std::min(size, b.size() - at);
+    std::size_t n = 0;
+    bool ascii = true;
+    for (; n < limit && p[n] != 0; ++n) {
+        ascii = ascii && p[n] < 0x80;
+    }
+    const std::string_view raw(reinterpret_cast<const char*>(p), n);
+    return ascii ? std::string(raw) : text::cp1252ToUtf8(raw);
 }
 
 bool blankAfterTrim(const std::string& s) {
@@ -114,9 +133,10 @@ SpeakerTableFields SpeakerTableFields::fromBytes(ByteSpan in) {
     Bytes store;
     const ByteSpan b = whole(in, SpeakerRecord::kSize, store);
     SpeakerTableFields f;
-    f.firstName = getText(b, 0, 20);
-    f.lastName = getText(b, 20, 20);
-    f.talks = getTalkSet(b, 136);
+    f.firstName = nameText(b, 0, 20);
+    f.lastName = nameText(b, 20, 20);
+    // b holds the whole record, so the talk bits are copied in one piece.
+    std::copy_n(b.begin() + 136, TalkSet::kSize, f.talks.bits.begin());
     f.status = b[200];
     f.congregationKey = getU16(b, 202);
     f.key = getU16(b, 204);

@@ -270,7 +270,8 @@ TEST_F(BrotherSortTest, EntriesFromTheLighterDecodeMatchTheWholeRecords) {
     a.talks.set(194);
     a.status = kStatusSuspended | 2;
     a.contactSlot = 0;
-    SpeakerRecord b = testing::speaker(2, "Sören", "Weiß", 4);
+    // The first name fills its 20 bytes without an end mark.
+    SpeakerRecord b = testing::speaker(2, "Alexander-Maximilian", "Weiß", 4);
     Bytes file = testing::speakerFile({a, b});
     file.resize(file.size() - 50); // the last record loses its tail, key and names stay
     dir.write("speakers.dat", file);
@@ -285,7 +286,7 @@ TEST_F(BrotherSortTest, EntriesFromTheLighterDecodeMatchTheWholeRecords) {
     first.slot = 1;
     first.flags = kBrotherElder | kBrotherSuspended;
     BrotherEntry second;
-    second.firstName = "Sören";
+    second.firstName = "Alexander-Maximilian";
     second.lastName = "Weiß";
     second.key = 2;
     second.congregationKey = 4;
