@@ -70,6 +70,19 @@ bool headingInTopBand(const GridLayout& grid, const Bands& b) {
     });
 }
 
+// The box of a cell (heading row not counted); an empty box outside.
+GridRect cellBox(const Bands& b, bool heading, int row, int column) {
+    const int r = row + (heading ? 1 : 0);
+    if (row < 0 || column < 0 || r + 1 >= static_cast<int>(b.rows.size()) ||
+        column + 1 >= static_cast<int>(b.columns.size())) {
+        return {};
+    }
+    const auto ru = static_cast<std::size_t>(r);
+    const auto cu = static_cast<std::size_t>(column);
+    return {b.columns[cu], b.rows[ru], b.columns[cu + 1] - b.columns[cu],
+            b.rows[ru + 1] - b.rows[ru]};
+}
+
 } // namespace
 
 platform::TextTable tableOfGrid(const GridLayout& grid,
@@ -120,7 +133,7 @@ platform::TextTable tableOfGrid(const GridLayout& grid,
     if (describeFill) {
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < columns; ++c) {
-                const GridRect box = cellRectOfGrid(grid, r, c);
+                const GridRect box = cellBox(b, heading, r, c);
                 const double x = box.left + box.width / 2;
                 const double y = box.top + box.height / 2;
                 std::optional<reports::Colour> colour;
@@ -142,15 +155,7 @@ platform::TextTable tableOfGrid(const GridLayout& grid,
 
 GridRect cellRectOfGrid(const GridLayout& grid, int row, int column) {
     const Bands b = bandsOf(grid);
-    const int r = row + (headingInTopBand(grid, b) ? 1 : 0);
-    if (row < 0 || column < 0 || r + 1 >= static_cast<int>(b.rows.size()) ||
-        column + 1 >= static_cast<int>(b.columns.size())) {
-        return {};
-    }
-    const auto ru = static_cast<std::size_t>(r);
-    const auto cu = static_cast<std::size_t>(column);
-    return {b.columns[cu], b.rows[ru], b.columns[cu + 1] - b.columns[cu],
-            b.rows[ru + 1] - b.rows[ru]};
+    return cellBox(b, headingInTopBand(grid, b), row, column);
 }
 
 platform::TextTable summaryTable(const GridLayout& grid) {
