@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -211,6 +212,18 @@ TEST(ZelvoToolCheck, OldContactFileIsConvertedOnlyInTheCopy) {
     EXPECT_EQ(snapshot(dir.path()), before);
 }
 
+// A "talk.dat" of `n` records: talk i + 1 titled "Vortrag" in record i, without topics.
+void writeTalks(const fs::path& file, std::size_t n) {
+    std::vector<std::uint8_t> bytes(n * 154, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string title = "Vortrag";
+        std::copy(title.begin(), title.end(), bytes.begin() + static_cast<std::ptrdiff_t>(i * 154));
+        bytes[i * 154 + 100] = static_cast<std::uint8_t>((i + 1) & 0xFF);
+        bytes[i * 154 + 101] = static_cast<std::uint8_t>((i + 1) >> 8);
+    }
+    writeBytes(file, bytes);
+}
+
 struct Damage {
     const char* name;
     std::function<void(const FixtureCopy&)> apply;
@@ -219,8 +232,9 @@ struct Damage {
 
 // Record offsets: cong.dat slot s at 256 s (circuit 178, talk coordinator 186); speakers.dat
 // slot s at 256 s (congregation 202, key 204, contact slot 206); history.dat record r at 64 r
-// (talk 4, chairman 14, host 18, first destination congregation 40); special.dat record r at
-// 144 r (week index 0).
+// (talk 4, chairman 14, host 18, flags 20, first destination congregation 40); special.dat
+// record r at 144 r (week index 0); talk.dat record r at 154 r (number 100, topics 102);
+// xtend.dat record of slot s at 128 (s - 1) (key 0).
 const Damage kDamages[] = {
     {"OddSizedSpeakers",
      [](const FixtureCopy& d) {
@@ -272,6 +286,45 @@ const Damage kDamages[] = {
     {"EventBeforeTheWeeksHeld", [](const FixtureCopy& d) { putU16(d / "special.dat", 0, 100); },
      "problem: special.dat: event \"Regionaler Kongress\" of week number 101 (2001-12-03) lies "
      "outside the weeks held (week numbers 885-1884)"},
+    {"TalkFileCut", [](const FixtureCopy& d) { writeTalks(d / "talk.dat", 10); },
+     "problem: talk.dat record 10: repaired: the file ends after 10 talks; talks 11-256 take "
+     "their default titles and topics, which the next write stores in the file"},
+    {"DuplicatedTalkNumber",
+     [](const FixtureCopy& d) {
+         writeTalks(d / "talk.dat", 256);
+         putU16(d / "talk.dat", 154 * 5 + 100, 3);
+     },
+     "problem: talk.dat: record 5 (talk 3): talk number 3 is also held by record 2"},
+    {"TalkTopicMissing",
+     [](const FixtureCopy& d) {
+         writeTalks(d / "talk.dat", 256);
+         putU16(d / "talk.dat", 154 * 7 + 102, 77);
+     },
+     "problem: talk.dat: record 7 (talk 8): topic key 77 names no topic"},
+    {"OwnCongregationMissing",
+     [](const FixtureCopy& d) {
+         std::ofstream(d / "zelvod.INI", std::ios::binary | std::ios::trunc)
+             << "[Congregation]\r\nNumber=42\r\n";
+     },
+     "problem: zelvod.INI: own congregation key 42 names no congregation"},
+    {"ContactRecordOfNoBrother",
+     [](const FixtureCopy& d) {
+         std::vector<std::uint8_t> contact(128, 0);
+         contact[0] = 9;
+         append(d / "xtend.dat", contact);
+     },
+     "problem: xtend.dat: record of slot 3 (brother key 9) is pointed to by no brother"},
+    {"WeekLostItsHasDataBit", [](const FixtureCopy& d) { putU16(d / "history.dat", 20, 0); },
+     "problem: history.dat record 0: repaired: week number 1406 holds data but its has-data bit "
+     "was clear; the bit is set again"},
+    {"EventsOutOfWeekOrder",
+     [](const FixtureCopy& d) {
+         auto bytes = readBytes(d / "special.dat");
+         std::rotate(bytes.begin(), bytes.begin() + 144, bytes.end());
+         writeBytes(d / "special.dat", bytes);
+     },
+     "problem: special.dat record 1: repaired: not in week order; the events are sorted by their "
+     "week and the next write stores them so"},
 };
 
 class ZelvoToolDamage : public ::testing::TestWithParam<Damage> {};
