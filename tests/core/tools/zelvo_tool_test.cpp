@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -368,6 +369,49 @@ TEST(ZelvoToolCheck, RecordsEveryStartLeavesOutAreNoProblem) {
                             "before the weeks held)"))
         << run.out;
     EXPECT_EQ(run.problemLines(), 0) << run.out;
+}
+
+// Many more passed marks and marks of unknown brothers than are listed: the passed ones are
+// all counted in the note, the others are listed up to a limit and then counted in one line.
+TEST(ZelvoToolCheck, AFileFullOfBadRecordsIsListedUpToALimitAndCounted) {
+    FixtureCopy data;
+    std::vector<std::uint8_t> marks;
+    for (std::uint16_t w = 0; w < 300; ++w) {
+        const auto passed = mark(2, static_cast<std::uint16_t>(1000 + w));
+        const auto unknown = mark(77, static_cast<std::uint16_t>(1420 + w));
+        marks.insert(marks.end(), passed.begin(), passed.end());
+        marks.insert(marks.end(), unknown.begin(), unknown.end());
+    }
+    append(data / "blackout.dat", marks);
+    const ToolRun run = runTool("check " + kToday + " " + data.quoted());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.hasLine("note: blackout.dat: 300 records left out as at every start (free "
+                            "marks, weeks that have passed)"))
+        << run.out;
+    EXPECT_EQ(run.linesContaining("brother key 77 names no brother"), 100) << run.out;
+    EXPECT_TRUE(
+        run.hasLine("problem: blackout.dat: 200 further keys that name nothing, not listed one "
+                    "by one"))
+        << run.out;
+    EXPECT_EQ(run.problemLines(), 101) << run.out;
+}
+
+// Temporary files of interrupted writes are named, and left for the program to remove.
+TEST(ZelvoToolCheck, TemporaryFilesOfInterruptedWritesAreNotedAndLeftInPlace) {
+    FixtureCopy data;
+    writeBytes(data / ".history.dat.tmp4711", {1, 2, 3});
+    writeBytes(data / ".history.dat.tmpx", {1});
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(3);
+    fs::last_write_time(data / ".history.dat.tmp4711", old);
+    fs::last_write_time(data / ".history.dat.tmpx", old);
+    const auto before = snapshot(data.dir());
+    const ToolRun run = runTool("check " + kToday + " " + data.quoted());
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(run.hasLine("note: .history.dat.tmp4711: temporary file of an interrupted "
+                            "write; the program removes it at its next start"))
+        << run.out;
+    EXPECT_EQ(run.linesContaining(".history.dat.tmpx"), 0) << run.out;
+    EXPECT_EQ(snapshot(data.dir()), before);
 }
 
 TEST(ZelvoToolCheck, SeveralProblemsAreCounted) {
