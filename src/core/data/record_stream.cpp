@@ -12,9 +12,9 @@ constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
 
 } // namespace
 
-std::optional<RecordStream> forEachRecord(const DataFiles& files, const std::string& name,
-                                          std::size_t recordSize,
-                                          const std::function<bool(std::size_t, ByteSpan)>& visit) {
+std::optional<RecordStream> forEachBlock(const DataFiles& files, const std::string& name,
+                                         std::size_t recordSize,
+                                         const std::function<bool(std::size_t, ByteSpan)>& visit) {
     // A folder of that name counts as missing.
     if (!files.exists(name)) {
         return std::nullopt;
@@ -32,17 +32,16 @@ std::optional<RecordStream> forEachRecord(const DataFiles& files, const std::str
             break; // gone while being read: what was read stands
         }
         const std::size_t n = block->size() / recordSize;
-        for (std::size_t i = 0; i < n; ++i, ++index) {
-            if (!visit(index, ByteSpan(*block).subspan(i * recordSize, recordSize))) {
-                out.stopped = true;
-                const std::uintmax_t size = files.sizeOf(name);
-                out.whole = static_cast<std::size_t>(size / recordSize);
-                if (const std::size_t rest = size % recordSize; rest != 0) {
-                    out.partial.assign(rest, 0); // its contents were never reached
-                }
-                return out;
+        if (n > 0 && !visit(index, ByteSpan(*block).first(n * recordSize))) {
+            out.stopped = true;
+            const std::uintmax_t size = files.sizeOf(name);
+            out.whole = static_cast<std::size_t>(size / recordSize);
+            if (const std::size_t rest = size % recordSize; rest != 0) {
+                out.partial.assign(rest, 0); // its contents were never reached
             }
+            return out;
         }
+        index += n;
         offset += std::uintmax_t{n} * recordSize;
         if (block->size() < perBlock * recordSize) {
             out.partial.assign(block->begin() + static_cast<std::ptrdiff_t>(n * recordSize),
@@ -52,6 +51,19 @@ std::optional<RecordStream> forEachRecord(const DataFiles& files, const std::str
     }
     out.whole = index;
     return out;
+}
+
+std::optional<RecordStream> forEachRecord(const DataFiles& files, const std::string& name,
+                                          std::size_t recordSize,
+                                          const std::function<bool(std::size_t, ByteSpan)>& visit) {
+    return forEachBlock(files, name, recordSize, [&](std::size_t first, ByteSpan records) {
+        for (std::size_t i = 0; i * recordSize < records.size(); ++i) {
+            if (!visit(first + i, records.subspan(i * recordSize, recordSize))) {
+                return false;
+            }
+        }
+        return true;
+    });
 }
 
 } // namespace zelvo::data

@@ -28,4 +28,10 @@ std::optional<RecordStream> forEachRecord(const DataFiles& files, const std::str
                                           std::size_t recordSize,
                                           const std::function<bool(std::size_t, ByteSpan)>& visit);
 
+// The same a block at a time: `visit(firstIndex, records)` gets whole records only, so that
+// a loader can look ahead within the block.
+std::optional<RecordStream> forEachBlock(const DataFiles& files, const std::string& name,
+                                         std::size_t recordSize,
+                                         const std::function<bool(std::size_t, ByteSpan)>& visit);
+
 } // namespace zelvo::data

@@ -39,6 +39,10 @@ public:
         allocate(size);
     }
 
+    // Starts fetching the slot where the search for `mark` begins: a damaged file's marks
+    // land all over a large table, and waiting for each slot in turn is what takes the time.
+    void prefetch(std::uint32_t mark) const { __builtin_prefetch(&slots_[home(mark)]); }
+
     // The record that already brought `mark`, or nothing after taking it from `record`.
     std::optional<std::uint32_t> findOrAdd(std::uint32_t mark, std::size_t record) {
         if ((used_ + 1) * 2 > size_) {
@@ -143,7 +147,26 @@ void UnavailabilityTable::load(DataFiles& files, unsigned currentWeekIndex, std:
         }
         return true;
     };
-    const auto read = forEachRecord(files, fileName(), UnavailabilityMark::kSize, take);
+    constexpr std::size_t kAhead = 16; // records whose slot is fetched ahead
+    const auto markAt = [](ByteSpan records, std::size_t i) {
+        return std::uint32_t{getU16(records, i * UnavailabilityMark::kSize)} << 16 |
+               getU16(records, i * UnavailabilityMark::kSize + 2);
+    };
+    const auto read = forEachBlock(
+        files, fileName(), UnavailabilityMark::kSize, [&](std::size_t first, ByteSpan records) {
+            const std::size_t n = records.size() / UnavailabilityMark::kSize;
+            for (std::size_t i = 0; i < std::min(n, kAhead); ++i) {
+                kept.prefetch(markAt(records, i));
+            }
+            for (std::size_t i = 0; i < n; ++i) {
+                if (i + kAhead < n) {
+                    kept.prefetch(markAt(records, i + kAhead));
+                }
+                take(first + i,
+                     records.subspan(i * UnavailabilityMark::kSize, UnavailabilityMark::kSize));
+            }
+            return true;
+        });
     if (!read) {
         rec.setMissing();
         return;
