@@ -229,7 +229,12 @@ namespace {
 class Findings {
 public:
     template <class Make> void add(const std::string& file, Make&& make) {
-        std::size_t& n = perFile_[file];
+        // Lines come in runs of one file; the map is only searched when the file changes.
+        if (&file != lastFile_) {
+            lastCount_ = &perFile_[file];
+            lastFile_ = &file;
+        }
+        std::size_t& n = *lastCount_;
         if (++n <= kListedIssuesPerFile) {
             lines_.push_back(file + ": " + make());
         }
@@ -248,6 +253,8 @@ public:
 private:
     std::vector<std::string> lines_;
     std::map<std::string, std::size_t> perFile_;
+    const std::string* lastFile_ = nullptr;
+    std::size_t* lastCount_ = nullptr;
 };
 
 } // namespace
@@ -445,10 +452,11 @@ std::vector<std::string> danglingKeys(const CZvDoc& doc) {
     }
 
     // Unavailability marks and special events.
+    const std::string& marksFile = UnavailabilityTable::fileName();
     for (std::size_t i = 0; i < doc.unavailability().size(); ++i) {
         const UnavailabilityMark& m = doc.unavailability().at(i);
         if (m.key != 0 && !isBrother(m.key)) {
-            out.add(UnavailabilityTable::fileName(), [&] {
+            out.add(marksFile, [&] {
                 return "mark for " + weekLabel(m.weekNumber) + ": brother key " +
                        std::to_string(m.key) + " names no brother";
             });
