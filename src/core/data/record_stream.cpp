@@ -1,6 +1,7 @@
 #include "data/record_stream.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "data/data_files.hpp"
 
@@ -64,6 +65,15 @@ std::optional<RecordStream> forEachRecord(const DataFiles& files, const std::str
         }
         return true;
     });
+}
+
+void recordLoadEnd(const RecordStream& read, std::size_t kept, LoadRecorder& rec) {
+    if (!read.partial.empty()) {
+        rec.dropped(read.whole,
+                    "partial record of " + std::to_string(read.partial.size()) + " bytes");
+    }
+    rec.setRead(read.records());
+    rec.setKept(kept);
 }
 
 } // namespace zelvo::data

@@ -171,12 +171,7 @@ void UnavailabilityTable::load(DataFiles& files, unsigned currentWeekIndex, std:
         rec.setMissing();
         return;
     }
-    if (!read->partial.empty()) {
-        rec.dropped(read->whole,
-                    "partial record of " + std::to_string(read->partial.size()) + " bytes");
-    }
-    rec.setRead(read->records());
-    rec.setKept(marks_.size());
+    recordLoadEnd(*read, marks_.size(), rec);
 }
 
 // Written whenever something changed, also when no mark is left, so that removed marks stay
