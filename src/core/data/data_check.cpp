@@ -362,10 +362,11 @@ std::vector<std::string> danglingKeys(const CZvDoc& doc) {
             {"secretary", c.secretaryKey},
             {"talk coordinator", c.talkCoordinatorKey},
         };
-        for (const auto& [role, key] : officers) {
-            if (key != 0 && !isBrother(key)) {
+        for (const auto& officer : officers) {
+            if (officer.second != 0 && !isBrother(officer.second)) {
                 out.add(congFile, [&] {
-                    return what() + role + " key " + std::to_string(key) + " names no brother";
+                    return what() + officer.first + " key " + std::to_string(officer.second) +
+                           " names no brother";
                 });
             }
         }
@@ -384,10 +385,11 @@ std::vector<std::string> danglingKeys(const CZvDoc& doc) {
         const auto what = [&] {
             return "record " + std::to_string(i) + " (talk " + std::to_string(t.number) + "): ";
         };
-        if (const auto [it, fresh] = recordOfNumber.emplace(t.number, i); !fresh) {
+        if (const auto placed = recordOfNumber.emplace(t.number, i); !placed.second) {
+            const std::size_t first = placed.first->second;
             out.add(talkFile, [&] {
                 return what() + "talk number " + std::to_string(t.number) +
-                       " is also held by record " + std::to_string(it->second);
+                       " is also held by record " + std::to_string(first);
             });
         }
         for (const std::uint16_t topic : t.topics) {

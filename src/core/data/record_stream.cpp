@@ -20,12 +20,16 @@ std::optional<RecordStream> forEachBlock(const DataFiles& files, const std::stri
     if (!files.exists(name)) {
         return std::nullopt;
     }
-    const std::size_t perBlock = std::max<std::size_t>(1, kBlockBytes / recordSize);
+    const std::size_t blockBytes = std::max<std::size_t>(1, kBlockBytes / recordSize) * recordSize;
+    // A small file is read in one piece of its own size, not into a whole block.
+    const std::uintmax_t size = files.sizeOf(name);
     RecordStream out;
     std::size_t index = 0;
     std::uintmax_t offset = 0;
     for (;;) {
-        const auto block = files.readAt(name, offset, perBlock * recordSize);
+        const std::uintmax_t left = size > offset ? size - offset : 0;
+        const auto want = static_cast<std::size_t>(std::min<std::uintmax_t>(blockBytes, left));
+        const auto block = files.readAt(name, offset, want);
         if (!block) {
             if (offset == 0) {
                 return std::nullopt;
@@ -35,7 +39,6 @@ std::optional<RecordStream> forEachBlock(const DataFiles& files, const std::stri
         const std::size_t n = block->size() / recordSize;
         if (n > 0 && !visit(index, ByteSpan(*block).first(n * recordSize))) {
             out.stopped = true;
-            const std::uintmax_t size = files.sizeOf(name);
             out.whole = static_cast<std::size_t>(size / recordSize);
             if (const std::size_t rest = size % recordSize; rest != 0) {
                 out.partial.assign(rest, 0); // its contents were never reached
@@ -44,7 +47,7 @@ std::optional<RecordStream> forEachBlock(const DataFiles& files, const std::stri
         }
         index += n;
         offset += std::uintmax_t{n} * recordSize;
-        if (block->size() < perBlock * recordSize) {
+        if (block->size() < blockBytes) {
             out.partial.assign(block->begin() + static_cast<std::ptrdiff_t>(n * recordSize),
                                block->end());
             break;

@@ -74,11 +74,12 @@ SlotScan scanSlots(ByteSpan file, std::uintmax_t fileSize, SlotLayout layout, st
         }
         const auto slot = static_cast<std::uint16_t>(s);
         if (key != s) {
-            const auto [it, fresh] = holder.emplace(key, slot);
-            if (!fresh) {
+            const auto placed = holder.emplace(key, slot);
+            if (!placed.second) {
+                const std::uint16_t holderSlot = placed.first->second;
                 rec.dropped(s, [&] {
                     return "key " + std::to_string(key) + " is already held by slot " +
-                           std::to_string(it->second) + "; left in the file untouched";
+                           std::to_string(holderSlot) + "; left in the file untouched";
                 });
                 continue;
             }
