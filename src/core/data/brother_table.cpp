@@ -39,15 +39,12 @@ void BrotherTable::load(std::size_t capacity, const text::NameCollation& collati
     capacity_ = capacity;
     {
         LoadRecorder rec(report, fileName());
-        const SlotFileLoad loaded = loadSlotFile(*files_, fileName(), kLayout, capacity_, rec);
-        slotCount_ = loaded.scan.slotCount;
-        entries_.reserve(loaded.scan.kept.size());
-        for (const auto& kept : loaded.scan.kept) {
-            const auto record =
-                SpeakerTableFields::fromBytes(recordAt(loaded.bytes, kLayout, kept.slot));
-            entries_.emplace_back();
-            fillEntry(entries_.size() - 1, kept.slot, record);
-        }
+        slotCount_ =
+            loadSlotTable<SpeakerTableFields>(*files_, fileName(), kLayout, capacity_, rec,
+                                         [&](std::uint16_t slot, const SpeakerTableFields& record) {
+                                             entries_.emplace_back();
+                                             fillEntry(entries_.size() - 1, slot, record);
+                                         });
     }
     if (entries_.size() > 1) {
         sort(collation);

@@ -44,15 +44,12 @@ void CongregationTable::load(std::size_t capacity, const text::NameCollation& co
     release();
     capacity_ = capacity;
     LoadRecorder rec(report, fileName());
-    const SlotFileLoad loaded = loadSlotFile(*files_, fileName(), kLayout, capacity_, rec);
-    slotCount_ = loaded.scan.slotCount;
-    entries_.reserve(loaded.scan.kept.size());
-    for (const auto& kept : loaded.scan.kept) {
-        const auto record =
-            CongregationRecord::fromBytes(recordAt(loaded.bytes, kLayout, kept.slot));
-        entries_.emplace_back();
-        fillEntry(entries_.size() - 1, kept.slot, record);
-    }
+    slotCount_ = loadSlotTable<CongregationRecord>(
+        *files_, fileName(), kLayout, capacity_, rec,
+        [&](std::uint16_t slot, const CongregationRecord& record) {
+            entries_.emplace_back();
+            fillEntry(entries_.size() - 1, slot, record);
+        });
     if (entries_.size() > 1) {
         sort(collation);
     }

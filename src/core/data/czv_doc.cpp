@@ -46,23 +46,22 @@ void dropFromReport(LoadReport& report, const std::string& file) {
 } // namespace
 
 TableCapacities TableCapacities::forFiles(const DataFiles& files) {
+    const auto recordsOf = [&](const std::string& name, std::size_t recordSize) {
+        return static_cast<std::size_t>(files.sizeOf(name) / recordSize);
+    };
     TableCapacities c;
     c.brothers = BrotherTable::capacityFor(files.sizeOf(BrotherTable::fileName()));
     c.congregations = CongregationTable::capacityFor(files.sizeOf(CongregationTable::fileName()));
-    c.circuits = static_cast<std::size_t>(files.sizeOf(NameTable::circuits().fileName()) /
-                                          NameRecord::kSize) +
-                 55;
+    c.circuits =
+        recordsOf(NameTable::circuits().fileName(), NameRecord::kSize) + NameTable::kSpareEntries;
     c.hosts =
-        static_cast<std::size_t>(files.sizeOf(NameTable::hosts().fileName()) / NameRecord::kSize) +
-        55;
-    c.topics =
-        static_cast<std::size_t>(files.sizeOf(TopicTable::fileName()) / TopicRecord::kSize) + 105;
-    c.unavailability = static_cast<std::size_t>(files.sizeOf(UnavailabilityTable::fileName()) /
-                                                UnavailabilityMark::kSize) +
-                       2 * c.brothers + 405;
-    c.specialEvents = static_cast<std::size_t>(files.sizeOf(SpecialEventTable::fileName()) /
-                                               SpecialEventRecord::kSize) +
-                      105;
+        recordsOf(NameTable::hosts().fileName(), NameRecord::kSize) + NameTable::kSpareEntries;
+    c.topics = recordsOf(TopicTable::fileName(), TopicRecord::kSize) + TopicTable::kSpareEntries;
+    c.unavailability = recordsOf(UnavailabilityTable::fileName(), UnavailabilityMark::kSize) +
+                       UnavailabilityTable::kSparePerBrother * c.brothers +
+                       UnavailabilityTable::kSpareEntries;
+    c.specialEvents = recordsOf(SpecialEventTable::fileName(), SpecialEventRecord::kSize) +
+                      SpecialEventTable::kSpareEntries;
     return c;
 }
 

@@ -231,7 +231,12 @@ namespace {
 class Findings {
 public:
     template <class Make> void add(const std::string& file, Make&& make) {
-        std::size_t& n = perFile_[file];
+        // Lines come in runs of one file; the map is only searched when the file changes.
+        if (&file != lastFile_) {
+            lastCount_ = &perFile_[file];
+            lastFile_ = &file;
+        }
+        std::size_t& n = *lastCount_;
         if (++n <= kListedIssuesPerFile) {
             lines_.push_back(file + ": " + make());
         }
@@ -250,6 +255,8 @@ public:
 private:
     std::vector<std::string> lines_;
     std::map<std::string, std::size_t> perFile_;
+    const std::string* lastFile_ = nullptr;
+    std::size_t* lastCount_ = nullptr;
 };
 
 } // namespace
@@ -357,10 +364,11 @@ std::vector<std::string> danglingKeys(const CZvDoc& doc) {
             {"secretary", c.secretaryKey},
             {"talk coordinator", c.talkCoordinatorKey},
         };
-        for (const auto& [role, key] : officers) {
-            if (key != 0 && !isBrother(key)) {
+        for (const auto& officer : officers) {
+            if (officer.second != 0 && !isBrother(officer.second)) {
                 out.add(congFile, [&] {
-                    return what() + role + " key " + std::to_string(key) + " names no brother";
+                    return what() + officer.first + " key " + std::to_string(officer.second) +
+                           " names no brother";
                 });
             }
         }
@@ -379,10 +387,11 @@ std::vector<std::string> danglingKeys(const CZvDoc& doc) {
         const auto what = [&] {
             return "record " + std::to_string(i) + " (talk " + std::to_string(t.number) + "): ";
         };
-        if (const auto [it, fresh] = recordOfNumber.emplace(t.number, i); !fresh) {
+        if (const auto placed = recordOfNumber.emplace(t.number, i); !placed.second) {
+            const std::size_t first = placed.first->second;
             out.add(talkFile, [&] {
                 return what() + "talk number " + std::to_string(t.number) +
-                       " is also held by record " + std::to_string(it->second);
+                       " is also held by record " + std::to_string(first);
             });
         }
         for (const std::uint16_t topic : t.topics) {
@@ -447,10 +456,11 @@ std::vector<std::string> danglingKeys(const CZvDoc& doc) {
     }
 
     // Unavailability marks and special events.
+    const std::string& marksFile = UnavailabilityTable::fileName();
     for (std::size_t i = 0; i < doc.unavailability().size(); ++i) {
         const UnavailabilityMark& m = doc.unavailability().at(i);
         if (m.key != 0 && !isBrother(m.key)) {
-            out.add(UnavailabilityTable::fileName(), [&] {
+            out.add(marksFile, [&] {
                 return "mark for " + weekLabel(m.weekNumber) + ": brother key " +
                        std::to_string(m.key) + " names no brother";
             });

@@ -59,12 +59,7 @@ void SpecialEventTable::load(DataFiles& files, std::size_t capacity, LoadReport*
                              return x.weekIndex < y.weekIndex;
                          });
     }
-    if (!read->partial.empty()) {
-        rec.dropped(read->whole,
-                    "partial record of " + std::to_string(read->partial.size()) + " bytes");
-    }
-    rec.setRead(read->records());
-    rec.setKept(events_.size());
+    recordLoadEnd(*read, events_.size(), rec);
 }
 
 bool SpecialEventTable::write(DataFiles& files) {

@@ -20,6 +20,8 @@ inline constexpr std::uint16_t kEventFlagMask = 0x7E;
 
 class SpecialEventTable {
 public:
+    // Room for additions until the next start, beyond the records of the file.
+    static constexpr std::size_t kSpareEntries = 105;
     static const std::string& fileName(); // "special.dat"
 
     // Reads "special.dat"; the records are put in week order and a second record for the

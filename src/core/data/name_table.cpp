@@ -65,12 +65,7 @@ void NameTable::load(DataFiles& files, std::size_t capacity, LoadReport* report)
         rec.setMissing();
         return;
     }
-    if (!read->partial.empty()) {
-        rec.dropped(read->whole,
-                    "partial record of " + std::to_string(read->partial.size()) + " bytes");
-    }
-    rec.setRead(read->records());
-    rec.setKept(records_.size());
+    recordLoadEnd(*read, records_.size(), rec);
 }
 
 bool NameTable::write(DataFiles& files) {

@@ -24,6 +24,8 @@ class DataFiles;
 
 class NameTable {
 public:
+    // Room for additions until the next start, beyond the records of the file.
+    static constexpr std::size_t kSpareEntries = 55;
     static constexpr std::uint16_t kFirstKey = 30001;
     static constexpr std::uint16_t kLastKey = 31000;
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/bytes.hpp"
+#include "data/load_report.hpp"
 
 namespace zelvo::data {
 
@@ -27,5 +28,15 @@ struct RecordStream {
 std::optional<RecordStream> forEachRecord(const DataFiles& files, const std::string& name,
                                           std::size_t recordSize,
                                           const std::function<bool(std::size_t, ByteSpan)>& visit);
+
+// The same a block at a time: `visit(firstIndex, records)` gets whole records only, so that
+// a loader can look ahead within the block.
+std::optional<RecordStream> forEachBlock(const DataFiles& files, const std::string& name,
+                                         std::size_t recordSize,
+                                         const std::function<bool(std::size_t, ByteSpan)>& visit);
+
+// The end of a whole-file table's load: the records read and kept, and a partial last record,
+// which such a table drops (its own fields may be cut short).
+void recordLoadEnd(const RecordStream& read, std::size_t kept, LoadRecorder& rec);
 
 } // namespace zelvo::data

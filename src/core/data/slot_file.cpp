@@ -34,25 +34,28 @@ std::uint16_t keyAt(ByteSpan file, SlotLayout layout, std::size_t slot) {
 
 } // namespace
 
-SlotScan scanSlots(ByteSpan file, SlotLayout layout, std::size_t capacity, LoadRecorder& rec) {
+SlotScan scanSlots(ByteSpan file, std::uintmax_t fileSize, SlotLayout layout, std::size_t capacity,
+                   LoadRecorder& rec) {
     SlotScan scan;
-    scan.slotCount = recordsIn(file.size(), layout.recordSize);
+    fileSize = std::max<std::uintmax_t>(fileSize, file.size());
+    scan.slotCount =
+        static_cast<std::size_t>((fileSize + layout.recordSize - 1) / layout.recordSize);
     rec.setRead(scan.slotCount);
-    if (scan.slotCount * layout.recordSize != file.size()) {
+    const std::size_t lastSlot = std::min(scan.slotCount, kMaxSlot + 1);
+    if (scan.slotCount * layout.recordSize != fileSize && scan.slotCount == lastSlot) {
         const std::size_t last = scan.slotCount - 1;
         rec.repaired(last, "partial record of " +
-                               std::to_string(file.size() - last * layout.recordSize) +
+                               std::to_string(fileSize - last * layout.recordSize) +
                                " bytes; the missing bytes read as zero");
     }
     if (scan.slotCount > 0 && keyAt(file, layout, 0) != 0) {
         rec.dropped(0, "key " + std::to_string(keyAt(file, layout, 0)) +
                            " in the reserved slot 0; left in the file untouched");
     }
-    const std::size_t lastSlot = std::min(scan.slotCount, kMaxSlot + 1);
-    for (std::size_t s = lastSlot; s < scan.slotCount; ++s) {
-        if (keyAt(file, layout, s) != 0) {
-            rec.dropped(s, "beyond slot 65535; left in the file untouched");
-        }
+    if (scan.slotCount > lastSlot) {
+        rec.dropped(lastSlot, "this and " + std::to_string(scan.slotCount - lastSlot - 1) +
+                                  " further records beyond slot 65535, not read; left in the "
+                                  "file untouched");
     }
 
     // Records under their own slot number claim their key first; the others may only have a
@@ -71,18 +74,25 @@ SlotScan scanSlots(ByteSpan file, SlotLayout layout, std::size_t capacity, LoadR
         }
         const auto slot = static_cast<std::uint16_t>(s);
         if (key != s) {
-            const auto [it, fresh] = holder.emplace(key, slot);
-            if (!fresh) {
-                rec.dropped(s, "key " + std::to_string(key) + " is already held by slot " +
-                                   std::to_string(it->second) + "; left in the file untouched");
+            const auto placed = holder.emplace(key, slot);
+            if (!placed.second) {
+                const std::uint16_t holderSlot = placed.first->second;
+                rec.dropped(s, [&] {
+                    return "key " + std::to_string(key) + " is already held by slot " +
+                           std::to_string(holderSlot) + "; left in the file untouched";
+                });
                 continue;
             }
-            rec.repaired(s, "key " + std::to_string(key) + " differs from its slot " +
-                                std::to_string(s) + "; kept under its key");
+            rec.repaired(s, [&] {
+                return "key " + std::to_string(key) + " differs from its slot " +
+                       std::to_string(s) + "; kept under its key";
+            });
         }
         if (scan.kept.size() >= capacity) {
-            rec.dropped(s, "beyond the table's capacity of " + std::to_string(capacity) +
-                               "; left in the file untouched");
+            rec.dropped(s, [&] {
+                return "beyond the table's capacity of " + std::to_string(capacity) +
+                       "; left in the file untouched";
+            });
             continue;
         }
         scan.kept.push_back({slot, key});
@@ -117,14 +127,15 @@ SlotFileLoad loadSlotFile(DataFiles& files, const std::string& name, SlotLayout 
         }
         return out;
     }
-    auto bytes = files.readAll(name);
+    // Slots beyond 65535 cannot be keyed; a damaged file of any length is not read past them.
+    auto bytes = files.readAt(name, 0, (kMaxSlot + 1) * layout.recordSize);
     if (!bytes) {
         rec.setMissing();
         rec.setNote("file exists but cannot be read; left as it is");
         return out;
     }
     out.bytes = std::move(*bytes);
-    out.scan = scanSlots(out.bytes, layout, capacity, rec);
+    out.scan = scanSlots(out.bytes, files.sizeOf(name), layout, capacity, rec);
     return out;
 }
 

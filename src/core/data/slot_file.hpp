@@ -60,10 +60,12 @@ Bytes recordAt(ByteSpan file, SlotLayout layout, std::size_t slot);
 //   the other files (schedule, brothers, contact records) refer to it by that key; the
 //   report notes it;
 // - a record whose key another record already holds, one in the reserved slot 0 and one
-//   beyond the capacity or beyond slot 65535 are left out of the table and reported as
-//   dropped; they stay in the file untouched (a new record never takes a slot whose key is
-//   nonzero).
-SlotScan scanSlots(ByteSpan file, SlotLayout layout, std::size_t capacity, LoadRecorder& rec);
+//   beyond the capacity are left out of the table and reported as dropped; they stay in the
+//   file untouched (a new record never takes a slot whose key is nonzero).
+// `file` holds the slots up to 65535 at most; the records of a longer file (`fileSize` bytes)
+// beyond slot 65535 cannot be keyed and are reported in one line, unread.
+SlotScan scanSlots(ByteSpan file, std::uintmax_t fileSize, SlotLayout layout, std::size_t capacity,
+                   LoadRecorder& rec);
 
 // The slot for a new record: the first slot from 1 whose stored key is 0 (a slot past the end
 // of the file counts as free, so the search ends with an append). A slot whose number the
@@ -80,11 +82,23 @@ struct SlotFileLoad {
     SlotScan scan; // which records enter the table; slotCount 1 for a file created just now
 };
 
-// Reads the file `name` for a table's load. A missing file is created with its reserved zero
-// record (a failed write shows the write-failure message); an unreadable one is left as it is
-// and loads empty.
+// Reads the file `name` for a table's load, up to slot 65535. A missing file is created with
+// its reserved zero record (a failed write shows the write-failure message); an unreadable
+// one is left as it is and loads empty.
 SlotFileLoad loadSlotFile(DataFiles& files, const std::string& name, SlotLayout layout,
                           std::size_t capacity, LoadRecorder& rec);
+
+// The load of a slot table: `take(slot, record)` for every record that enters the table, in
+// slot order. Returns the number of slots in the file (1 for a file created just now).
+template <class Record, class Take>
+std::size_t loadSlotTable(DataFiles& files, const std::string& name, SlotLayout layout,
+                          std::size_t capacity, LoadRecorder& rec, Take&& take) {
+    const SlotFileLoad loaded = loadSlotFile(files, name, layout, capacity, rec);
+    for (const KeptSlot& kept : loaded.scan.kept) {
+        take(kept.slot, Record::fromBytes(recordAt(loaded.bytes, layout, kept.slot)));
+    }
+    return loaded.scan.slotCount;
+}
 
 // The record in `slot`, nothing when it cannot be read.
 std::optional<Bytes> readSlotBytes(const DataFiles& files, const std::string& name,

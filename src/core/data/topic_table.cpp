@@ -60,12 +60,7 @@ void TopicTable::load(DataFiles& files, const text::NameCollation& collation, Lo
         rec.setMissing();
         rec.setNote("file missing; the ten default topics are used");
     } else {
-        if (!read->partial.empty()) {
-            rec.dropped(read->whole,
-                        "partial record of " + std::to_string(read->partial.size()) + " bytes");
-        }
-        rec.setRead(read->records());
-        rec.setKept(topics_.size());
+        recordLoadEnd(*read, topics_.size(), rec);
     }
     if (!topics_.empty()) {
         sort(collation);

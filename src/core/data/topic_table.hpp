@@ -24,6 +24,8 @@ class TalkCatalogue;
 
 class TopicTable {
 public:
+    // Room for additions until the next start, beyond the records of the file.
+    static constexpr std::size_t kSpareEntries = 105;
     static constexpr std::uint16_t kMaxKey = 100;
 
     static const std::string& fileName(); // "topic.dat"

@@ -1,8 +1,12 @@
 #include "data/unavailability_table.hpp"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "data/data_files.hpp"
 #include "data/record_stream.hpp"
@@ -12,6 +16,89 @@ namespace zelvo::data {
 namespace {
 
 constexpr int kFileNameId = 1115;
+
+// The marks kept so far at a load, each with the record that brought it. A damaged file can
+// hold a hundred million marks, so each takes one 8-byte slot of an open-addressing table
+// (the mark in the high half, its record in the low half; 0 is free, as no kept mark has
+// key 0). The slots come zeroed from calloc, so a file that keeps few marks never touches
+// the room it was given.
+class KeptMarks {
+public:
+    static constexpr std::uint32_t kFarRecord = 0xFFFFFFFF; // records from here on
+
+    // Room for `expected` marks without growing.
+    explicit KeptMarks(std::size_t expected) {
+        std::size_t size = 1024;
+        while (size < expected * 2) {
+            size *= 2;
+        }
+        allocate(size);
+    }
+
+    // Starts fetching the slot where the search for `mark` begins: a damaged file's marks
+    // land all over a large table, and waiting for each slot in turn is what takes the time.
+    void prefetch(std::uint32_t mark) const { __builtin_prefetch(&slots_[home(mark)]); }
+
+    // The record that already brought `mark`, or nothing after taking it from `record`.
+    std::optional<std::uint32_t> findOrAdd(std::uint32_t mark, std::size_t record) {
+        if ((used_ + 1) * 2 > size_) {
+            grow();
+        }
+        const auto r = static_cast<std::uint32_t>(std::min<std::size_t>(record, kFarRecord));
+        for (std::size_t at = home(mark);; at = (at + 1) & (size_ - 1)) {
+            if (slots_[at] == 0) {
+                slots_[at] = std::uint64_t{mark} << 32 | r;
+                ++used_;
+                return std::nullopt;
+            }
+            if (slots_[at] >> 32 == mark) {
+                return static_cast<std::uint32_t>(slots_[at]);
+            }
+        }
+    }
+
+private:
+    struct Free {
+        void operator()(std::uint64_t* p) const { std::free(p); }
+    };
+
+    void allocate(std::size_t size) {
+        auto* p = static_cast<std::uint64_t*>(std::calloc(size, sizeof(std::uint64_t)));
+        if (p == nullptr) {
+            throw std::bad_alloc();
+        }
+        slots_.reset(p);
+        size_ = size;
+        shift_ = 64;
+        for (std::size_t n = size; n > 1; n /= 2) {
+            --shift_;
+        }
+    }
+    std::size_t home(std::uint32_t mark) const {
+        // The top bits of the product are the well mixed ones.
+        return static_cast<std::size_t>((mark * 0x9E3779B97F4A7C15ull) >> shift_);
+    }
+    void grow() {
+        std::unique_ptr<std::uint64_t[], Free> old = std::move(slots_);
+        const std::size_t oldSize = size_;
+        allocate(oldSize * 2);
+        for (std::size_t i = 0; i < oldSize; ++i) {
+            if (old[i] == 0) {
+                continue;
+            }
+            std::size_t at = home(static_cast<std::uint32_t>(old[i] >> 32));
+            while (slots_[at] != 0) {
+                at = (at + 1) & (size_ - 1);
+            }
+            slots_[at] = old[i];
+        }
+    }
+
+    std::unique_ptr<std::uint64_t[], Free> slots_;
+    std::size_t size_ = 0; // a power of two
+    unsigned shift_ = 64;  // 64 - log2(size_)
+    std::size_t used_ = 0;
+};
 
 } // namespace
 
@@ -29,7 +116,12 @@ void UnavailabilityTable::load(DataFiles& files, unsigned currentWeekIndex, std:
     capacity_ = capacity;
     currentWeek_ = currentWeekIndex;
     changed_ = false;
-    std::unordered_map<std::uint32_t, std::size_t> seen; // key << 16 | week number -> record
+    // Room for every record of the file that the table can hold; the memory is only touched
+    // as marks are kept.
+    const auto expected = static_cast<std::size_t>(
+        std::min<std::uintmax_t>(capacity_, files.sizeOf(fileName()) / UnavailabilityMark::kSize));
+    marks_.reserve(expected);
+    KeptMarks kept(expected);
     const auto take = [&](std::size_t i, ByteSpan bytes) {
         const UnavailabilityMark m = UnavailabilityMark::fromBytes(bytes);
         if (m.key == 0) {
@@ -37,29 +129,46 @@ void UnavailabilityTable::load(DataFiles& files, unsigned currentWeekIndex, std:
         } else if (m.weekNumber < currentWeekIndex) {
             rec.droppedAsUsual(
                 i, [&] { return "week number " + std::to_string(m.weekNumber) + " has passed"; });
-        } else if (const auto it = seen.find(std::uint32_t{m.key} << 16 | m.weekNumber);
-                   it != seen.end()) {
-            rec.dropped(i, [&] { return "the same mark as record " + std::to_string(it->second); });
         } else if (marks_.size() >= capacity_) {
             rec.dropped(
                 i, [&] { return "beyond the table's capacity of " + std::to_string(capacity_); });
+        } else if (const auto first =
+                       kept.findOrAdd(std::uint32_t{m.key} << 16 | m.weekNumber, i)) {
+            rec.dropped(i, [&] {
+                return *first == KeptMarks::kFarRecord
+                           ? std::string("the same mark as an earlier record")
+                           : "the same mark as record " + std::to_string(*first);
+            });
         } else {
-            seen.emplace(std::uint32_t{m.key} << 16 | m.weekNumber, i);
             marks_.push_back(m);
         }
         return true;
     };
-    const auto read = forEachRecord(files, fileName(), UnavailabilityMark::kSize, take);
+    constexpr std::size_t kAhead = 16; // records whose slot is fetched ahead
+    const auto markAt = [](ByteSpan records, std::size_t i) {
+        return std::uint32_t{getU16(records, i * UnavailabilityMark::kSize)} << 16 |
+               getU16(records, i * UnavailabilityMark::kSize + 2);
+    };
+    const auto read = forEachBlock(
+        files, fileName(), UnavailabilityMark::kSize, [&](std::size_t first, ByteSpan records) {
+            const std::size_t n = records.size() / UnavailabilityMark::kSize;
+            for (std::size_t i = 0; i < std::min(n, kAhead); ++i) {
+                kept.prefetch(markAt(records, i));
+            }
+            for (std::size_t i = 0; i < n; ++i) {
+                if (i + kAhead < n) {
+                    kept.prefetch(markAt(records, i + kAhead));
+                }
+                take(first + i,
+                     records.subspan(i * UnavailabilityMark::kSize, UnavailabilityMark::kSize));
+            }
+            return true;
+        });
     if (!read) {
         rec.setMissing();
         return;
     }
-    if (!read->partial.empty()) {
-        rec.dropped(read->whole,
-                    "partial record of " + std::to_string(read->partial.size()) + " bytes");
-    }
-    rec.setRead(read->records());
-    rec.setKept(marks_.size());
+    recordLoadEnd(*read, marks_.size(), rec);
     rebuildIndex();
 }
 

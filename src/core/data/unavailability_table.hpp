@@ -16,6 +16,10 @@ class DataFiles;
 
 class UnavailabilityTable {
 public:
+    // Room for additions until the next start, beyond the marks of the file: so many per
+    // entry of the brother table, and a fixed spare.
+    static constexpr std::size_t kSparePerBrother = 2;
+    static constexpr std::size_t kSpareEntries = 405;
     static constexpr std::size_t kDefaultMarksShown = 55;
 
     static const std::string& fileName(); // "blackout.dat"

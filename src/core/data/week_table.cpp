@@ -103,12 +103,7 @@ void WeekTable::load(DataFiles& files, unsigned firstWeekHeld, LoadReport* repor
         rec.setMissing();
         return;
     }
-    if (!read->partial.empty()) {
-        rec.dropped(read->whole,
-                    "partial record of " + std::to_string(read->partial.size()) + " bytes");
-    }
-    rec.setRead(read->records());
-    rec.setKept(kept);
+    recordLoadEnd(*read, kept, rec);
 }
 
 bool WeekTable::inWindow(unsigned weekIndex) const {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -315,9 +317,20 @@ Bytes withNamesWithoutNul() {
     return b;
 }
 
+// Three records past slot 65535, one of them with a key: none can be keyed, none is read.
+Bytes beyondTheLastSlot() {
+    auto b = congFile({congregation(1, "A")});
+    b.resize((65536 + 3) * kRec, 0);
+    const Bytes far = congregation(5, "far").toBytes();
+    std::copy(far.begin(), far.end(), b.begin() + static_cast<std::ptrdiff_t>(65537 * kRec));
+    return b;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, CongregationDamageTest,
     ::testing::Values(
+        DamageCase{
+            "records beyond slot 65535 are one line, unread", beyondTheLastSlot(), {1}, 65539, 1},
         DamageCase{"empty file", {}, {}, 0, 0},
         DamageCase{
             "partial last record keeps its key",

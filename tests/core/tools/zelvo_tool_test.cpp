@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -212,6 +214,18 @@ TEST(ZelvoToolCheck, OldContactFileIsConvertedOnlyInTheCopy) {
     EXPECT_EQ(snapshot(dir.path()), before);
 }
 
+// A "talk.dat" of `n` records: talk i + 1 titled "Vortrag" in record i, without topics.
+void writeTalks(const fs::path& file, std::size_t n) {
+    std::vector<std::uint8_t> bytes(n * 154, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string title = "Vortrag";
+        std::copy(title.begin(), title.end(), bytes.begin() + static_cast<std::ptrdiff_t>(i * 154));
+        bytes[i * 154 + 100] = static_cast<std::uint8_t>((i + 1) & 0xFF);
+        bytes[i * 154 + 101] = static_cast<std::uint8_t>((i + 1) >> 8);
+    }
+    writeBytes(file, bytes);
+}
+
 struct Damage {
     const char* name;
     std::function<void(const FixtureCopy&)> apply;
@@ -220,8 +234,9 @@ struct Damage {
 
 // Record offsets: cong.dat slot s at 256 s (circuit 178, talk coordinator 186); speakers.dat
 // slot s at 256 s (congregation 202, key 204, contact slot 206); history.dat record r at 64 r
-// (talk 4, chairman 14, host 18, first destination congregation 40); special.dat record r at
-// 144 r (week index 0).
+// (talk 4, chairman 14, host 18, flags 20, first destination congregation 40); special.dat
+// record r at 144 r (week index 0); talk.dat record r at 154 r (number 100, topics 102);
+// xtend.dat record of slot s at 128 (s - 1) (key 0).
 const Damage kDamages[] = {
     {"OddSizedSpeakers",
      [](const FixtureCopy& d) {
@@ -273,6 +288,45 @@ const Damage kDamages[] = {
     {"EventBeforeTheWeeksHeld", [](const FixtureCopy& d) { putU16(d / "special.dat", 0, 100); },
      "problem: special.dat: event \"Regionaler Kongress\" of week number 101 (2001-12-03) lies "
      "outside the weeks held (week numbers 885-1884)"},
+    {"TalkFileCut", [](const FixtureCopy& d) { writeTalks(d / "talk.dat", 10); },
+     "problem: talk.dat record 10: repaired: the file ends after 10 talks; talks 11-256 take "
+     "their default titles and topics, which the next write stores in the file"},
+    {"DuplicatedTalkNumber",
+     [](const FixtureCopy& d) {
+         writeTalks(d / "talk.dat", 256);
+         putU16(d / "talk.dat", 154 * 5 + 100, 3);
+     },
+     "problem: talk.dat: record 5 (talk 3): talk number 3 is also held by record 2"},
+    {"TalkTopicMissing",
+     [](const FixtureCopy& d) {
+         writeTalks(d / "talk.dat", 256);
+         putU16(d / "talk.dat", 154 * 7 + 102, 77);
+     },
+     "problem: talk.dat: record 7 (talk 8): topic key 77 names no topic"},
+    {"OwnCongregationMissing",
+     [](const FixtureCopy& d) {
+         std::ofstream(d / "zelvod.INI", std::ios::binary | std::ios::trunc)
+             << "[Congregation]\r\nNumber=42\r\n";
+     },
+     "problem: zelvod.INI: own congregation key 42 names no congregation"},
+    {"ContactRecordOfNoBrother",
+     [](const FixtureCopy& d) {
+         std::vector<std::uint8_t> contact(128, 0);
+         contact[0] = 9;
+         append(d / "xtend.dat", contact);
+     },
+     "problem: xtend.dat: record of slot 3 (brother key 9) is pointed to by no brother"},
+    {"WeekLostItsHasDataBit", [](const FixtureCopy& d) { putU16(d / "history.dat", 20, 0); },
+     "problem: history.dat record 0: repaired: week number 1406 holds data but its has-data bit "
+     "was clear; the bit is set again"},
+    {"EventsOutOfWeekOrder",
+     [](const FixtureCopy& d) {
+         auto bytes = readBytes(d / "special.dat");
+         std::rotate(bytes.begin(), bytes.begin() + 144, bytes.end());
+         writeBytes(d / "special.dat", bytes);
+     },
+     "problem: special.dat record 1: repaired: not in week order; the events are sorted by their "
+     "week and the next write stores them so"},
 };
 
 class ZelvoToolDamage : public ::testing::TestWithParam<Damage> {};
@@ -316,6 +370,49 @@ TEST(ZelvoToolCheck, RecordsEveryStartLeavesOutAreNoProblem) {
                             "before the weeks held)"))
         << run.out;
     EXPECT_EQ(run.problemLines(), 0) << run.out;
+}
+
+// Many more passed marks and marks of unknown brothers than are listed: the passed ones are
+// all counted in the note, the others are listed up to a limit and then counted in one line.
+TEST(ZelvoToolCheck, AFileFullOfBadRecordsIsListedUpToALimitAndCounted) {
+    FixtureCopy data;
+    std::vector<std::uint8_t> marks;
+    for (std::uint16_t w = 0; w < 300; ++w) {
+        const auto passed = mark(2, static_cast<std::uint16_t>(1000 + w));
+        const auto unknown = mark(77, static_cast<std::uint16_t>(1420 + w));
+        marks.insert(marks.end(), passed.begin(), passed.end());
+        marks.insert(marks.end(), unknown.begin(), unknown.end());
+    }
+    append(data / "blackout.dat", marks);
+    const ToolRun run = runTool("check " + kToday + " " + data.quoted());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.hasLine("note: blackout.dat: 300 records left out as at every start (free "
+                            "marks, weeks that have passed)"))
+        << run.out;
+    EXPECT_EQ(run.linesContaining("brother key 77 names no brother"), 100) << run.out;
+    EXPECT_TRUE(
+        run.hasLine("problem: blackout.dat: 200 further keys that name nothing, not listed one "
+                    "by one"))
+        << run.out;
+    EXPECT_EQ(run.problemLines(), 101) << run.out;
+}
+
+// Temporary files of interrupted writes are named, and left for the program to remove.
+TEST(ZelvoToolCheck, TemporaryFilesOfInterruptedWritesAreNotedAndLeftInPlace) {
+    FixtureCopy data;
+    writeBytes(data / ".history.dat.tmp4711", {1, 2, 3});
+    writeBytes(data / ".history.dat.tmpx", {1});
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(3);
+    fs::last_write_time(data / ".history.dat.tmp4711", old);
+    fs::last_write_time(data / ".history.dat.tmpx", old);
+    const auto before = snapshot(data.dir());
+    const ToolRun run = runTool("check " + kToday + " " + data.quoted());
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(run.hasLine("note: .history.dat.tmp4711: temporary file of an interrupted "
+                            "write; the program removes it at its next start"))
+        << run.out;
+    EXPECT_EQ(run.linesContaining(".history.dat.tmpx"), 0) << run.out;
+    EXPECT_EQ(snapshot(data.dir()), before);
 }
 
 TEST(ZelvoToolCheck, SeveralProblemsAreCounted) {
