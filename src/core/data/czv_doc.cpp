@@ -163,7 +163,10 @@ void CZvDoc::loadTablesOrThrow(bool withSettings, bool& settingsOk) {
     }
     rebuildHomeList();
     weeks_.load(files_, firstWeekHeld_, &report_);
-    unavailability_.load(files_, currentWeek_, capacities_.unavailability, &report_);
+    const UnavailabilityTable::MarkScope marksScope{
+        [this](std::uint16_t key) { return brothers_.findByKey(key) != BrotherTable::kNotFound; },
+        firstWeekHeld_ + static_cast<unsigned>(WeekTable::kWeeks)};
+    unavailability_.load(files_, currentWeek_, capacities_.unavailability, &report_, &marksScope);
     wishList_ = loadWishList(files_, &report_);
     specialEvents_.load(files_, capacities_.specialEvents, &report_);
     noteBrotherMarks();

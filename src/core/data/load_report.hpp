@@ -19,7 +19,8 @@ struct LoadIssue {
     bool usual = false;     // left out or put right at every start; no sign of damage
 };
 
-// Lines kept per file; further issues of the file are only counted.
+// Lines kept per file, of the usual issues and of the others; further issues of the file are
+// only counted.
 inline constexpr std::size_t kListedIssuesPerFile = 100;
 
 struct FileLoadStats {
@@ -113,12 +114,15 @@ private:
         FileLoadStats& s = stats();
         ++s.issues;
         s.usualIssues += usual ? 1 : 0;
-        if (listed_ >= kListedIssuesPerFile) {
+        // The usual ones are counted apart, so that a file full of passed marks still lists
+        // its damage.
+        std::size_t& listed = usual ? listedUsual_ : listedDamage_;
+        if (listed >= kListedIssuesPerFile) {
             ++s.unlistedIssues;
             s.unlistedUsual += usual ? 1 : 0;
             return;
         }
-        ++listed_;
+        ++listed;
         std::string text;
         if constexpr (std::is_invocable_v<Reason&>) {
             text = reason();
@@ -131,7 +135,8 @@ private:
     LoadReport* report_;
     std::string file_;
     std::size_t index_ = 0;
-    std::size_t listed_ = 0;
+    std::size_t listedUsual_ = 0;
+    std::size_t listedDamage_ = 0;
 };
 
 } // namespace zelvo::data

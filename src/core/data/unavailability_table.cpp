@@ -109,17 +109,18 @@ const std::string& UnavailabilityTable::fileName() {
 // Marks are kept from the current week index on: a mark whose week number equals the current
 // week index (the week before the current one) still loads.
 void UnavailabilityTable::load(DataFiles& files, unsigned currentWeekIndex, std::size_t capacity,
-                               LoadReport* report) {
+                               LoadReport* report, const MarkScope* scope) {
     LoadRecorder rec(report, fileName());
     marks_.clear();
     index_.clear();
     capacity_ = capacity;
     currentWeek_ = currentWeekIndex;
     changed_ = false;
-    // Room for every record of the file that the table can hold; the memory is only touched
-    // as marks are kept.
-    const auto expected = static_cast<std::size_t>(
-        std::min<std::uintmax_t>(capacity_, files.sizeOf(fileName()) / UnavailabilityMark::kSize));
+    // Room for the records of a file of ordinary size; a larger (damaged) one grows the room
+    // only as marks are kept, so its records that name nothing cost no memory.
+    constexpr std::size_t kInitialRoom = 1 << 16;
+    const auto expected = static_cast<std::size_t>(std::min<std::uintmax_t>(
+        {capacity_, files.sizeOf(fileName()) / UnavailabilityMark::kSize, kInitialRoom}));
     marks_.reserve(expected);
     KeptMarks kept(expected);
     const auto take = [&](std::size_t i, ByteSpan bytes) {
@@ -129,6 +130,18 @@ void UnavailabilityTable::load(DataFiles& files, unsigned currentWeekIndex, std:
         } else if (m.weekNumber < currentWeekIndex) {
             rec.droppedAsUsual(
                 i, [&] { return "week number " + std::to_string(m.weekNumber) + " has passed"; });
+        } else if (scope != nullptr && scope->lastWeekNumber != 0 &&
+                   m.weekNumber > scope->lastWeekNumber) {
+            rec.dropped(i, [&] {
+                return "week number " + std::to_string(m.weekNumber) +
+                       " lies beyond the weeks held (last " +
+                       std::to_string(scope->lastWeekNumber) + ")";
+            });
+        } else if (scope != nullptr && scope->brotherExists && !scope->brotherExists(m.key)) {
+            rec.dropped(i, [&] {
+                return "mark for week number " + std::to_string(m.weekNumber) + ": brother key " +
+                       std::to_string(m.key) + " names no brother";
+            });
         } else if (marks_.size() >= capacity_) {
             rec.dropped(
                 i, [&] { return "beyond the table's capacity of " + std::to_string(capacity_); });

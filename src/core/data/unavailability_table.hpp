@@ -3,6 +3,7 @@
 // Freed marks (key 0) stay in place until the next start.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,10 +25,18 @@ public:
 
     static const std::string& fileName(); // "blackout.dat"
 
+    // What a mark must name to be of use: a brother of the brother table and a week the
+    // schedule holds. A damaged file can hold millions of marks of neither, which would
+    // otherwise all be kept.
+    struct MarkScope {
+        std::function<bool(std::uint16_t key)> brotherExists;
+        unsigned lastWeekNumber = 0; // the week number of the last week held
+    };
+
     // Loads the marks with a nonzero key whose week number is not below the current week
-    // index; clears the changed flag.
+    // index (and, with a scope, whose brother and week it holds); clears the changed flag.
     void load(DataFiles& files, unsigned currentWeekIndex, std::size_t capacity,
-              LoadReport* report = nullptr);
+              LoadReport* report = nullptr, const MarkScope* scope = nullptr);
     // When the changed flag is set: replaces "blackout.dat" with every mark of a nonzero key
     // and clears the flag. On failure the write-failure message, and the flag stays set.
     bool write(DataFiles& files);

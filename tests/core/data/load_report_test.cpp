@@ -13,13 +13,14 @@
 namespace zelvo::data {
 namespace {
 
-// A file with far more bad records than are listed: the first ones are kept with their
-// texts, the rest only counted, and no text of an unlisted one is ever made.
-TEST(LoadRecorder, ListsTheFirstIssuesOfAFileAndCountsTheRest) {
+// A file with far more bad records than are listed: the first ones of each kind (usual and
+// damage) are kept with their texts, the rest only counted, and no text of an unlisted one is
+// ever made. Usual ones do not use up the lines that damage is listed on.
+TEST(LoadRecorder, ListsTheFirstIssuesOfEachKindAndCountsTheRest) {
     LoadReport report;
     LoadRecorder rec(&report, "blackout.dat");
     std::size_t made = 0;
-    const std::size_t total = kListedIssuesPerFile + 50;
+    const std::size_t total = 2 * kListedIssuesPerFile + 50;
     for (std::size_t i = 0; i < total; ++i) {
         if (i % 2 == 0) {
             rec.droppedAsUsual(i, [&] {
@@ -36,9 +37,9 @@ TEST(LoadRecorder, ListsTheFirstIssuesOfAFileAndCountsTheRest) {
     LoadRecorder other(&report, "special.dat");
     other.repaired(3, std::string("not in week order"));
 
-    EXPECT_EQ(made, kListedIssuesPerFile);
+    EXPECT_EQ(made, 2 * kListedIssuesPerFile);
     const auto listed = report.issuesOf("blackout.dat");
-    ASSERT_EQ(listed.size(), kListedIssuesPerFile);
+    ASSERT_EQ(listed.size(), 2 * kListedIssuesPerFile);
     EXPECT_TRUE(listed[0].usual);
     EXPECT_FALSE(listed[1].usual);
     EXPECT_EQ(listed[1].reason, "record 1");

@@ -67,6 +67,48 @@ TEST_F(UnavailabilityTableTest, LoadKeepsMarksFromTheCurrentWeekIndexOn) {
     EXPECT_EQ(dropped, (std::vector<std::size_t>{0, 2, 4, 6}));
 }
 
+// With the document's scope, a mark of a brother the table does not hold or of a week beyond
+// the weeks held is of no use and is dropped as damage; without one every mark is kept.
+TEST_F(UnavailabilityTableTest, LoadWithAScopeDropsMarksThatNameNothing) {
+    const Bytes file = marksFile(
+        {mark(5, 1301), mark(9, 1301), mark(5, 1700), mark(6, 1700), mark(5, 1701), mark(6, 1400)});
+    dir.write("blackout.dat", file);
+    const UnavailabilityTable::MarkScope scope{
+        [](std::uint16_t key) { return key == 5 || key == 6; }, 1700};
+    marks.load(files, kCurrent, 100, &report, &scope);
+    EXPECT_EQ(contents(marks), (Pairs{{5, 1301}, {5, 1700}, {6, 1700}, {6, 1400}}));
+    const auto issues = report.issuesOf("blackout.dat");
+    ASSERT_EQ(issues.size(), 2u);
+    EXPECT_EQ(issues[0].record, 1u);
+    EXPECT_EQ(issues[0].reason, "mark for week number 1301: brother key 9 names no brother");
+    EXPECT_FALSE(issues[0].usual);
+    EXPECT_EQ(issues[1].record, 4u);
+    EXPECT_EQ(issues[1].reason, "week number 1701 lies beyond the weeks held (last 1700)");
+
+    load(file);
+    EXPECT_EQ(marks.size(), 6u);
+}
+
+// A damaged file far larger than any table: what names nothing is dropped as it is read, and
+// the marks that name a brother and a week held still load.
+TEST_F(UnavailabilityTableTest, AHugeFileOfMarksThatNameNothingKeepsOnlyTheUsefulOnes) {
+    std::vector<UnavailabilityMark> many;
+    for (unsigned i = 0; i < 200000; ++i) {
+        many.push_back(mark(static_cast<std::uint16_t>(100 + i % 60000),
+                            static_cast<std::uint16_t>(kCurrent + i % 2000)));
+    }
+    many.push_back(mark(5, 1350));
+    dir.write("blackout.dat", marksFile(many));
+    const UnavailabilityTable::MarkScope scope{[](std::uint16_t key) { return key == 5; }, 2300};
+    marks.load(files, kCurrent, many.size() + 405, &report, &scope);
+    EXPECT_EQ(contents(marks), (Pairs{{5, 1350}}));
+    const auto* stats = report.statsOf("blackout.dat");
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(stats->read, many.size());
+    EXPECT_EQ(stats->issues, many.size() - 1);
+    EXPECT_EQ(report.issuesOf("blackout.dat").size(), kListedIssuesPerFile);
+}
+
 TEST_F(UnavailabilityTableTest, LoadStopsAtTheCapacity) {
     load(marksFile({mark(1, 1301), mark(2, 1301), mark(3, 1301)}), 2);
     EXPECT_EQ(contents(marks), (Pairs{{1, 1301}, {2, 1301}}));

@@ -283,8 +283,8 @@ const Damage kDamages[] = {
      "congregation key 77 names no congregation"},
     {"MarkOfUnknownBrother",
      [](const FixtureCopy& d) { append(d / "blackout.dat", mark(77, 1420)); },
-     "problem: blackout.dat: mark for week number 1420 (2027-03-15): brother key 77 names no "
-     "brother"},
+     "problem: blackout.dat record 4: dropped: mark for week number 1420: brother key 77 names "
+     "no brother"},
     {"EventBeforeTheWeeksHeld", [](const FixtureCopy& d) { putU16(d / "special.dat", 0, 100); },
      "problem: special.dat: event \"Regionaler Kongress\" of week number 101 (2001-12-03) lies "
      "outside the weeks held (week numbers 885-1884)"},
@@ -390,9 +390,8 @@ TEST(ZelvoToolCheck, AFileFullOfBadRecordsIsListedUpToALimitAndCounted) {
                             "marks, weeks that have passed)"))
         << run.out;
     EXPECT_EQ(run.linesContaining("brother key 77 names no brother"), 100) << run.out;
-    EXPECT_TRUE(
-        run.hasLine("problem: blackout.dat: 200 further keys that name nothing, not listed one "
-                    "by one"))
+    EXPECT_TRUE(run.hasLine("problem: blackout.dat: 200 further records dropped or repaired, not "
+                            "listed one by one"))
         << run.out;
     EXPECT_EQ(run.problemLines(), 101) << run.out;
 }
