@@ -147,7 +147,7 @@ struct Program {
     QString file(const char* name) const { return testing::fixtureFile(fixture, name); }
     void savePdfTo(const QString& path) {
         commands->setPdfPathChooser([path](QWidget*) { return std::optional<QString>(path); });
-        QVERIFY(commands->run(ui::kSavePdfCommandId));
+        QVERIFY(commands->run(shell::cmd::kSavePdf));
     }
 };
 
@@ -266,8 +266,7 @@ void ReportsViewTest::keysScrollAndEscapeReturnsToConsole() {
 void ReportsViewTest::commandsAreEnabledInReportModeOnly() {
     Program p;
     namespace cmd = shell::cmd;
-    const int reportOnly[] = {cmd::kPrint, cmd::kPrintPreview, ui::kSavePdfCommandId,
-                              cmd::kBackToConsole};
+    const int reportOnly[] = {cmd::kPrint, cmd::kPrintPreview, cmd::kSavePdf, cmd::kBackToConsole};
     for (int id : reportOnly) {
         QVERIFY(p.commands->action(id) != nullptr);
         QVERIFY(!p.commands->action(id)->isEnabled());
@@ -275,8 +274,7 @@ void ReportsViewTest::commandsAreEnabledInReportModeOnly() {
     QVERIFY(p.commands->action(cmd::kPrintSetup)->isEnabled());
     QCOMPARE(p.commands->action(cmd::kPrint)->text(), QStringLiteral("&Druck..."));
     QCOMPARE(p.commands->action(cmd::kPrint)->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
-    QCOMPARE(p.commands->action(ui::kSavePdfCommandId)->text(),
-             QStringLiteral("Als PDF speichern…"));
+    QCOMPARE(p.commands->action(cmd::kSavePdf)->text(), QStringLiteral("Als PDF speichern…"));
 
     // The back command is refused in console mode and works in report mode.
     QVERIFY(p.commands->run(cmd::kBackToConsole));

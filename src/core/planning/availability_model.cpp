@@ -70,6 +70,10 @@ std::string AvailabilityModel::cancelCaption() const {
     return use_ == AvailabilityUse::View ? "Schließen" : "Abbrechen";
 }
 
+std::string AvailabilityModel::suspendCaption() {
+    return "Suspendieren";
+}
+
 std::string AvailabilityModel::countBefore() {
     return "verplante";
 }

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
-#include <QPageSetupDialog>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -139,13 +138,6 @@ bool ReportPrinter::printJob(QPrinter& printer, int copies, reports::PageRange r
         printer.setCopyCount(1);
     setPrinting(false);
     return true;
-}
-
-void ReportPrinter::setup(QWidget* parent) {
-    QPageSetupDialog dialog(printer_.get(), parent);
-    dialog.setObjectName(QStringLiteral("pageSetupDialog"));
-    dialog.exec();
-    refreshResolution();
 }
 
 bool ReportPrinter::writePdf(const QString& path) {

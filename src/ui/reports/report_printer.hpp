@@ -25,8 +25,6 @@ class Prompt;
 
 namespace zelvo::ui {
 
-inline constexpr std::string_view kNoPrinterMessage = reports::kNoPrinterMessage;
-
 // Resolution of the PDF files and page size (inches) of the PDF files and of the preview.
 inline constexpr int kPdfResolution = 300;
 inline constexpr int kPageWidthInches = 8;
@@ -68,8 +66,6 @@ public:
     // pages on this printer, the copies made by the printer or by repeating the range. False
     // when the printer cannot be started.
     bool printJob(QPrinter& printer, int copies, reports::PageRange range, bool printerMakesCopies);
-    // "Druck&einstellung...": the page set-up of the printer, then its resolution again.
-    void setup(QWidget* parent);
 
     // Writes every page as a PDF file: 8 × 11 inch pages at 300 dpi, each page its band, as
     // printed. The file is replaced only when the whole document was written.
