@@ -1,6 +1,7 @@
 #include "ui/reports/report_printer.hpp"
 
 #include "platform/prompt.hpp"
+#include "reports/page_text.hpp"
 #include "ui/reports/painter_canvas.hpp"
 
 #include <QImage>
@@ -40,6 +41,15 @@ int drawBand(QPainter& painter, int page, reports::Resolution resolution,
     return std::max(1, pages);
 }
 
+// A pass on this draws nothing worth painting; the image only gives the fonts their metrics
+// at that resolution.
+QImage measuringImage(reports::Resolution resolution) {
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(static_cast<int>(resolution.x / 0.0254 + 0.5));
+    image.setDotsPerMeterY(static_cast<int>(resolution.y / 0.0254 + 0.5));
+    return image;
+}
+
 } // namespace
 
 ReportPrinter::ReportPrinter(reports::ReportViewModel& model, Drawer drawer)
@@ -68,13 +78,25 @@ void ReportPrinter::setPrinting(bool on) {
 }
 
 int ReportPrinter::pageCountAt(reports::Resolution resolution) const {
-    // The pass draws nothing; the image only gives the fonts their metrics at this resolution.
-    QImage image(1, 1, QImage::Format_RGB32);
-    image.setDotsPerMeterX(static_cast<int>(resolution.x / 0.0254 + 0.5));
-    image.setDotsPerMeterY(static_cast<int>(resolution.y / 0.0254 + 0.5));
+    QImage image = measuringImage(resolution);
     QPainter painter(&image);
     PainterCanvas canvas(painter, resolution);
     return std::max(1, drawer_(canvas, reports::PageSelection::none()));
+}
+
+std::vector<std::string> ReportPrinter::pageTextsAt(reports::Resolution resolution,
+                                                    reports::PageSelection pages) const {
+    QImage image = measuringImage(resolution);
+    QPainter painter(&image);
+    std::vector<reports::CapturedText> texts;
+    int count = 1;
+    {
+        PainterCanvas canvas(painter, resolution);
+        reports::TextCapture capture(canvas);
+        count = std::max(1, drawer_(capture, pages));
+        texts = capture.texts();
+    }
+    return reports::pageTexts(texts, reports::pageBand(1, resolution).clip.height(), count);
 }
 
 int ReportPrinter::drawPage(QPainter& painter, int page, reports::Resolution resolution) const {

@@ -12,7 +12,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class QPainter;
 class QPdfWriter;
@@ -58,6 +60,10 @@ public:
     // Draws page `page` (from 1) with the painter's origin at the paper's top left and returns
     // the page count this pass found.
     int drawPage(QPainter& painter, int page, reports::Resolution resolution) const;
+    // The texts a screen reader reads of each page drawn at that resolution (one entry a page
+    // of the report, empty for a page not selected), from a measuring pass that paints nothing.
+    std::vector<std::string> pageTextsAt(reports::Resolution resolution,
+                                         reports::PageSelection pages) const;
 
     // "&Druck...": the message when there is no printer; otherwise the print dialog (pages
     // 1 .. page count, no printing to a file), then the job.
