@@ -3,8 +3,11 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
+#include "shell/start_up.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/shell/czv_app.hpp"
 #include "ui/shell/main_frame.hpp"
@@ -12,21 +15,22 @@
 int main(int argc, char* argv[]) {
     zelvo::ui::CZvApp app(argc, argv);
 
-    QString error;
-    const auto dataDirectory =
-        zelvo::ui::dataDirectoryFromArguments(QCoreApplication::arguments(), &error);
+    std::vector<std::string> arguments;
+    for (const QString& argument : QCoreApplication::arguments()) {
+        arguments.push_back(zelvo::ui::toUtf8(argument));
+    }
+    std::string error;
+    const auto dataDirectory = zelvo::shell::dataDirectoryFromArguments(arguments, &error);
     if (!dataDirectory) {
-        app.prompt().message(zelvo::ui::toUtf8(error), zelvo::platform::PromptIcon::Error);
+        app.prompt().message(error, zelvo::platform::PromptIcon::Error);
         return 1;
     }
     // Every data file name is relative to the working directory.
     std::error_code ec;
     std::filesystem::current_path(*dataDirectory, ec);
     if (ec) {
-        app.prompt().message(
-            zelvo::ui::toUtf8(QStringLiteral("Das Datenverzeichnis %1 lässt sich nicht öffnen.")
-                                  .arg(QString::fromStdString(dataDirectory->string()))),
-            zelvo::platform::PromptIcon::Error);
+        app.prompt().message(zelvo::shell::dataDirectoryNotOpenedMessage(*dataDirectory),
+                             zelvo::platform::PromptIcon::Error);
         return 1;
     }
 

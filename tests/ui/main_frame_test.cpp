@@ -391,7 +391,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
         QTest::keyClick(frame_->view(), Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(data_->prompt().shown.size(), std::size_t{1});
-        QCOMPARE(data_->prompt().lastText(), std::string(ui::kNoPrinterMessage));
+        QCOMPARE(data_->prompt().lastText(), std::string(reports::kNoPrinterMessage));
         QVERIFY(frame_->reportMode());
     }
 

@@ -88,6 +88,7 @@ private slots:
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(grid);
         QVERIFY(iface != nullptr);
         QCOMPARE(iface->role(), QAccessible::Table);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Zusammenfassung"));
         QAccessibleTableInterface* table = iface->tableInterface();
         QVERIFY(table != nullptr);
         QCOMPARE(table->rowCount(), SummaryModel::kRows);

@@ -147,7 +147,7 @@ struct Program {
     QString file(const char* name) const { return testing::fixtureFile(fixture, name); }
     void savePdfTo(const QString& path) {
         commands->setPdfPathChooser([path](QWidget*) { return std::optional<QString>(path); });
-        QVERIFY(commands->run(ui::kSavePdfCommandId));
+        QVERIFY(commands->run(shell::cmd::kSavePdf));
     }
 };
 
@@ -190,6 +190,7 @@ private slots:
     void scheduleCommandAsksForTheWeeksFirst();
     void printSetupReadsTheResolutionAgain();
     void pagesAreReadableByScreenReaders();
+    void previewPagesAreReadableByScreenReaders();
 };
 
 void ReportsViewTest::showsTheReportPagesStacked() {
@@ -266,8 +267,7 @@ void ReportsViewTest::keysScrollAndEscapeReturnsToConsole() {
 void ReportsViewTest::commandsAreEnabledInReportModeOnly() {
     Program p;
     namespace cmd = shell::cmd;
-    const int reportOnly[] = {cmd::kPrint, cmd::kPrintPreview, ui::kSavePdfCommandId,
-                              cmd::kBackToConsole};
+    const int reportOnly[] = {cmd::kPrint, cmd::kPrintPreview, cmd::kSavePdf, cmd::kBackToConsole};
     for (int id : reportOnly) {
         QVERIFY(p.commands->action(id) != nullptr);
         QVERIFY(!p.commands->action(id)->isEnabled());
@@ -275,8 +275,7 @@ void ReportsViewTest::commandsAreEnabledInReportModeOnly() {
     QVERIFY(p.commands->action(cmd::kPrintSetup)->isEnabled());
     QCOMPARE(p.commands->action(cmd::kPrint)->text(), QStringLiteral("&Druck..."));
     QCOMPARE(p.commands->action(cmd::kPrint)->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
-    QCOMPARE(p.commands->action(ui::kSavePdfCommandId)->text(),
-             QStringLiteral("Als PDF speichern…"));
+    QCOMPARE(p.commands->action(cmd::kSavePdf)->text(), QStringLiteral("Als PDF speichern…"));
 
     // The back command is refused in console mode and works in report mode.
     QVERIFY(p.commands->run(cmd::kBackToConsole));
@@ -773,10 +772,10 @@ void ReportsViewTest::printSetupReadsTheResolutionAgain() {
         QCOMPARE(p.view->model().printer().x, p.view->printer().printer().resolution());
 }
 
-// The pages of the report shown, as the view's accessible children.
-static QList<QAccessibleInterface*> accessiblePages(ui::CZvView* view) {
+// The pages shown, as the widget's accessible children.
+static QList<QAccessibleInterface*> accessiblePages(QWidget* widget) {
     QList<QAccessibleInterface*> pages;
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
     for (int i = 0; iface != nullptr && i < iface->childCount(); ++i) {
         if (iface->child(i)->role() == QAccessible::Section)
             pages.append(iface->child(i));
@@ -830,6 +829,53 @@ void ReportsViewTest::pagesAreReadableByScreenReaders() {
                 .contains(QStringLiteral("Seite 1 von 1")));
     p.view->backToConsole();
     QVERIFY(accessiblePages(p.view).isEmpty());
+}
+
+void ReportsViewTest::previewPagesAreReadableByScreenReaders() {
+    Program p;
+    QVERIFY(p.view->showReport(1, {static_cast<std::uint16_t>(p.doc.currentWeek()), 3, 0, 0}));
+    const reports::Resolution resolution = p.view->model().printer();
+    ui::ReportPreviewDialog preview(p.view->printer(), resolution);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    auto* sheets = preview.findChild<QWidget*>(QStringLiteral("previewPages"));
+    QVERIFY(sheets != nullptr);
+    QCOMPARE(QAccessible::queryAccessibleInterface(sheets)->text(QAccessible::Name),
+             QStringLiteral("Druckvorschau"));
+    const std::vector<std::string> printed =
+        p.view->printer().pageTextsAt(resolution, reports::PageSelection::all());
+    QCOMPARE(printed.size(), std::size_t{3});
+
+    // Two sheets side by side, each with the texts the printer gets for its page.
+    QList<QAccessibleInterface*> pages = accessiblePages(sheets);
+    QCOMPARE(pages.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QString text = pages[i]->text(QAccessible::Value);
+        QCOMPARE(text, QString::fromStdString(printed[static_cast<std::size_t>(i)]));
+        QVERIFY2(text.contains(QStringLiteral("Seite %1 von 3").arg(i + 1)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Ende Seite %1").arg(i + 1)), qPrintable(text));
+        QCOMPARE(pages[i]->text(QAccessible::Name), text.section(QLatin1Char('\n'), 0, 0));
+        QAccessibleTextInterface* reader = pages[i]->textInterface();
+        QVERIFY(reader != nullptr);
+        QCOMPARE(reader->text(0, reader->characterCount()), text);
+        const QRect sheet = pages[i]->rect();
+        QVERIFY(!sheet.isEmpty());
+        QVERIFY(QRect(sheets->mapToGlobal(QPoint(0, 0)), sheets->size()).contains(sheet));
+    }
+    QVERIFY(pages[0]->rect().right() < pages[1]->rect().left());
+
+    // Turning the pages shows the next two; one page at a time leaves one sheet.
+    using B = reports::PreviewButton;
+    preview.press(B::Next);
+    pages = accessiblePages(sheets);
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages[0]->text(QAccessible::Value), QString::fromStdString(printed[1]));
+    QCOMPARE(pages[1]->text(QAccessible::Value), QString::fromStdString(printed[2]));
+    preview.press(B::PageMode);
+    pages = accessiblePages(sheets);
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages[0]->text(QAccessible::Value),
+             QString::fromStdString(printed[static_cast<std::size_t>(preview.firstPage() - 1)]));
 }
 
 QTEST_MAIN(ReportsViewTest)

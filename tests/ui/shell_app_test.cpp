@@ -39,35 +39,6 @@ class ShellAppTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void dataDirectoryComesFromTheArgumentOrTheWorkingDirectory() {
-        QTemporaryDir dir;
-        QVERIFY(QDir::setCurrent(dir.path()));
-        QString error;
-        const auto here = ui::dataDirectoryFromArguments({QStringLiteral("zelvod")}, &error);
-        QVERIFY(here.has_value());
-        QCOMPARE(QDir(QString::fromStdString(here->string())).canonicalPath(),
-                 QDir(dir.path()).canonicalPath());
-
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Daten Süd")));
-        const auto given = ui::dataDirectoryFromArguments(
-            {QStringLiteral("zelvod"), QStringLiteral("Daten Süd")}, &error);
-        QVERIFY(given.has_value());
-        QVERIFY(given->is_absolute());
-        QCOMPARE(QDir(QString::fromStdString(given->string())).canonicalPath(),
-                 QDir(dir.filePath(QStringLiteral("Daten Süd"))).canonicalPath());
-
-        error.clear();
-        QVERIFY(!ui::dataDirectoryFromArguments(
-                     {QStringLiteral("zelvod"), QStringLiteral("gibt-es-nicht")}, &error)
-                     .has_value());
-        QVERIFY(error.contains(QStringLiteral("gibt-es-nicht")));
-        error.clear();
-        QVERIFY(!ui::dataDirectoryFromArguments(
-                     {QStringLiteral("zelvod"), QStringLiteral("a"), QStringLiteral("b")}, &error)
-                     .has_value());
-        QVERIFY(!error.isEmpty());
-    }
-
     void settingsFileLivesInTheDataFolder() {
         QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());

@@ -3,6 +3,7 @@
 #include "data/name_table.hpp"
 #include "data/name_taken.hpp"
 #include "editors/field_text.hpp"
+#include "text/captions.hpp"
 #include "text/cp1252.hpp"
 #include "text/utf8.hpp"
 
@@ -40,12 +41,12 @@ const std::string& NameListModel::addText() const {
 
 const std::string& NameListModel::closeText() const {
     static const std::string close = "Schliessen";
-    static const std::string cancel = "Abbrechen";
+    static const std::string cancel(text::caption::kCancel);
     return chooser_ ? cancel : close;
 }
 
 const std::string& NameListModel::okText() {
-    static const std::string s = "OK";
+    static const std::string s(text::caption::kOk);
     return s;
 }
 

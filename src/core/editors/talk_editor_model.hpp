@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/records.hpp"
@@ -42,6 +43,9 @@ public:
     bool topicEditing() const { return topicEditing_; }
     std::string topicButtonText() const;
     static const std::string& editTopicsText(); // "Themenbereich bearbeiten"
+    // The labels of the number and title fields.
+    static constexpr std::string_view kNumberLabel = "Nummer";
+    static constexpr std::string_view kTitleLabel = "Titel";
     bool editTopicsVisible() const { return topicEditing_; }
 
     // Flag off: the names of the talk's topics.

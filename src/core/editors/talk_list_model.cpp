@@ -2,16 +2,17 @@
 
 #include "data/data_files.hpp"
 #include "data/talk_catalogue.hpp"
+#include "text/captions.hpp"
 
 namespace zelvo::editors {
 namespace {
 
 const std::string kEditCaption = "Wähle Vortrag zum bearbeiten";
 const std::string kPickCaption = "Wähle Vortrag";
-const std::string kOk = "OK";
+const std::string kOk(text::caption::kOk);
 const std::string kEdit = "Bearbeiten";
 const std::string kClose = "Schliessen";
-const std::string kCancel = "Abbrechen";
+const std::string kCancel(text::caption::kCancel);
 const std::string kAddTalk = "Vortrag hinzufügen";
 const std::string kEditList = "Bearbeiten Liste";
 const std::string kViewList = "Liste ansehen";

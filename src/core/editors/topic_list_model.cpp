@@ -4,6 +4,7 @@
 #include "data/talk_catalogue.hpp"
 #include "data/topic_table.hpp"
 #include "editors/field_text.hpp"
+#include "text/captions.hpp"
 #include "text/cp1252.hpp"
 #include "text/utf8.hpp"
 
@@ -22,7 +23,7 @@ const std::string& TopicListModel::addText() {
 }
 
 const std::string& TopicListModel::okText() {
-    static const std::string s = "OK";
+    static const std::string s(text::caption::kOk);
     return s;
 }
 

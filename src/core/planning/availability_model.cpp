@@ -4,6 +4,7 @@
 
 #include "data/czv_doc.hpp"
 #include "planning/planning_rules.hpp"
+#include "text/captions.hpp"
 
 namespace zelvo::planning {
 namespace {
@@ -63,11 +64,16 @@ std::string AvailabilityModel::heading() {
 }
 
 std::string AvailabilityModel::okCaption() {
-    return "OK";
+    return std::string(text::caption::kOk);
 }
 
 std::string AvailabilityModel::cancelCaption() const {
-    return use_ == AvailabilityUse::View ? "Schließen" : "Abbrechen";
+    return std::string(use_ == AvailabilityUse::View ? text::caption::kClose
+                                                     : text::caption::kCancel);
+}
+
+std::string AvailabilityModel::suspendCaption() {
+    return "Suspendieren";
 }
 
 std::string AvailabilityModel::countBefore() {

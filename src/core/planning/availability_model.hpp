@@ -43,10 +43,11 @@ public:
     bool okVisible() const;
     bool headingVisible() const; // "Wähle verplante Wochen"
     static std::string heading();
-    static std::string okCaption();    // "OK"
-    std::string cancelCaption() const; // "Abbrechen", "Schließen" in view use
-    static std::string countBefore();  // "verplante"
-    static std::string countAfter();   // "Wochen"
+    static std::string okCaption();      // "OK"
+    std::string cancelCaption() const;   // "Abbrechen", "Schließen" in view use
+    static std::string countBefore();    // "verplante"
+    static std::string countAfter();     // "Wochen"
+    static std::string suspendCaption(); // "Suspendieren"
 
     // The listed weeks: row 0 is the week at index c - 1 (the week that contains today).
     int rowCount() const { return kWeeks; }

@@ -2,12 +2,33 @@
 // Message and question boxes, as the core asks for them. The desktop shows them as dialogs;
 // tests answer them from a script.
 #include <string>
+#include <string_view>
+
+#include "text/captions.hpp"
 
 namespace zelvo::platform {
 
 enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class PromptAnswer { Ok, Cancel, Yes, No };
 enum class PromptIcon { None, Information, Warning, Question, Error };
+
+// The caption of the button that gives an answer.
+constexpr std::string_view answerCaption(PromptAnswer answer) {
+    switch (answer) {
+    case PromptAnswer::Ok:
+        return text::caption::kOk;
+    case PromptAnswer::Cancel:
+        return text::caption::kCancel;
+    case PromptAnswer::Yes:
+        return text::caption::kYes;
+    case PromptAnswer::No:
+        return text::caption::kNo;
+    }
+    return text::caption::kOk;
+}
+
+// The title of a box whose request names none.
+inline constexpr std::string_view kPromptTitle = "Zelvo";
 
 struct PromptRequest {
     std::string text;
@@ -28,8 +49,10 @@ public:
     }
     // Yes/No; returns true for Yes.
     bool yesNo(const std::string& text, bool defaultYes = true) {
-        return ask({text, PromptButtons::YesNo,
-                    defaultYes ? PromptAnswer::Yes : PromptAnswer::No, PromptIcon::Question,
+        return ask({text,
+                    PromptButtons::YesNo,
+                    defaultYes ? PromptAnswer::Yes : PromptAnswer::No,
+                    PromptIcon::Question,
                     {}}) == PromptAnswer::Yes;
     }
 };

@@ -12,6 +12,10 @@
 
 namespace zelvo::reports {
 
+// The font dialog's title for a role without a caption of its own, and its colour button.
+inline constexpr std::string_view kFontDialogTitle = "Schriftart";
+inline constexpr std::string_view kFontColourButton = "&Farbe...";
+
 // In the order the fonts are loaded and saved.
 enum class FontRole { Text, Heading, Date, Talk, Description, Speaker, SmallText };
 inline constexpr std::size_t kFontRoleCount = 7;

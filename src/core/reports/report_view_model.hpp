@@ -173,6 +173,9 @@ inline constexpr std::string_view kNoPrinterMessage =
     "Kein Drucker verfügbar.  Überprüfe ob ein Drucker installiert ist und versuche erneut zu "
     "drucken.";
 
+// The title of "Druck&einstellung...", the print dialog in its set-up use.
+inline constexpr std::string_view kPrintSetupTitle = "Druckeinstellung";
+
 // The file chooser of "Als PDF speichern…": its title (the command's caption without the
 // ellipsis), its filter and the file name it proposes, the report's menu entry without "&" and
 // the blanks around it ("Bericht" when the report has no entry), with ".pdf".

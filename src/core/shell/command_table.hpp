@@ -15,6 +15,11 @@
 
 namespace zelvo::shell {
 
+// The main window's title, and the name of its toolbar (read out by screen readers).
+inline constexpr std::string_view kMainWindowTitle =
+    "Planungsprogramm für Öffentliche Vorträge - Zelvo";
+inline constexpr std::string_view kToolBarName = "Werkzeugleiste";
+
 enum class EnableRule {
     Always,
     ReportModeOnly,

@@ -39,7 +39,7 @@ constexpr std::array<WindowTopic, 12> kWindows = {{
     {"weekRangeDialog", kSchedule},
     {"previewDialog", kPrinting},
     {"printDialog", kPrinting},
-    {"pageSetupDialog", kPrinting},
+    {"printSetupDialog", kPrinting},
     {"fontRoleDialog", kFonts},
     {"settingsDialog", kSettings},
     {"talkListDialog", kTalks},

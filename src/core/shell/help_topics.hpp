@@ -15,6 +15,8 @@ std::string_view helpTopicOfWindow(std::string_view windowName);
 inline constexpr std::string_view kConsoleBarTopic = "konsole";
 // The topic of the report view (a click into a report shown, F1 while one is shown).
 inline constexpr std::string_view kReportViewTopic = "berichtsansicht";
+// The title of the help window.
+inline constexpr std::string_view kHelpWindowTitle = "Zelvo - Hilfe";
 // Every topic named above, so that the help page can be checked for its anchors.
 std::span<const std::string_view> helpTopics();
 

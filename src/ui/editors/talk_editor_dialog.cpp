@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "text/captions.hpp"
 #include "ui/editors/topic_list_dialog.hpp"
 #include "ui/platform/qt_text.hpp"
 
@@ -51,19 +52,21 @@ TalkEditorDialog::TalkEditorDialog(editors::TalkEditorModel& model, QWidget* par
     historyBox_->setTitle(toQString(editors::TalkEditorModel::historyCaption()));
     editTopics_->setText(
         withAccelerator(editors::TalkEditorModel::editTopicsText(), QLatin1Char('b')));
-    ok_->setText(withAccelerator("OK", QLatin1Char('o')));
-    back_->setText(withAccelerator("Zurück", QLatin1Char('z')));
-    forward_->setText(withAccelerator("Vor", QLatin1Char('v')));
-    cancel_->setText(withAccelerator("Abbrechen", QLatin1Char('a')));
+    ok_->setText(withAccelerator(text::caption::kOk, QLatin1Char('o')));
+    back_->setText(withAccelerator(text::caption::kBack, QLatin1Char('z')));
+    forward_->setText(withAccelerator(text::caption::kForward, QLatin1Char('v')));
+    cancel_->setText(withAccelerator(text::caption::kCancel, QLatin1Char('a')));
     ok_->setDefault(true);
     for (auto* b : {topicButton_, editTopics_, back_, forward_, cancel_}) {
         b->setAutoDefault(false);
     }
 
-    auto* numberLabel = new QLabel(withAccelerator("Nummer", QLatin1Char('n')), this);
+    auto* numberLabel =
+        new QLabel(withAccelerator(editors::TalkEditorModel::kNumberLabel, QLatin1Char('n')), this);
     numberLabel->setObjectName(QStringLiteral("numberLabel"));
     numberLabel->setBuddy(label_);
-    auto* titleLabel = new QLabel(withAccelerator("Titel", QLatin1Char('t')), this);
+    auto* titleLabel =
+        new QLabel(withAccelerator(editors::TalkEditorModel::kTitleLabel, QLatin1Char('t')), this);
     titleLabel->setObjectName(QStringLiteral("titleLabel"));
     titleLabel->setBuddy(title_);
 

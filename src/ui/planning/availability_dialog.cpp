@@ -53,7 +53,7 @@ AvailabilityDialog::AvailabilityDialog(data::CZvDoc& doc, planning::Availability
         l->setAlignment(Qt::AlignHCenter);
     }
 
-    suspend_ = new QCheckBox(QStringLiteral("Suspendieren"), this);
+    suspend_ = new QCheckBox(toQString(AvailabilityModel::suspendCaption()), this);
     suspend_->setObjectName(QStringLiteral("suspendCheckBox"));
     suspend_->setChecked(model_.suspended());
     suspend_->setEnabled(model_.suspensionEnabled());

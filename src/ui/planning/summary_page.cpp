@@ -56,6 +56,8 @@ CTDlg::CTDlg(data::CZvDoc& doc, planning::PlanningConsoleModel& console, QWidget
     mode_->setAutoDefault(false);
     grid_ = new SummaryGrid(this);
     grid_->setObjectName(QStringLiteral("summaryGrid"));
+    // A screen reader names the table by the page it shows.
+    grid_->setAccessibleName(toQString(model_.title()));
     spin_ = new WeekSpin(
         [this](int steps) {
             for (int i = 0; i < steps; ++i) {

@@ -12,6 +12,9 @@
 #include <system_error>
 #include <utility>
 
+#include "text/captions.hpp"
+#include "ui/platform/qt_text.hpp"
+
 namespace zelvo::ui {
 
 namespace {
@@ -66,11 +69,11 @@ void showWholeColumns(QFileDialog& dialog) {
 // Qt's own dialog, so that it has German labels whatever the desktop's native chooser speaks.
 void prepare(QFileDialog& dialog, const QString& acceptLabel) {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Name:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    dialog.setLabelText(QFileDialog::LookIn, toQString(text::caption::kLookIn));
+    dialog.setLabelText(QFileDialog::FileName, toQString(text::caption::kFileName));
+    dialog.setLabelText(QFileDialog::FileType, toQString(text::caption::kFileType));
     dialog.setLabelText(QFileDialog::Accept, acceptLabel);
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    dialog.setLabelText(QFileDialog::Reject, toQString(text::caption::kCancel));
     showWholeColumns(dialog);
 }
 
@@ -121,11 +124,11 @@ std::optional<std::filesystem::path> CFileDlg::run() {
     if (mode_ == Mode::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
-        prepare(dialog, QStringLiteral("Öffnen"));
+        prepare(dialog, toQString(text::caption::kOpen));
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        prepare(dialog, QStringLiteral("Speichern"));
+        prepare(dialog, toQString(text::caption::kSave));
         if (!defaultSuffix_.isEmpty()) {
             dialog.setDefaultSuffix(defaultSuffix_);
         }
@@ -147,7 +150,7 @@ std::optional<std::filesystem::path> CSelectFolderDialog::run() {
     dialog.setObjectName(QStringLiteral("folderDialog"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
-    prepare(dialog, QStringLiteral("Auswählen"));
+    prepare(dialog, toQString(text::caption::kChoose));
     return runForPath(dialog);
 }
 

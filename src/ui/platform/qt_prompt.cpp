@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/platform/qt_text.hpp"
+
 namespace zelvo::ui {
 
 namespace {
@@ -55,20 +57,6 @@ std::vector<ButtonSpec> buttonsOf(PromptButtons buttons) {
     return {{PromptAnswer::Ok, QMessageBox::AcceptRole, "okButton"}};
 }
 
-QString captionOf(PromptAnswer answer) {
-    switch (answer) {
-    case PromptAnswer::Ok:
-        return QStringLiteral("OK");
-    case PromptAnswer::Cancel:
-        return QStringLiteral("Abbrechen");
-    case PromptAnswer::Yes:
-        return QStringLiteral("Ja");
-    case PromptAnswer::No:
-        return QStringLiteral("Nein");
-    }
-    return QStringLiteral("OK");
-}
-
 // What Esc (or closing the box) means: Cancel where there is one, else No, else OK.
 PromptAnswer escapeAnswer(PromptButtons buttons) {
     switch (buttons) {
@@ -89,7 +77,7 @@ platform::PromptAnswer QtPrompt::ask(const platform::PromptRequest& request) {
     QWidget* parent = parent_ ? parent_.data() : QApplication::activeWindow();
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("promptBox"));
-    box.setWindowTitle(request.caption.empty() ? QStringLiteral("Zelvo")
+    box.setWindowTitle(request.caption.empty() ? toQString(platform::kPromptTitle)
                                                : QString::fromStdString(request.caption));
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(request.text));
@@ -100,7 +88,7 @@ platform::PromptAnswer QtPrompt::ask(const platform::PromptRequest& request) {
     QPushButton* escapeButton = nullptr;
     const PromptAnswer onEscape = escapeAnswer(request.buttons);
     for (const ButtonSpec& spec : buttonsOf(request.buttons)) {
-        QPushButton* b = box.addButton(captionOf(spec.answer), spec.role);
+        QPushButton* b = box.addButton(toQString(platform::answerCaption(spec.answer)), spec.role);
         b->setObjectName(QString::fromLatin1(spec.objectName));
         made.emplace_back(b, spec.answer);
         if (spec.answer == request.defaultAnswer) {

@@ -1,30 +1,27 @@
 #include "ui/reports/accessible_report_view.hpp"
 
 #include <QAccessibleWidget>
-#include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 #include <mutex>
 #include <optional>
 
-#include "reports/page_text.hpp"
 #include "ui/platform/accessible_part.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/reports/czv_view.hpp"
-#include "ui/reports/painter_canvas.hpp"
 
 namespace zelvo::ui {
 namespace {
 
-class AccessibleReportView;
+class AccessiblePagedWidget;
 
-AccessibleReportView* viewInterface(const CZvView* view);
+AccessiblePagedWidget* pagedInterface(const QWidget* widget);
 
-// One page of the report: its text is asked of the view's interface, which keeps the texts.
+// One page shown: its text is asked of the widget's interface, which keeps the texts.
 class AccessiblePage : public AccessiblePart, public QAccessibleTextInterface {
 public:
-    AccessiblePage(CZvView* view, int page) : AccessiblePart(view), page_(page) {}
+    AccessiblePage(QWidget* widget, const AccessiblePageSource* source, int page)
+        : AccessiblePart(widget), source_(source), page_(page) {}
 
     bool isValid() const override;
     QString text(QAccessible::Text t) const override {
@@ -38,16 +35,7 @@ public:
             return {};
         }
     }
-    QRect rect() const override {
-        if (!isValid()) {
-            return {};
-        }
-        // The page's band of the canvas, where the view shows it now.
-        const reports::Rect band = reports::pageBand(page_ + 1, view()->model().screen()).clip;
-        const reports::ScrollPosition pos = view()->scrollPosition();
-        const QRect r(band.left - pos.x, band.top - pos.y, band.width(), band.height());
-        return QRect(view()->viewport()->mapToGlobal(r.topLeft()), r.size());
-    }
+    QRect rect() const override { return isValid() ? source_->accessiblePageRect(page_) : QRect(); }
     QAccessible::Role role() const override { return QAccessible::Section; }
     QAccessible::State state() const override {
         QAccessible::State s;
@@ -55,7 +43,7 @@ public:
         s.multiLine = true;
         if (!isValid()) {
             s.invalid = true;
-        } else if (!view()->isVisible()) {
+        } else if (!owner()->isVisible()) {
             s.invisible = true;
         }
         return s;
@@ -90,22 +78,21 @@ public:
 
 private:
     QString pageText() const;
-    CZvView* view() const { return static_cast<CZvView*>(owner()); }
 
+    const AccessiblePageSource* source_; // the owner; used only while it lives
     int page_;
 };
 
-class AccessibleReportView : public QAccessibleWidget {
+class AccessiblePagedWidget : public QAccessibleWidget {
 public:
-    explicit AccessibleReportView(CZvView* view) : QAccessibleWidget(view, QAccessible::Client) {}
-    ~AccessibleReportView() override { reset(); }
-
-    CZvView* view() const { return static_cast<CZvView*>(widget()); }
+    AccessiblePagedWidget(QWidget* widget, const AccessiblePageSource* source)
+        : QAccessibleWidget(widget, QAccessible::Client), source_(source) {}
+    ~AccessiblePagedWidget() override { reset(); }
 
     const std::vector<QString>& pages() const {
         if (!pages_) {
             pages_.emplace();
-            for (const std::string& page : reportPageTexts(*view())) {
+            for (const std::string& page : source_->accessiblePageTexts()) {
                 pages_->push_back(toQString(page));
             }
         }
@@ -136,7 +123,7 @@ public:
         if (const auto found = pageIds_.constFind(page); found != pageIds_.constEnd()) {
             return QAccessible::accessibleInterface(*found);
         }
-        auto* iface = new AccessiblePage(view(), page);
+        auto* iface = new AccessiblePage(widget(), source_, page);
         pageIds_.insert(page, QAccessible::registerAccessibleInterface(iface));
         return iface;
     }
@@ -150,54 +137,59 @@ public:
     }
     QString text(QAccessible::Text t) const override {
         // Named by the report it shows: the first line of its first page.
-        if (t == QAccessible::Name && view()->accessibleName().isEmpty() && !pages().empty()) {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && !pages().empty()) {
             return pages().front().section(QLatin1Char('\n'), 0, 0);
         }
         return QAccessibleWidget::text(t);
     }
 
 private:
+    const AccessiblePageSource* source_;
     mutable std::optional<std::vector<QString>> pages_;
     mutable QHash<int, QAccessible::Id> pageIds_;
 };
 
-AccessibleReportView* viewInterface(const CZvView* view) {
-    return view != nullptr ? dynamic_cast<AccessibleReportView*>(
-                                 QAccessible::queryAccessibleInterface(const_cast<CZvView*>(view)))
-                           : nullptr;
+AccessiblePagedWidget* pagedInterface(const QWidget* widget) {
+    return widget != nullptr
+               ? dynamic_cast<AccessiblePagedWidget*>(
+                     QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget)))
+               : nullptr;
 }
 
 bool AccessiblePage::isValid() const {
-    const AccessibleReportView* v = viewInterface(view());
+    const AccessiblePagedWidget* v = pagedInterface(owner());
     return v != nullptr && page_ < static_cast<int>(v->pages().size());
 }
 
 QString AccessiblePage::pageText() const {
-    const AccessibleReportView* v = viewInterface(view());
+    const AccessiblePagedWidget* v = pagedInterface(owner());
     if (v == nullptr || page_ >= static_cast<int>(v->pages().size())) {
         return {};
     }
     return v->pages()[static_cast<std::size_t>(page_)];
 }
 
-QAccessibleInterface* reportViewFactory(const QString& key, QObject* object) {
-    if (key == QLatin1String(CZvView::staticMetaObject.className())) {
-        return new AccessibleReportView(static_cast<CZvView*>(object));
+// Any widget that shows pages, whatever its class is called.
+QAccessibleInterface* pagedWidgetFactory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    const auto* source = dynamic_cast<const AccessiblePageSource*>(object);
+    if (widget != nullptr && source != nullptr) {
+        return new AccessiblePagedWidget(widget, source);
     }
     return nullptr;
 }
 
 } // namespace
 
-void installAccessibleReportView() {
+void installAccessiblePages() {
     static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(reportViewFactory); });
+    std::call_once(once, [] { QAccessible::installFactory(pagedWidgetFactory); });
 }
 
-void accessibleReportChanged(CZvView* view) {
-    if (AccessibleReportView* iface = viewInterface(view)) {
+void accessiblePagesChanged(QWidget* widget) {
+    if (AccessiblePagedWidget* iface = pagedInterface(widget)) {
         iface->reset();
-        QAccessibleEvent event(view, QAccessible::DocumentContentChanged);
+        QAccessibleEvent event(widget, QAccessible::DocumentContentChanged);
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -206,22 +198,7 @@ std::vector<std::string> reportPageTexts(const CZvView& view) {
     if (!view.reportMode()) {
         return {};
     }
-    // A measuring pass as for the page count: real font metrics, nothing worth painting.
-    const reports::Resolution screen = view.model().screen();
-    QImage image(1, 1, QImage::Format_RGB32);
-    image.setDotsPerMeterX(static_cast<int>(screen.x / 0.0254 + 0.5));
-    image.setDotsPerMeterY(static_cast<int>(screen.y / 0.0254 + 0.5));
-    QPainter painter(&image);
-    std::vector<reports::CapturedText> texts;
-    int pages = 1;
-    {
-        PainterCanvas canvas(painter, screen);
-        reports::TextCapture capture(canvas);
-        pages = view.drawReport(capture);
-        texts = capture.texts();
-    }
-    const reports::PageBand first = reports::pageBand(1, screen);
-    return reports::pageTexts(texts, first.clip.height(), pages);
+    return view.printer().pageTextsAt(view.model().screen(), reports::PageSelection::all());
 }
 
 } // namespace zelvo::ui

@@ -2,8 +2,8 @@
 
 #include "data/czv_doc.hpp"
 #include "data/ini_file.hpp"
-#include "ui/reports/accessible_report_view.hpp"
 #include "ui/platform/qt_text.hpp"
+#include "ui/reports/accessible_report_view.hpp"
 #include "ui/reports/font_role_dialog.hpp"
 #include "ui/reports/painter_canvas.hpp"
 
@@ -61,7 +61,7 @@ CZvView::CZvView(data::CZvDoc& doc, const platform::Clock& clock, QWidget* paren
     setObjectName(QStringLiteral("reportView"));
     viewport()->setObjectName(QStringLiteral("reportViewport"));
     setFocusPolicy(Qt::StrongFocus);
-    installAccessibleReportView();
+    installAccessiblePages();
     model_.setScreenResolution({logicalDpiX(), logicalDpiY()});
     model_.fonts().load(data::IniFile(doc_.settingsFile()));
     if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
@@ -97,9 +97,20 @@ void CZvView::backToConsole() {
     model_.backToConsole();
     updateScrollBars();
     viewport()->update();
-    accessibleReportChanged(this);
+    accessiblePagesChanged(this);
     if (wasReport)
         emit modeChanged(static_cast<int>(reports::ViewMode::Console));
+}
+
+std::vector<std::string> CZvView::accessiblePageTexts() const {
+    return reportPageTexts(*this);
+}
+
+QRect CZvView::accessiblePageRect(int index) const {
+    const reports::Rect band = reports::pageBand(index + 1, model_.screen()).clip;
+    const reports::ScrollPosition pos = scrollPosition();
+    const QRect r(band.left - pos.x, band.top - pos.y, band.width(), band.height());
+    return QRect(viewport()->mapToGlobal(r.topLeft()), r.size());
 }
 
 int CZvView::drawReport(reports::Canvas& canvas, reports::PageSelection pages) const {
@@ -115,7 +126,7 @@ void CZvView::relayout() {
         model_.setPageCount(printer_->pageCountAt(model_.screen()));
     updateScrollBars();
     viewport()->update();
-    accessibleReportChanged(this);
+    accessiblePagesChanged(this);
 }
 
 reports::Size CZvView::viewportSize() const {

@@ -4,6 +4,7 @@
 // resolution, and scrolls over them. Keys, the schedule's context menu and the font commands
 // follow the view state (reports::ReportViewModel); printing goes through ReportPrinter.
 #include "reports/report_view_model.hpp"
+#include "ui/reports/accessible_report_view.hpp"
 #include "ui/reports/report_printer.hpp"
 #include "ui/reports/report_registry.hpp"
 
@@ -32,7 +33,7 @@ struct FontChoice {
     QFont initial; // the font the dialog showed at first
 };
 
-class CZvView : public QAbstractScrollArea {
+class CZvView : public QAbstractScrollArea, public AccessiblePageSource {
     Q_OBJECT
 public:
     // Reads the report fonts from the document's settings file and the screen's and the
@@ -45,6 +46,10 @@ public:
     const reports::ReportViewModel& model() const { return model_; }
     ReportRegistry& registry() { return registry_; }
     ReportPrinter& printer() { return *printer_; }
+    // Every page of the report shown, each in its band of the canvas where it is scrolled to.
+    std::vector<std::string> accessiblePageTexts() const override;
+    QRect accessiblePageRect(int index) const override;
+    const ReportPrinter& printer() const { return *printer_; }
     data::CZvDoc& document() { return doc_; }
     const platform::Clock& clock() const { return clock_; }
 

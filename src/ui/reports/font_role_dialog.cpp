@@ -1,6 +1,8 @@
 #include "ui/reports/font_role_dialog.hpp"
 
 #include "reports/font_role.hpp"
+#include "text/captions.hpp"
+#include "ui/platform/qt_text.hpp"
 #include "ui/reports/painter_canvas.hpp"
 
 #include <QCheckBox>
@@ -83,7 +85,7 @@ FontRoleDialog::FontRoleDialog(const QFont& font, const QColor& colour, const QS
                                QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("fontRoleDialog"));
-    setWindowTitle(caption.isEmpty() ? QStringLiteral("Schriftart") : caption);
+    setWindowTitle(caption.isEmpty() ? toQString(reports::kFontDialogTitle) : caption);
 
     fonts_ = new QFontDialog(this);
     fonts_->setObjectName(QStringLiteral("fontChooser"));
@@ -111,10 +113,10 @@ FontRoleDialog::FontRoleDialog(const QFont& font, const QColor& colour, const QS
             group->setMinimumHeight(fontMetrics().height() * 6);
     }
 
-    colourButton_ = new QPushButton(QStringLiteral("&Farbe..."), this);
+    colourButton_ = new QPushButton(toQString(reports::kFontColourButton), this);
     colourButton_->setObjectName(QStringLiteral("colourButton"));
     connect(colourButton_, &QPushButton::clicked, this, [this] {
-        const QColor c = QColorDialog::getColor(colour_, this, QStringLiteral("Farbe"));
+        const QColor c = QColorDialog::getColor(colour_, this, toQString(text::caption::kColour));
         if (c.isValid())
             setColour(c);
     });
@@ -122,12 +124,12 @@ FontRoleDialog::FontRoleDialog(const QFont& font, const QColor& colour, const QS
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttonBox"));
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Ok)->setText(toQString(text::caption::kOk));
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
     // Enter is OK wherever the focus is; the colour button opens with a click or Space.
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     colourButton_->setAutoDefault(false);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(toQString(text::caption::kCancel));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -5,6 +5,7 @@
 #include "reports/report_view_model.hpp"
 #include "shell/close_rules.hpp"
 #include "shell/command_table.hpp"
+#include "text/captions.hpp"
 #include "text/strings.hpp"
 #include "ui/platform/file_dialogs.hpp"
 #include "ui/platform/qt_text.hpp"
@@ -173,14 +174,14 @@ void ReportCommands::printSetup() {
     ReportPrinter& printer = view_->printer();
     QPrintDialog dialog(&printer.printer(), frame_);
     dialog.setObjectName(QStringLiteral("printSetupDialog"));
-    dialog.setWindowTitle(QStringLiteral("Druckeinstellung"));
+    dialog.setWindowTitle(toQString(reports::kPrintSetupTitle));
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
     // Nothing is printed from here: the dialog's "Print" is the set-up's OK.
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
+            ok->setText(toQString(text::caption::kOk));
         if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel))
-            cancel->setText(QStringLiteral("Abbrechen"));
+            cancel->setText(toQString(text::caption::kCancel));
     }
     if (dialog.exec() != QDialog::Accepted)
         return;

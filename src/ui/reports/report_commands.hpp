@@ -29,9 +29,6 @@ class Prompt;
 
 namespace zelvo::ui {
 
-// "Als PDF speichern…", for the callers that name it from here.
-inline constexpr int kSavePdfCommandId = shell::cmd::kSavePdf;
-
 class ReportCommands : public QObject {
     Q_OBJECT
 public:
@@ -40,7 +37,7 @@ public:
     ~ReportCommands() override;
 
     // The action of a command this class handles; nullptr for any other. Ids: print 57607,
-    // preview 57609, printer set-up 57606, kSavePdfCommandId, back to the console 32787,
+    // preview 57609, printer set-up 57606, PDF 33090, back to the console 32787,
     // schedule 32866, settings 32864, the seven fonts and the reset 32813.
     QAction* action(int commandId) const;
     // "&Schriften": the seven roles, then "&Fehler".

@@ -1,5 +1,6 @@
 #include "ui/reports/report_preview_dialog.hpp"
 
+#include "ui/reports/accessible_report_view.hpp"
 #include "ui/reports/report_printer.hpp"
 
 #include <QGuiApplication>
@@ -15,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace zelvo::ui {
 
@@ -29,19 +32,39 @@ constexpr int kSpacing = 16; // between two pages
 
 } // namespace
 
-// The pages themselves: white sheets on grey, scaled to fit the widget.
-class PreviewPages : public QWidget {
+// The pages themselves: white sheets on grey, scaled to fit the widget. Screen readers read
+// the pages shown, as the report view's.
+class PreviewPages : public QWidget, public AccessiblePageSource {
 public:
     PreviewPages(ReportPrinter& printer, reports::Resolution resolution, QWidget* parent)
         : QWidget(parent), printer_(printer), resolution_(resolution) {
         setObjectName(QStringLiteral("previewPages"));
         setAutoFillBackground(false);
+        installAccessiblePages();
     }
 
     void showPages(int first, int count) {
+        const bool changed = first != first_ || count != count_;
         first_ = first;
         count_ = count;
         update();
+        if (changed)
+            accessiblePagesChanged(this);
+    }
+
+    // The texts of the pages shown, as the printer gets them.
+    std::vector<std::string> accessiblePageTexts() const override {
+        const int last = first_ + count_ - 1;
+        const std::vector<std::string> all =
+            printer_.pageTextsAt(resolution_, reports::PageSelection::range(first_, last));
+        std::vector<std::string> shown;
+        for (int page = first_; page <= last && page <= static_cast<int>(all.size()); ++page)
+            shown.push_back(all[static_cast<std::size_t>(page - 1)]);
+        return shown;
+    }
+    QRect accessiblePageRect(int index) const override {
+        const QRect sheet = sheetRect(index).toAlignedRect();
+        return QRect(mapToGlobal(sheet.topLeft()), sheet.size());
     }
 
 protected:
@@ -53,32 +76,42 @@ protected:
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
 
-        const double pageW = kPageWidthInches * resolution_.x;
-        const double pageH = kPageHeightInches * resolution_.y;
-        const double availW = width() - 2.0 * kMargin - (count_ - 1) * kSpacing;
-        const double availH = height() - 2.0 * kMargin;
-        const double scale = std::max(0.01, std::min(availW / (count_ * pageW), availH / pageH));
-        const double shownW = pageW * scale;
-        const double shownH = pageH * scale;
-        const double totalW = count_ * shownW + (count_ - 1) * kSpacing;
-        double x = (width() - totalW) / 2;
-        const double y = (height() - shownH) / 2;
-
+        const double scale = pageScale();
         for (int i = 0; i < count_; ++i) {
-            const QRectF sheet(x, y, shownW, shownH);
+            const QRectF sheet = sheetRect(i);
             painter.fillRect(sheet.translated(4, 4), QColor(64, 64, 64));
             painter.fillRect(sheet, Qt::white);
             painter.save();
             painter.setClipRect(sheet);
-            painter.translate(x, y);
+            painter.translate(sheet.topLeft());
             painter.scale(scale, scale);
             printer_.drawPage(painter, first_ + i, resolution_);
             painter.restore();
-            x += shownW + kSpacing;
         }
     }
 
 private:
+    double pageWidth() const { return kPageWidthInches * resolution_.x; }
+    double pageHeight() const { return kPageHeightInches * resolution_.y; }
+
+    // Widget pixels per printer pixel: the sheets shown fit the widget within the margins.
+    double pageScale() const {
+        const double availW = width() - 2.0 * kMargin - (count_ - 1) * kSpacing;
+        const double availH = height() - 2.0 * kMargin;
+        return std::max(0.01, std::min(availW / (count_ * pageWidth()), availH / pageHeight()));
+    }
+
+    // The sheet of the i-th page shown (from 0), side by side and centred in the widget.
+    QRectF sheetRect(int i) const {
+        const double scale = pageScale();
+        const double shownW = pageWidth() * scale;
+        const double shownH = pageHeight() * scale;
+        const double totalW = count_ * shownW + (count_ - 1) * kSpacing;
+        const double x = (width() - totalW) / 2 + i * (shownW + kSpacing);
+        const double y = (height() - shownH) / 2;
+        return QRectF(x, y, shownW, shownH);
+    }
+
     ReportPrinter& printer_;
     reports::Resolution resolution_;
     int first_ = 1;

@@ -1,12 +1,12 @@
 #include "ui/reports/report_printer.hpp"
 
 #include "platform/prompt.hpp"
+#include "reports/page_text.hpp"
 #include "ui/reports/painter_canvas.hpp"
 
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
-#include <QPageSetupDialog>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -41,6 +41,15 @@ int drawBand(QPainter& painter, int page, reports::Resolution resolution,
     return std::max(1, pages);
 }
 
+// A pass on this draws nothing worth painting; the image only gives the fonts their metrics
+// at that resolution.
+QImage measuringImage(reports::Resolution resolution) {
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(static_cast<int>(resolution.x / 0.0254 + 0.5));
+    image.setDotsPerMeterY(static_cast<int>(resolution.y / 0.0254 + 0.5));
+    return image;
+}
+
 } // namespace
 
 ReportPrinter::ReportPrinter(reports::ReportViewModel& model, Drawer drawer)
@@ -69,13 +78,25 @@ void ReportPrinter::setPrinting(bool on) {
 }
 
 int ReportPrinter::pageCountAt(reports::Resolution resolution) const {
-    // The pass draws nothing; the image only gives the fonts their metrics at this resolution.
-    QImage image(1, 1, QImage::Format_RGB32);
-    image.setDotsPerMeterX(static_cast<int>(resolution.x / 0.0254 + 0.5));
-    image.setDotsPerMeterY(static_cast<int>(resolution.y / 0.0254 + 0.5));
+    QImage image = measuringImage(resolution);
     QPainter painter(&image);
     PainterCanvas canvas(painter, resolution);
     return std::max(1, drawer_(canvas, reports::PageSelection::none()));
+}
+
+std::vector<std::string> ReportPrinter::pageTextsAt(reports::Resolution resolution,
+                                                    reports::PageSelection pages) const {
+    QImage image = measuringImage(resolution);
+    QPainter painter(&image);
+    std::vector<reports::CapturedText> texts;
+    int count = 1;
+    {
+        PainterCanvas canvas(painter, resolution);
+        reports::TextCapture capture(canvas);
+        count = std::max(1, drawer_(capture, pages));
+        texts = capture.texts();
+    }
+    return reports::pageTexts(texts, reports::pageBand(1, resolution).clip.height(), count);
 }
 
 int ReportPrinter::drawPage(QPainter& painter, int page, reports::Resolution resolution) const {
@@ -139,13 +160,6 @@ bool ReportPrinter::printJob(QPrinter& printer, int copies, reports::PageRange r
         printer.setCopyCount(1);
     setPrinting(false);
     return true;
-}
-
-void ReportPrinter::setup(QWidget* parent) {
-    QPageSetupDialog dialog(printer_.get(), parent);
-    dialog.setObjectName(QStringLiteral("pageSetupDialog"));
-    dialog.exec();
-    refreshResolution();
 }
 
 bool ReportPrinter::writePdf(const QString& path) {

@@ -12,7 +12,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class QPainter;
 class QPdfWriter;
@@ -24,8 +26,6 @@ class Prompt;
 }
 
 namespace zelvo::ui {
-
-inline constexpr std::string_view kNoPrinterMessage = reports::kNoPrinterMessage;
 
 // Resolution of the PDF files and page size (inches) of the PDF files and of the preview.
 inline constexpr int kPdfResolution = 300;
@@ -60,6 +60,10 @@ public:
     // Draws page `page` (from 1) with the painter's origin at the paper's top left and returns
     // the page count this pass found.
     int drawPage(QPainter& painter, int page, reports::Resolution resolution) const;
+    // The texts a screen reader reads of each page drawn at that resolution (one entry a page
+    // of the report, empty for a page not selected), from a measuring pass that paints nothing.
+    std::vector<std::string> pageTextsAt(reports::Resolution resolution,
+                                         reports::PageSelection pages) const;
 
     // "&Druck...": the message when there is no printer; otherwise the print dialog (pages
     // 1 .. page count, no printing to a file), then the job.
@@ -68,8 +72,6 @@ public:
     // pages on this printer, the copies made by the printer or by repeating the range. False
     // when the printer cannot be started.
     bool printJob(QPrinter& printer, int copies, reports::PageRange range, bool printerMakesCopies);
-    // "Druck&einstellung...": the page set-up of the printer, then its resolution again.
-    void setup(QWidget* parent);
 
     // Writes every page as a PDF file: 8 × 11 inch pages at 300 dpi, each page its band, as
     // printed. The file is replaced only when the whole document was written.

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "shell/about_texts.hpp"
+#include "text/captions.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/shell/shell_icons.hpp"
 
@@ -60,7 +61,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     }
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok =
+        buttons->addButton(toQString(text::caption::kOk), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

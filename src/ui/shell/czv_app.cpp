@@ -6,13 +6,12 @@
 
 #include <cstdlib>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "data/czv_doc.hpp"
 #include "data/settings_store.hpp"
 #include "platform/clock.hpp"
-#include "text/strings.hpp"
+#include "shell/start_up.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/shell/main_frame.hpp"
 #include "ui/shell/shell_icons.hpp"
@@ -70,11 +69,7 @@ bool CZvApp::start(const std::filesystem::path& dataDirectory,
                    const std::filesystem::path& settingsFile) {
     doc_ = std::make_unique<data::CZvDoc>(dataDirectory, settingsFile, prompt_, *clock_);
     if (!doc_->create()) {
-        prompt_.message(
-            text::format("Zelvo kann nicht starten: die Einstellungen in %1 lassen sich nicht "
-                         "lesen.",
-                         settingsFile.string()),
-            platform::PromptIcon::Error);
+        prompt_.message(shell::settingsNotReadMessage(settingsFile), platform::PromptIcon::Error);
         doc_.reset();
         return false;
     }
@@ -103,39 +98,6 @@ std::filesystem::path CZvApp::settingsFileForDataFolder(const std::filesystem::p
 
 CZvApp* CZvApp::instance() {
     return qobject_cast<CZvApp*>(QCoreApplication::instance());
-}
-
-std::optional<std::filesystem::path> dataDirectoryFromArguments(const QStringList& arguments,
-                                                                QString* error) {
-    std::error_code ec;
-    if (arguments.size() <= 1) {
-        std::filesystem::path here = std::filesystem::current_path(ec);
-        if (ec) {
-            if (error != nullptr) {
-                *error = QStringLiteral("Das Arbeitsverzeichnis lässt sich nicht bestimmen.");
-            }
-            return std::nullopt;
-        }
-        return here;
-    }
-    if (arguments.size() > 2) {
-        if (error != nullptr) {
-            *error = QStringLiteral("Aufruf: zelvod [Datenverzeichnis]");
-        }
-        return std::nullopt;
-    }
-    const std::filesystem::path given = arguments.at(1).toStdString();
-    if (!std::filesystem::is_directory(given, ec)) {
-        if (error != nullptr) {
-            *error = QStringLiteral("Das Datenverzeichnis %1 gibt es nicht.").arg(arguments.at(1));
-        }
-        return std::nullopt;
-    }
-    std::filesystem::path absolute = std::filesystem::absolute(given, ec);
-    if (ec) {
-        absolute = given;
-    }
-    return absolute.lexically_normal();
 }
 
 } // namespace zelvo::ui

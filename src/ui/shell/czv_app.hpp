@@ -2,7 +2,6 @@
 // The application: it owns the prompt, the clock, the one document and the main window, names
 // the settings file after the program and runs the start.
 #include <QApplication>
-#include <QStringList>
 
 #include <filesystem>
 #include <memory>
@@ -62,12 +61,5 @@ private:
     std::unique_ptr<data::CZvDoc> doc_;
     std::unique_ptr<CMainFrame> frame_;
 };
-
-// The data directory from the command line (`zelvod [DATADIR]`, Qt's own options already
-// removed): the folder given, made absolute, or the working directory when none is given.
-// Nothing, with `error` set, when the folder given does not exist or is no folder, or when more
-// than one is given.
-std::optional<std::filesystem::path> dataDirectoryFromArguments(const QStringList& arguments,
-                                                                QString* error);
 
 } // namespace zelvo::ui

@@ -6,6 +6,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "shell/help_topics.hpp"
+#include "text/captions.hpp"
+#include "ui/platform/qt_text.hpp"
 #include "ui/shell/shell_icons.hpp"
 
 // The help page lives in a resource of the static Qt library; it must be registered by name
@@ -27,7 +30,7 @@ QUrl HelpDialog::pageUrl() {
 HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent) {
     registerShellResources();
     setObjectName(QStringLiteral("helpDialog"));
-    setWindowTitle(QStringLiteral("Zelvo - Hilfe"));
+    setWindowTitle(toQString(shell::kHelpWindowTitle));
     setWindowIcon(programIcon());
 
     auto* layout = new QVBoxLayout(this);
@@ -38,7 +41,7 @@ HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* close =
-        buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
+        buttons->addButton(toQString(text::caption::kClose), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

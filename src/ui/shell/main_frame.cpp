@@ -35,20 +35,11 @@
 
 namespace zelvo::ui {
 
-namespace {
-
-constexpr const char* kTitle = "Planungsprogramm für Öffentliche Vorträge - Zelvo";
-
-static_assert(shell::cmd::kSavePdf == kSavePdfCommandId,
-              "the command table and the report commands name the PDF command alike");
-
-} // namespace
-
 CMainFrame::CMainFrame(data::CZvDoc& doc, platform::Prompt& prompt, const platform::Clock& clock,
                        QWidget* parent)
     : QMainWindow(parent), doc_(doc), prompt_(prompt) {
     setObjectName(QStringLiteral("mainFrame"));
-    setWindowTitle(QString::fromUtf8(kTitle));
+    setWindowTitle(toQString(shell::kMainWindowTitle));
     setWindowIcon(programIcon());
     setProperty("helpTopic", toQString(shell::kConsoleBarTopic));
 
@@ -113,7 +104,7 @@ void CMainFrame::buildMenus() {
 }
 
 void CMainFrame::buildToolBar() {
-    QToolBar* tools = addToolBar(QStringLiteral("Werkzeugleiste"));
+    QToolBar* tools = addToolBar(toQString(shell::kToolBarName));
     tools->setObjectName(QStringLiteral("mainToolBar"));
     tools->setMovable(false);
     tools->setFloatable(false);

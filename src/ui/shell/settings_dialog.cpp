@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "data/czv_doc.hpp"
+#include "text/captions.hpp"
 #include "ui/platform/qt_text.hpp"
 
 namespace zelvo::ui {
@@ -145,7 +146,7 @@ private:
 
 std::optional<reports::Colour> chooseSystemColour(reports::Colour initial, QWidget* parent) {
     const QColor chosen =
-        QColorDialog::getColor(toQColor(initial), parent, QStringLiteral("Farbe"));
+        QColorDialog::getColor(toQColor(initial), parent, toQString(text::caption::kColour));
     if (!chosen.isValid())
         return std::nullopt;
     return fromQColor(chosen);
