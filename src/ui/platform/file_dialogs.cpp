@@ -1,6 +1,7 @@
 #include "ui/platform/file_dialogs.hpp"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScreen>
@@ -39,11 +40,10 @@ void showWholeColumns(QFileDialog& dialog) {
     const QFontMetrics metrics = tree->fontMetrics();
     const int character = metrics.averageCharWidth();
     // Size, type and date modified in average characters; the name as long as a packet named
-    // after a congregation.
+    // after a congregation of a long name (48 characters at the most, and ".c1d").
     constexpr int kColumnCharacters[] = {0, 10, 24, 25};
-    const int nameWidth =
-        metrics.horizontalAdvance(QStringLiteral("Versammlung Musterstadt-Nord 12-2026.c1d")) +
-        tree->iconSize().width() + character * 3;
+    constexpr int kNameCharacters = 44;
+    const int nameWidth = character * kNameCharacters + tree->iconSize().width() + character * 3;
     QHeaderView* header = tree->header();
     int columns = 0;
     for (int i = 0; i < header->count(); ++i) {
@@ -54,6 +54,15 @@ void showWholeColumns(QFileDialog& dialog) {
         if (!header->isSectionHidden(i)) {
             columns += width;
         }
+    }
+    // The listing comes in the background and sets the name column to what it has read so
+    // far; take it back to the full width, or wider when a name needs it.
+    if (auto* model = dialog.findChild<QFileSystemModel*>()) {
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, tree, [tree, nameWidth] {
+            tree->resizeColumnToContents(0);
+            QHeaderView* h = tree->header();
+            h->resizeSection(0, std::max(h->sectionSize(0), nameWidth));
+        });
     }
     int besides = character * 24; // the places on the left, frames and the scroll bar
     if (const auto* places = dialog.findChild<QWidget*>(QStringLiteral("sidebar"))) {
