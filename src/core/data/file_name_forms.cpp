@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/data_files.hpp"
 #include "text/cp1252.hpp"
 
 namespace zelvo::data {
@@ -25,11 +26,11 @@ std::vector<fs::path> nameSpellings(const fs::path& directory, std::string_view 
     return out;
 }
 
-std::optional<fs::path> existingSpelling(const fs::path& directory, std::string_view utf8Name) {
-    for (const auto& p : nameSpellings(directory, utf8Name)) {
-        std::error_code ec;
-        if (fs::is_regular_file(p, ec)) {
-            return p;
+std::optional<std::string> existingSpelling(const DataFiles& files, std::string_view utf8Name) {
+    for (const auto& p : nameSpellings(files.directory(), utf8Name)) {
+        std::string name = p.filename().string();
+        if (files.exists(name)) {
+            return name;
         }
     }
     return std::nullopt;

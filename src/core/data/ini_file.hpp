@@ -76,16 +76,18 @@ private:
     struct Line {
         std::string raw; // the line's bytes as read (1252), without its line end
         LineKind kind = LineKind::Other;
-        std::string name;  // section name or key, white space removed
-        std::string value; // entry value, white space removed, quotes still present
+        std::string name;   // section name or key, white space removed
+        std::string value;  // entry value, white space removed, quotes still present
+        std::string folded; // `name` with its letters made small, what lookups compare
     };
 
     static Line parseLine(std::string raw);
-    // Index of the header of the first section of that (1252) name, or npos.
-    std::size_t findSection(std::string_view name1252) const;
+    // Index of the header of the first section of that name (1252, letters made small), or npos.
+    std::size_t findSection(std::string_view folded) const;
     // One past the last line belonging to the section whose header is at `header`.
     std::size_t sectionEnd(std::size_t header) const;
-    std::size_t findEntry(std::size_t header, std::string_view key1252) const;
+    // The same for a key (1252, letters made small) of the section whose header is at `header`.
+    std::size_t findEntry(std::size_t header, std::string_view folded) const;
 
     std::vector<Line> lines_;
 };

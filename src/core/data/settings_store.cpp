@@ -50,8 +50,12 @@ IniEntry entry(std::string_view section, std::string_view key, int value) {
 SettingsStore::SettingsStore(fs::path iniPath) : ini_(std::move(iniPath)) {}
 
 bool SettingsStore::read(Settings& s) const {
+    read(ini_.read(), s);
+    return true;
+}
+
+void SettingsStore::read(const IniText& ini, Settings& s) {
     const Settings d;
-    const IniText ini = ini_.read();
     s.ownCongregation = static_cast<std::uint32_t>(
         ini.getInt(kCongregation, kNumber, static_cast<int>(d.ownCongregation)));
     s.alternativeDateFormat =
@@ -73,7 +77,6 @@ bool SettingsStore::read(Settings& s) const {
     s.autoCap = low8(ini.getInt(kAutoCap, kEingeschaltet, d.autoCap));
     // Dialling is switched on for one run only, never from the file.
     s.dialling = 0;
-    return true;
 }
 
 bool SettingsStore::write(const Settings& s) {
