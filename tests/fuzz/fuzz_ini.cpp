@@ -16,6 +16,7 @@
 
 namespace {
 
+using zelvo::data::IniName;
 using zelvo::data::IniText;
 
 void check(bool ok) {
@@ -37,21 +38,33 @@ bool equalAsciiFold(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The keys kept beside the program's own options: report fonts and the backup folder.
+// The keys kept beside the program's own options: report fonts and the backup folder, their
+// names converted for lookups once, as a reader of many keys does.
 void readOtherKeys(const IniText& ini) {
-    static const char* const kFontSections[] = {
-        "Schrift",         "Schriftart Leser",        "Schrift Datum",
-        "Schrift Vortrag", "Schriftart Beschreibung", "Schriftart Redner",
-        "Kleine Schrift"};
-    static const char* const kFontKeys[] = {"Höhe",           "Breite",  "Italic", "Underline",
-                                            "PitchAndFamily", "CharSet", "RGB"};
-    for (const char* section : kFontSections) {
-        for (const char* key : kFontKeys) {
+    static const std::vector<IniName> kFontSections = [] {
+        std::vector<IniName> names;
+        for (const char* n : {"Schrift", "Schriftart Leser", "Schrift Datum", "Schrift Vortrag",
+                              "Schriftart Beschreibung", "Schriftart Redner", "Kleine Schrift"}) {
+            names.emplace_back(n);
+        }
+        return names;
+    }();
+    static const std::vector<IniName> kFontKeys = [] {
+        std::vector<IniName> names;
+        for (const char* n :
+             {"Höhe", "Breite", "Italic", "Underline", "PitchAndFamily", "CharSet", "RGB"}) {
+            names.emplace_back(n);
+        }
+        return names;
+    }();
+    static const IniName kFaceName("FaceName"), kBackup("Backup"), kPath("Pfad");
+    for (const IniName& section : kFontSections) {
+        for (const IniName& key : kFontKeys) {
             (void)ini.getInt(section, key, 0);
         }
-        (void)ini.getString(section, "FaceName", "System");
+        (void)ini.getString(section, kFaceName, "System");
     }
-    (void)ini.getString("Backup", "Pfad", "");
+    (void)ini.getString(kBackup, kPath, "");
 }
 
 } // namespace

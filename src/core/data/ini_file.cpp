@@ -154,17 +154,30 @@ std::size_t IniText::findEntry(std::size_t header, std::string_view folded) cons
     return std::string::npos;
 }
 
+IniName::IniName(std::string_view utf8) : folded_(lookupName(utf8)) {}
+
 std::optional<std::string> IniText::value(std::string_view section, std::string_view key) const {
-    const auto sec = lookupName(section);
-    const auto k = lookupName(key);
-    if (!sec || !k) {
+    return value(IniName(section), IniName(key));
+}
+
+std::string IniText::getString(std::string_view section, std::string_view key,
+                               std::string_view defaultValue) const {
+    return getString(IniName(section), IniName(key), defaultValue);
+}
+
+int IniText::getInt(std::string_view section, std::string_view key, int defaultValue) const {
+    return getInt(IniName(section), IniName(key), defaultValue);
+}
+
+std::optional<std::string> IniText::value(const IniName& section, const IniName& key) const {
+    if (!section.folded_ || !key.folded_) {
         return std::nullopt;
     }
-    const std::size_t header = findSection(*sec);
+    const std::size_t header = findSection(*section.folded_);
     if (header == std::string::npos) {
         return std::nullopt;
     }
-    const std::size_t entry = findEntry(header, *k);
+    const std::size_t entry = findEntry(header, *key.folded_);
     if (entry == std::string::npos) {
         return std::nullopt;
     }
@@ -177,13 +190,13 @@ std::optional<std::string> IniText::value(std::string_view section, std::string_
     return text::cp1252ToUtf8(v);
 }
 
-std::string IniText::getString(std::string_view section, std::string_view key,
+std::string IniText::getString(const IniName& section, const IniName& key,
                                std::string_view defaultValue) const {
     auto v = value(section, key);
     return v ? std::move(*v) : std::string(defaultValue);
 }
 
-int IniText::getInt(std::string_view section, std::string_view key, int defaultValue) const {
+int IniText::getInt(const IniName& section, const IniName& key, int defaultValue) const {
     const auto v = value(section, key);
     if (!v || v->empty()) {
         return defaultValue;
