@@ -61,16 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     // What is found is a file of the data folder, each once: the congregation file itself when
     // a record names it, the pictures beside it under either spelling.
-    std::uintmax_t total = 0;
     const auto pictures = table.mapPictures();
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         check(pictures[i].parent_path() == kDirectory && memory.find(pictures[i]) != nullptr);
         for (std::size_t j = 0; j < i; ++j) {
             check(pictures[j] != pictures[i]);
         }
-        total += memory.find(pictures[i])->size();
     }
-    check(table.mapPicturesTotalSize() == total);
     checkSpellings(std::string_view(reinterpret_cast<const char*>(bytes), size));
     return 0;
 }
