@@ -1,21 +1,41 @@
 #include "tool_arguments.hpp"
 
-#include <cstdio>
-
 namespace zelvo::tool {
 
+namespace {
+
+// The value of `s` when it is all decimal digits (and not empty); -1 otherwise.
+int digitsValue(std::string_view s) {
+    if (s.empty()) {
+        return -1;
+    }
+    int value = 0;
+    for (const char c : s) {
+        if (c < '0' || c > '9') {
+            return -1;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+int daysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    // Every fourth year of 2000-2099 is a leap year, 2000 included.
+    return month == 2 && year % 4 == 0 ? 29 : kDays[month - 1];
+}
+
+} // namespace
+
 std::optional<platform::LocalDate> parseDate(std::string_view s) {
-    int y = 0;
-    int m = 0;
-    int d = 0;
-    char tail = 0;
-    const std::string text(s);
-    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3 ||
-        text[4] != '-' || text[7] != '-') {
+    if (s.size() != 10 || s[4] != '-' || s[7] != '-') {
         return std::nullopt;
     }
+    const int y = digitsValue(s.substr(0, 4));
+    const int m = digitsValue(s.substr(5, 2));
+    const int d = digitsValue(s.substr(8, 2));
     // The program's calendar reaches from 2000 to 2099.
-    if (y < 2000 || y > 2099 || m < 1 || m > 12 || d < 1 || d > 31) {
+    if (y < 2000 || y > 2099 || m < 1 || m > 12 || d < 1 || d > daysInMonth(y, m)) {
         return std::nullopt;
     }
     return platform::LocalDate{y, m, d};

@@ -17,7 +17,8 @@ struct Arguments {
     std::optional<platform::LocalDate> today;
 };
 
-// A date of the program's calendar (2000-2099) written YYYY-MM-DD; nullopt for anything else.
+// A real date of the program's calendar (2000-2099) written YYYY-MM-DD, digits only; nullopt for
+// anything else ("2026-02-31", "2026-+1-01", "2026- 1- 1").
 std::optional<platform::LocalDate> parseDate(std::string_view s);
 
 // `args[0]` is the command. Nullopt, with a message on `errors`, when the arguments make no

@@ -84,6 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         put(data::TalkCatalogue::fileName(), body, length);
         data::TalkCatalogue a, b;
         a.load(files);
+        // The catalogue is always written whole, 256 records: without a whole record from the
+        // input the round trip would only write and read the built-in defaults again, the same
+        // on every run and most of a run's time.
+        if (length < data::TalkRecord::kSize) {
+            break;
+        }
         check(a.write(files));
         b.load(files, &again);
         check(sameEntries(a, b) && again.issues.empty());

@@ -1,13 +1,9 @@
-// The settings file reader on arbitrary bytes: the bytes become the settings file, every key the
-// program reads is read from it, and a change made to the text must leave every other value
-// readable as before.
-#include <unistd.h>
-
+// The settings file reader on arbitrary bytes: the bytes are the settings file's text (read
+// from bytes, no file), every key the program reads is read from it, and a change made to the text
+// must leave every other value readable as before.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,29 +16,8 @@
 
 namespace {
 
+using zelvo::data::IniName;
 using zelvo::data::IniText;
-
-// The settings are read from a file by its path, so the input goes to a real file: in memory
-// (/dev/shm) where there is one, so that no run waits for a disk. It is removed at exit.
-struct ScratchFile {
-    std::filesystem::path path;
-    ScratchFile() {
-        std::error_code ec;
-        const std::filesystem::path shm = "/dev/shm";
-        const std::filesystem::path folder =
-            std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
-        path = folder / ("zelvo-fuzz-ini-" + std::to_string(::getpid()) + ".INI");
-    }
-    ~ScratchFile() {
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
-    }
-};
-
-const std::filesystem::path& scratchFile() {
-    static const ScratchFile file;
-    return file.path;
-}
 
 void check(bool ok) {
     if (!ok) {
@@ -63,42 +38,45 @@ bool equalAsciiFold(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The keys kept beside the program's own options: report fonts and the backup folder.
+// The keys kept beside the program's own options: report fonts and the backup folder, their
+// names converted for lookups once, as a reader of many keys does.
 void readOtherKeys(const IniText& ini) {
-    static const char* const kFontSections[] = {
-        "Schrift",         "Schriftart Leser",        "Schrift Datum",
-        "Schrift Vortrag", "Schriftart Beschreibung", "Schriftart Redner",
-        "Kleine Schrift"};
-    static const char* const kFontKeys[] = {"Höhe",           "Breite",  "Italic", "Underline",
-                                            "PitchAndFamily", "CharSet", "RGB"};
-    for (const char* section : kFontSections) {
-        for (const char* key : kFontKeys) {
+    static const std::vector<IniName> kFontSections = [] {
+        std::vector<IniName> names;
+        for (const char* n : {"Schrift", "Schriftart Leser", "Schrift Datum", "Schrift Vortrag",
+                              "Schriftart Beschreibung", "Schriftart Redner", "Kleine Schrift"}) {
+            names.emplace_back(n);
+        }
+        return names;
+    }();
+    static const std::vector<IniName> kFontKeys = [] {
+        std::vector<IniName> names;
+        for (const char* n :
+             {"Höhe", "Breite", "Italic", "Underline", "PitchAndFamily", "CharSet", "RGB"}) {
+            names.emplace_back(n);
+        }
+        return names;
+    }();
+    static const IniName kFaceName("FaceName"), kBackup("Backup"), kPath("Pfad");
+    for (const IniName& section : kFontSections) {
+        for (const IniName& key : kFontKeys) {
             (void)ini.getInt(section, key, 0);
         }
-        (void)ini.getString(section, "FaceName", "System");
+        (void)ini.getString(section, kFaceName, "System");
     }
-    (void)ini.getString("Backup", "Pfad", "");
+    (void)ini.getString(kBackup, kPath, "");
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    {
-        // A new file instead of a truncated one: ext4 writes a file truncated to nothing back to
-        // disk when it is closed.
-        std::error_code ec;
-        std::filesystem::remove(scratchFile(), ec);
-        std::ofstream out(scratchFile(), std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-
-    // Through the file, as the program reads it at start.
-    zelvo::data::SettingsStore store(scratchFile());
+    // The bytes as the program reads them at start, with every option and the other keys.
+    const IniText ini = IniText::parse(bytes);
     zelvo::data::Settings settings;
-    check(store.read(settings));
+    settings.dialling = 1;
+    zelvo::data::SettingsStore::read(ini, settings);
     check(settings.dialling == 0);
-    const IniText ini = store.ini().read();
     readOtherKeys(ini);
 
     // Every key the text holds can be found under the names it lists.

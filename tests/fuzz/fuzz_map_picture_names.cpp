@@ -1,7 +1,7 @@
 // The map-picture names of the congregation file: the input is "cong.dat". Every record's
-// map-picture name becomes the file names it is looked up under, and none of them may leave
-// the data folder. A second pass takes the raw input as such a name, for bytes no record
-// decodes to.
+// map-picture name becomes the file names it is looked up under, none of them may leave the
+// data folder, and the pictures found are files of the folder. A second pass takes the raw input as
+// such a name, for bytes no record decodes to.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,7 +19,7 @@ namespace {
 namespace data = zelvo::data;
 namespace fs = std::filesystem;
 
-// A folder that is nowhere on disk: the lookups find nothing.
+// A folder that is nowhere on disk: the lookups find only what is in memory.
 const fs::path kDirectory = "/nonexistent/zelvo-fuzz-maps";
 
 void check(bool ok) {
@@ -48,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     memory.clear();
     data::DataFiles files(kDirectory, nullptr, memory);
     memory.put(kDirectory / data::CongregationTable::fileName(), data::Bytes(bytes, bytes + size));
+    // Pictures the seed records name, one under its code page 1252 name as Windows left it.
+    memory.put(kDirectory / "Karte Bonn.jpg", data::Bytes(3, 'x'));
+    memory.put(kDirectory / "K\xF6nigsweg.png", data::Bytes(5, 'y'));
 
     const zelvo::text::NameCollation collation;
     data::CongregationTable table(files);
@@ -56,7 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         const auto stored = table.readRecord(i);
         checkSpellings(stored.record.mapFile);
     }
-    check(table.mapPictures().empty());
+    // What is found is a file of the data folder, each once: the congregation file itself when
+    // a record names it, the pictures beside it under either spelling.
+    const auto pictures = table.mapPictures();
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        check(pictures[i].parent_path() == kDirectory && memory.find(pictures[i]) != nullptr);
+        for (std::size_t j = 0; j < i; ++j) {
+            check(pictures[j] != pictures[i]);
+        }
+    }
     checkSpellings(std::string_view(reinterpret_cast<const char*>(bytes), size));
     return 0;
 }

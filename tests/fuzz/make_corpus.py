@@ -146,6 +146,10 @@ def tool_arguments():
         "unknown-option": line("dump", "--verbose"),
         "not-a-date": line("check", "--today=2026-02-31x"),
         "outside-the-calendar": line("check", "--today", "2100-01-01"),
+        "no-such-day": line("check", "--today", "2026-02-31"),
+        "leap-day": line("check", "--today=2028-02-29"),
+        "signed-month": line("check", "--today=2026-+1-01"),
+        "spaces-for-zeros": line("check", "--today", "2026- 1- 1"),
     }
 
 

@@ -245,9 +245,10 @@ std::vector<fs::path> CongregationTable::mapPictures() const {
         if (!stored.matches() || blank(stored.record.mapFile)) {
             continue;
         }
-        if (const auto p = existingSpelling(files_->directory(), stored.record.mapFile)) {
-            if (std::find(out.begin(), out.end(), *p) == out.end()) {
-                out.push_back(*p);
+        if (const auto name = existingSpelling(*files_, stored.record.mapFile)) {
+            const fs::path p = files_->directory() / fs::path(*name);
+            if (std::find(out.begin(), out.end(), p) == out.end()) {
+                out.push_back(p);
             }
         }
     }
@@ -257,11 +258,7 @@ std::vector<fs::path> CongregationTable::mapPictures() const {
 std::uintmax_t CongregationTable::mapPicturesTotalSize() const {
     std::uintmax_t total = 0;
     for (const auto& p : mapPictures()) {
-        std::error_code ec;
-        const auto size = fs::file_size(p, ec);
-        if (!ec) {
-            total += size;
-        }
+        total += files_->fileSystem().sizeOf(p);
     }
     return total;
 }

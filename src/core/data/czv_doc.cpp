@@ -198,19 +198,19 @@ void CZvDoc::applyHaitianCreoleNames() {
     }
     for (const auto& pair : kHaitianCreoleNames) {
         const std::string& target = text::str(pair.fileNameId);
-        const fs::path targetPath = files_.directory() / fs::u8path(target);
-        if (pathTaken(targetPath)) {
+        // Whatever holds the name already stays: a file of the data files, and on disk also a
+        // folder or a link of that name.
+        if (files_.exists(target) || pathTaken(files_.directory() / fs::u8path(target))) {
             continue;
         }
-        const auto old = existingSpelling(files_.directory(), pair.oldName);
+        const auto old = existingSpelling(files_, pair.oldName);
         if (!old) {
             continue;
         }
-        std::error_code ec;
-        fs::rename(*old, targetPath, ec);
+        const bool renamed = files_.rename(*old, target);
         LoadRecorder rec(&report_, pair.oldName);
-        rec.setNote(ec ? "could not be renamed to \"" + target + "\""
-                       : "renamed to \"" + target + "\"");
+        rec.setNote(renamed ? "renamed to \"" + target + "\""
+                            : "could not be renamed to \"" + target + "\"");
     }
 }
 

@@ -27,9 +27,9 @@ bool hasLineBreakOrNul(std::string_view s) {
     return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
-// A section or key name as the file holds it, for a lookup: 1252, white space removed. Nullopt
-// for a name no line can carry (empty, NUL, or not in 1252).
-std::optional<std::string> lookupName(std::string_view utf8) {
+// A section or key name as the file holds it: 1252, white space removed. Nullopt for a name no
+// line can carry (empty, NUL, or not in 1252).
+std::optional<std::string> fileName1252(std::string_view utf8) {
     auto bytes = text::utf8ToCp1252(utf8);
     if (!bytes) {
         return std::nullopt;
@@ -39,6 +39,16 @@ std::optional<std::string> lookupName(std::string_view utf8) {
         return std::nullopt;
     }
     return std::string(name);
+}
+
+// The same with its letters made small, for a lookup: converted once, then compared with each
+// line's own folded name as plain bytes.
+std::optional<std::string> lookupName(std::string_view utf8) {
+    auto name = fileName1252(utf8);
+    if (name) {
+        *name = text::lowerCp1252(*name);
+    }
+    return name;
 }
 
 bool isQuoted(std::string_view v) {
@@ -76,6 +86,7 @@ IniText::Line IniText::parseLine(std::string raw) {
         if (close != std::string_view::npos) {
             line.kind = LineKind::Section;
             line.name = std::string(text::trimmed(s.substr(1, close - 1)));
+            line.folded = text::lowerCp1252(line.name);
             return line;
         }
         // An unclosed header reads as an ordinary line, as the Windows functions read it.
@@ -92,6 +103,7 @@ IniText::Line IniText::parseLine(std::string raw) {
     }
     line.kind = LineKind::Entry;
     line.name = std::string(key);
+    line.folded = text::lowerCp1252(line.name);
     line.value = std::string(text::trimmed(s.substr(eq + 1)));
     return line;
 }
@@ -115,10 +127,9 @@ IniText IniText::parse(std::string_view bytes) {
     return text;
 }
 
-std::size_t IniText::findSection(std::string_view name1252) const {
+std::size_t IniText::findSection(std::string_view folded) const {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].kind == LineKind::Section &&
-            text::equalIgnoringCaseCp1252(lines_[i].name, name1252)) {
+        if (lines_[i].kind == LineKind::Section && lines_[i].folded == folded) {
             return i;
         }
     }
@@ -133,28 +144,40 @@ std::size_t IniText::sectionEnd(std::size_t header) const {
     return i;
 }
 
-std::size_t IniText::findEntry(std::size_t header, std::string_view key1252) const {
+std::size_t IniText::findEntry(std::size_t header, std::string_view folded) const {
     const std::size_t end = sectionEnd(header);
     for (std::size_t i = header + 1; i < end; ++i) {
-        if (lines_[i].kind == LineKind::Entry &&
-            text::equalIgnoringCaseCp1252(lines_[i].name, key1252)) {
+        if (lines_[i].kind == LineKind::Entry && lines_[i].folded == folded) {
             return i;
         }
     }
     return std::string::npos;
 }
 
+IniName::IniName(std::string_view utf8) : folded_(lookupName(utf8)) {}
+
 std::optional<std::string> IniText::value(std::string_view section, std::string_view key) const {
-    const auto sec = lookupName(section);
-    const auto k = lookupName(key);
-    if (!sec || !k) {
+    return value(IniName(section), IniName(key));
+}
+
+std::string IniText::getString(std::string_view section, std::string_view key,
+                               std::string_view defaultValue) const {
+    return getString(IniName(section), IniName(key), defaultValue);
+}
+
+int IniText::getInt(std::string_view section, std::string_view key, int defaultValue) const {
+    return getInt(IniName(section), IniName(key), defaultValue);
+}
+
+std::optional<std::string> IniText::value(const IniName& section, const IniName& key) const {
+    if (!section.folded_ || !key.folded_) {
         return std::nullopt;
     }
-    const std::size_t header = findSection(*sec);
+    const std::size_t header = findSection(*section.folded_);
     if (header == std::string::npos) {
         return std::nullopt;
     }
-    const std::size_t entry = findEntry(header, *k);
+    const std::size_t entry = findEntry(header, *key.folded_);
     if (entry == std::string::npos) {
         return std::nullopt;
     }
@@ -167,13 +190,13 @@ std::optional<std::string> IniText::value(std::string_view section, std::string_
     return text::cp1252ToUtf8(v);
 }
 
-std::string IniText::getString(std::string_view section, std::string_view key,
+std::string IniText::getString(const IniName& section, const IniName& key,
                                std::string_view defaultValue) const {
     auto v = value(section, key);
     return v ? std::move(*v) : std::string(defaultValue);
 }
 
-int IniText::getInt(std::string_view section, std::string_view key, int defaultValue) const {
+int IniText::getInt(const IniName& section, const IniName& key, int defaultValue) const {
     const auto v = value(section, key);
     if (!v || v->empty()) {
         return defaultValue;
@@ -198,8 +221,8 @@ int IniText::getInt(std::string_view section, std::string_view key, int defaultV
 }
 
 bool IniText::set(std::string_view section, std::string_view key, std::string_view value) {
-    const auto sec = lookupName(section);
-    const auto k = lookupName(key);
+    const auto sec = fileName1252(section);
+    const auto k = fileName1252(key);
     const auto v = text::utf8ToCp1252(value);
     if (!sec || !k || !v || hasLineBreakOrNul(*sec) || hasLineBreakOrNul(*k) ||
         hasLineBreakOrNul(*v)) {
@@ -209,7 +232,7 @@ bool IniText::set(std::string_view section, std::string_view key, std::string_vi
         return false;
     }
     const std::string encoded = encodeValue(*v);
-    const std::size_t header = findSection(*sec);
+    const std::size_t header = findSection(text::lowerCp1252(*sec));
     if (header == std::string::npos) {
         if (!lines_.empty() && lines_.back().kind != LineKind::Blank) {
             lines_.push_back(parseLine(std::string()));
@@ -218,7 +241,7 @@ bool IniText::set(std::string_view section, std::string_view key, std::string_vi
         lines_.push_back(parseLine(*k + '=' + encoded));
         return true;
     }
-    const std::size_t entry = findEntry(header, *k);
+    const std::size_t entry = findEntry(header, text::lowerCp1252(*k));
     if (entry != std::string::npos) {
         // The key keeps the spelling the file gave it.
         lines_[entry] = parseLine(lines_[entry].name + '=' + encoded);
@@ -250,8 +273,7 @@ bool IniText::removeKey(std::string_view section, std::string_view key) {
     bool removed = false;
     std::size_t end = sectionEnd(header);
     for (std::size_t i = header + 1; i < end;) {
-        if (lines_[i].kind == LineKind::Entry &&
-            text::equalIgnoringCaseCp1252(lines_[i].name, *k)) {
+        if (lines_[i].kind == LineKind::Entry && lines_[i].folded == *k) {
             lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
             --end;
             removed = true;
@@ -288,8 +310,7 @@ std::vector<std::string> IniText::sectionNames() const {
     std::unordered_set<std::string> seen;
     for (const Line& line : lines_) {
         if (line.kind == LineKind::Section && !line.name.empty() &&
-            line.name.find('\0') == std::string::npos &&
-            seen.insert(text::lowerCp1252(line.name)).second) {
+            line.name.find('\0') == std::string::npos && seen.insert(line.folded).second) {
             names.push_back(text::cp1252ToUtf8(line.name));
         }
     }
@@ -311,7 +332,7 @@ std::vector<std::string> IniText::keyNames(std::string_view section) const {
     for (std::size_t i = header + 1; i < end; ++i) {
         const Line& line = lines_[i];
         if (line.kind == LineKind::Entry && line.name.find('\0') == std::string::npos &&
-            seen.insert(text::lowerCp1252(line.name)).second) {
+            seen.insert(line.folded).second) {
             names.push_back(text::cp1252ToUtf8(line.name));
         }
     }

@@ -34,6 +34,19 @@ struct IniEntry {
     std::string value;
 };
 
+// A section or key name made ready for lookups: converted to 1252 and its letters made small
+// once, so that a name looked up again and again (the program's own keys) costs no conversion
+// per lookup.
+class IniName {
+public:
+    explicit IniName(std::string_view utf8);
+
+private:
+    friend class IniText;
+    // Nullopt for a name no line can carry (empty, NUL, or not in 1252): it finds nothing.
+    std::optional<std::string> folded_;
+};
+
 // The parsed text of an INI file, held as its lines. Reading and changing it touches no file.
 class IniText {
 public:
@@ -51,6 +64,11 @@ public:
     // accumulated modulo 2^32 ("12abc" is 12, "abc" is 0, 4294967297 is 1, "-1" is -1); the
     // default when the key is missing or its value is empty.
     int getInt(std::string_view section, std::string_view key, int defaultValue) const;
+    // The same with names converted beforehand.
+    std::optional<std::string> value(const IniName& section, const IniName& key) const;
+    std::string getString(const IniName& section, const IniName& key,
+                          std::string_view defaultValue) const;
+    int getInt(const IniName& section, const IniName& key, int defaultValue) const;
 
     // Sets the value, adding the key or the section when missing. False, and nothing changed,
     // when a name is empty or unfit for the format (CR, LF, NUL; a key with '=' or starting with
@@ -76,16 +94,18 @@ private:
     struct Line {
         std::string raw; // the line's bytes as read (1252), without its line end
         LineKind kind = LineKind::Other;
-        std::string name;  // section name or key, white space removed
-        std::string value; // entry value, white space removed, quotes still present
+        std::string name;   // section name or key, white space removed
+        std::string value;  // entry value, white space removed, quotes still present
+        std::string folded; // `name` with its letters made small, what lookups compare
     };
 
     static Line parseLine(std::string raw);
-    // Index of the header of the first section of that (1252) name, or npos.
-    std::size_t findSection(std::string_view name1252) const;
+    // Index of the header of the first section of that name (1252, letters made small), or npos.
+    std::size_t findSection(std::string_view folded) const;
     // One past the last line belonging to the section whose header is at `header`.
     std::size_t sectionEnd(std::size_t header) const;
-    std::size_t findEntry(std::size_t header, std::string_view key1252) const;
+    // The same for a key (1252, letters made small) of the section whose header is at `header`.
+    std::size_t findEntry(std::size_t header, std::string_view folded) const;
 
     std::vector<Line> lines_;
 };

@@ -50,30 +50,40 @@ IniEntry entry(std::string_view section, std::string_view key, int value) {
 SettingsStore::SettingsStore(fs::path iniPath) : ini_(std::move(iniPath)) {}
 
 bool SettingsStore::read(Settings& s) const {
+    read(ini_.read(), s);
+    return true;
+}
+
+void SettingsStore::read(const IniText& ini, Settings& s) {
+    // The names are converted for lookups once, not at every read.
+    static const IniName congregation(kCongregation), number(kNumber), versammlung(kVersammlung),
+        alternativeDate(kAlternativeDate), meetingTimeChange(kMeetingTimeChange),
+        serviceYear(kServiceYear), inklusiveLeser(kInklusiveLeser), bewirtung(kBewirtung),
+        linkerRand(kLinkerRand), planungsformat(kPlanungsformat), ueberschrift(kUeberschrift),
+        zeigeLeser(kZeigeLeser), omitTalks(kOmitTalks), omitSpeakers(kOmitSpeakers),
+        linien(kLinien), linienColour(kLinienColour), datum(kDatum), obererRand(kObererRand),
+        autoCap(kAutoCap), eingeschaltet(kEingeschaltet);
     const Settings d;
-    const IniText ini = ini_.read();
     s.ownCongregation = static_cast<std::uint32_t>(
-        ini.getInt(kCongregation, kNumber, static_cast<int>(d.ownCongregation)));
+        ini.getInt(congregation, number, static_cast<int>(d.ownCongregation)));
     s.alternativeDateFormat =
-        low8(ini.getInt(kVersammlung, kAlternativeDate, d.alternativeDateFormat));
-    s.serviceYear = low8(ini.getInt(kMeetingTimeChange, kServiceYear, d.serviceYear));
-    s.planReader = low8(ini.getInt(kVersammlung, kInklusiveLeser, d.planReader));
-    s.planHospitality = low8(ini.getInt(kVersammlung, kBewirtung, d.planHospitality));
-    s.leftMargin = low8(ini.getInt(kVersammlung, kLinkerRand, d.leftMargin));
-    s.title = ini.getString(kPlanungsformat, kUeberschrift, d.title);
-    s.showReader = low8(ini.getInt(kPlanungsformat, kZeigeLeser, d.showReader));
-    s.omitOutgoingTalks = low8(ini.getInt(kPlanungsformat, kOmitTalks, d.omitOutgoingTalks));
-    s.omitOutgoingSpeakers =
-        low8(ini.getInt(kPlanungsformat, kOmitSpeakers, d.omitOutgoingSpeakers));
-    s.lines = low8(ini.getInt(kPlanungsformat, kLinien, d.lines));
+        low8(ini.getInt(versammlung, alternativeDate, d.alternativeDateFormat));
+    s.serviceYear = low8(ini.getInt(meetingTimeChange, serviceYear, d.serviceYear));
+    s.planReader = low8(ini.getInt(versammlung, inklusiveLeser, d.planReader));
+    s.planHospitality = low8(ini.getInt(versammlung, bewirtung, d.planHospitality));
+    s.leftMargin = low8(ini.getInt(versammlung, linkerRand, d.leftMargin));
+    s.title = ini.getString(planungsformat, ueberschrift, d.title);
+    s.showReader = low8(ini.getInt(planungsformat, zeigeLeser, d.showReader));
+    s.omitOutgoingTalks = low8(ini.getInt(planungsformat, omitTalks, d.omitOutgoingTalks));
+    s.omitOutgoingSpeakers = low8(ini.getInt(planungsformat, omitSpeakers, d.omitOutgoingSpeakers));
+    s.lines = low8(ini.getInt(planungsformat, linien, d.lines));
     s.lineColour = static_cast<std::uint32_t>(
-        ini.getInt(kPlanungsformat, kLinienColour, static_cast<int>(d.lineColour)));
-    s.printDate = low8(ini.getInt(kPlanungsformat, kDatum, d.printDate));
-    s.topMargin = low8(ini.getInt(kPlanungsformat, kObererRand, d.topMargin));
-    s.autoCap = low8(ini.getInt(kAutoCap, kEingeschaltet, d.autoCap));
+        ini.getInt(planungsformat, linienColour, static_cast<int>(d.lineColour)));
+    s.printDate = low8(ini.getInt(planungsformat, datum, d.printDate));
+    s.topMargin = low8(ini.getInt(planungsformat, obererRand, d.topMargin));
+    s.autoCap = low8(ini.getInt(autoCap, eingeschaltet, d.autoCap));
     // Dialling is switched on for one run only, never from the file.
     s.dialling = 0;
-    return true;
 }
 
 bool SettingsStore::write(const Settings& s) {

@@ -25,6 +25,8 @@ public:
     // field's default. Numbers held in 8 bits keep their low 8 bits; dialling is always off after
     // a read, whatever the file says. Always succeeds.
     bool read(Settings& settings) const;
+    // The same from the text of a settings file already read (or given as bytes).
+    static void read(const IniText& ini, Settings& settings);
     // Writes every option except the own congregation, in one rewrite of the file. False when
     // the file cannot be written (read-only, folder not writable) or the title has a character
     // that code page 1252 cannot hold; the file is then unchanged.

@@ -10,6 +10,7 @@
 
 #include "calendar/weeks.hpp"
 #include "data/data_files.hpp"
+#include "data/file_system.hpp"
 #include "data/name_taken.hpp"
 #include "slot_file_fixture.hpp"
 #include "support/case_name.hpp"
@@ -410,6 +411,27 @@ TEST_F(CongregationTableTest, MapPicturesAreSummedAndCopied) {
     EXPECT_EQ(std::filesystem::file_size(dir / "sub" / "karte a.jpg"), 100u);
     EXPECT_EQ(std::filesystem::file_size(dir / "sub" / "Z\xFCrich.jpg"), 20u);
     EXPECT_EQ(t.copyMapPictures(dir / "sub"), 2u) << "copies overwrite";
+}
+
+TEST(CongregationTableInMemory, MapPicturesAreFoundWhereTheDataFilesLive) {
+    MemoryFileSystem memory;
+    const std::filesystem::path folder = "/nonexistent/zelvo-maps";
+    DataFiles files(folder, nullptr, memory);
+    auto a = congregation(1, "A");
+    a.mapFile = "karte a.jpg";
+    auto b = congregation(2, "B");
+    b.mapFile = "Zürich.jpg";
+    auto c = congregation(3, "C");
+    c.mapFile = "fehlt.jpg";
+    memory.put(folder / "cong.dat", congFile({a, b, c}));
+    memory.put(folder / "karte a.jpg", Bytes(100, 'x'));
+    memory.put(folder / "Z\xFCrich.jpg", Bytes(20, 'y'));
+
+    CongregationTable t(files);
+    t.load(CongregationTable::capacityFor(files.sizeOf("cong.dat")), text::NameCollation());
+    EXPECT_EQ(t.mapPictures(), (std::vector<std::filesystem::path>{folder / "karte a.jpg",
+                                                                   folder / "Z\xFCrich.jpg"}));
+    EXPECT_EQ(t.mapPicturesTotalSize(), 120u);
 }
 
 } // namespace

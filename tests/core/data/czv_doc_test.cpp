@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <set>
 
+#include "data/file_system.hpp"
 #include "platform/clock.hpp"
 #include "slot_file_fixture.hpp"
 #include "support/record_bytes.hpp"
@@ -176,6 +178,33 @@ TEST_F(CZvDocTest, HaitianCreoleFilesAreRenamedOnlyWhenTheNewNameIsFree) {
     EXPECT_TRUE(data.exists("topic.dat"));
     EXPECT_TRUE(data.exists("Istwa.dat")) << "both exist: both stay";
     EXPECT_EQ(data.read("history.dat"), historyFile({week(801)}));
+}
+
+TEST_F(CZvDocTest, HaitianCreoleFilesAreRenamedWhereTheDataFilesLive) {
+    // Files in memory, under a folder that is nowhere on disk: the renames must see them there.
+    MemoryFileSystem memory;
+    const fs::path folder = "/nonexistent/zelvo-haitian";
+    const auto cong = congFile({congregation(1, "Pòtoprens")});
+    memory.put(folder / "Kong.dat", cong);
+    memory.put(folder / "Orat\xE8.dat", speakerFile({speaker(1, "Jan", "Pyè")}));
+    memory.put(folder / "Istwa.dat", historyFile({week(800)}));
+    memory.put(folder / "history.dat", historyFile({week(801)}));
+    CZvDoc doc(folder, memory, settingsPath(), prompt, clock, "HT");
+    ASSERT_TRUE(doc.create());
+
+    EXPECT_EQ(memory.find(folder / "Kong.dat"), nullptr);
+    ASSERT_NE(memory.find(folder / "cong.dat"), nullptr);
+    EXPECT_EQ(*memory.find(folder / "cong.dat"), cong);
+    EXPECT_EQ(doc.congregations().displayName(0), "Pòtoprens");
+    EXPECT_EQ(memory.find(folder / "Orat\xE8.dat"), nullptr);
+    EXPECT_EQ(doc.brothers().displayName(0, false), "Jan Pyè");
+    EXPECT_NE(memory.find(folder / "Istwa.dat"), nullptr) << "both exist: both stay";
+    const auto& files = doc.lastLoadReport().files;
+    const auto kong = std::find_if(files.begin(), files.end(),
+                                   [](const FileLoadStats& f) { return f.file == "Kong.dat"; });
+    ASSERT_NE(kong, files.end());
+    EXPECT_EQ(kong->note, "renamed to \"cong.dat\"");
+    EXPECT_FALSE(fs::exists(folder));
 }
 
 TEST_F(CZvDocTest, HaitianCreoleNamesAreLeftAloneInOtherBuilds) {

@@ -110,6 +110,9 @@ TEST_P(IniTextNames, MatchWithoutRegardToCase) {
                                        "berschrift=7\r\n");
     const NameCase& c = GetParam();
     EXPECT_EQ(ini.getInt(c.section, c.key, -1), c.expected) << c.section << " / " << c.key;
+    // Names converted beforehand find the same.
+    EXPECT_EQ(ini.getInt(IniName(c.section), IniName(c.key), -1), c.expected)
+        << c.section << " / " << c.key;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,8 +124,23 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Umlauts", "Wähle OK", "Überschrift", 7},
                       NameCase{"CapitalUmlauts", "WÄHLE ok", "überschrift", 7},
                       NameCase{"MixedCaseUmlauts", "wähle Ok", "ÜBERSCHRIFT", 7},
-                      NameCase{"UmlautsLeftOut", "Wahle OK", "Uberschrift", -1}),
+                      NameCase{"UmlautsLeftOut", "Wahle OK", "Uberschrift", -1},
+                      NameCase{"NotInCodePage1252", "Versammlung", "Linker Rand \u65E5", -1},
+                      NameCase{"EmptyKey", "Versammlung", "", -1},
+                      NameCase{"BlankSection", " ", "Linker Rand", -1}),
     zelvo::testing::CaseName());
+
+TEST(IniText, NameConvertedOnceServesEveryText) {
+    const IniName section("Wähle OK");
+    const IniName key("Eingeschaltet");
+    EXPECT_EQ(IniText::parse("[W\xC4HLE OK]\r\nEingeschaltet=1\r\n").getString(section, key, "?"),
+              "1");
+    EXPECT_EQ(
+        IniText::parse("[w\xE4hle ok]\r\neingeschaltet= \"x\" \r\n").getString(section, key, "?"),
+        "x");
+    EXPECT_EQ(IniText::parse("[Wahle OK]\r\nEingeschaltet=1\r\n").getString(section, key, "?"),
+              "?");
+}
 
 TEST(IniText, FirstSectionAndFirstKeyOfANameWin) {
     const IniText ini = IniText::parse("[S]\nK=1\nk=2\n[T]\nK=3\n[s]\nK=4\nOnlyHere=5\n");
