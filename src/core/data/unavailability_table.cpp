@@ -219,8 +219,14 @@ void UnavailabilityTable::rebuildIndex() {
             index_.push_back(indexEntry(marks_[i].key, marks_[i].weekNumber, i));
         }
     }
-    // The entries come in position order; two stable counting passes, by week number and then
-    // by key, sort them whole at the cost of two linear passes.
+    // Each entry ends in its position, so sorting the plain numbers gives the (key, week,
+    // position) order. Few marks are sorted outright; many take two stable counting passes, by
+    // week number and then by key, whose tables of 64K counts only pay off then.
+    constexpr std::size_t kCountingFrom = 1 << 14;
+    if (index_.size() < kCountingFrom) {
+        std::sort(index_.begin(), index_.end());
+        return;
+    }
     std::vector<std::uint64_t> scratch(index_.size());
     std::vector<std::uint32_t> count(std::size_t{0xFFFF} + 2);
     for (const int shift : {32, 48}) {

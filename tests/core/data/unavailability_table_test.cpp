@@ -109,6 +109,33 @@ TEST_F(UnavailabilityTableTest, AHugeFileOfMarksThatNameNothingKeepsOnlyTheUsefu
     EXPECT_EQ(report.issuesOf("blackout.dat").size(), kListedIssuesPerFile);
 }
 
+// Few marks and many marks are indexed in two ways; both find every mark and keep a brother's
+// marks in table order.
+TEST_F(UnavailabilityTableTest, LookupsAgreeWithTheTableForFewAndForManyMarks) {
+    for (const unsigned count : {50u, 40000u}) {
+        std::vector<UnavailabilityMark> many;
+        for (unsigned i = 0; i < count; ++i) {
+            // Keys and weeks out of order, so the index has to sort.
+            many.push_back(mark(static_cast<std::uint16_t>(1 + (i * 7919) % 997),
+                                static_cast<std::uint16_t>(kCurrent + (i * 31) % 500)));
+        }
+        load(marksFile(many), count + 405);
+        for (std::uint16_t key : {1, 500, 997}) {
+            std::vector<std::uint16_t> expected;
+            for (std::size_t i = 0; i < marks.size(); ++i) {
+                if (marks.at(i).key == key) {
+                    expected.push_back(marks.at(i).weekNumber);
+                }
+            }
+            EXPECT_EQ(marks.marksOf(key, 65535), expected) << count << " marks, key " << key;
+            for (const std::uint16_t week : expected) {
+                EXPECT_FALSE(marks.available(key, week));
+            }
+        }
+        EXPECT_TRUE(marks.available(998, kCurrent));
+    }
+}
+
 TEST_F(UnavailabilityTableTest, LoadStopsAtTheCapacity) {
     load(marksFile({mark(1, 1301), mark(2, 1301), mark(3, 1301)}), 2);
     EXPECT_EQ(contents(marks), (Pairs{{1, 1301}, {2, 1301}}));
