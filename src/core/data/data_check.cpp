@@ -24,7 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 // Every file the load can read ends in ".dat"; map pictures and other files are left out of
 // the copy, so that a folder full of pictures is not copied for nothing.
 bool isDataFileName(const std::string& name) {
@@ -266,19 +265,20 @@ std::vector<std::string> danglingKeys(const CZvDoc& doc) {
     const BrotherTable& brothers = doc.brothers();
     const CongregationTable& congregations = doc.congregations();
 
-    std::unordered_set<std::uint16_t> brotherKeys;
-    for (const auto& e : brothers.entries()) {
-        brotherKeys.insert(e.key);
-    }
-    std::unordered_set<std::uint16_t> congregationKeys;
+    // Every week held asks for several keys, so each kind is looked up in one step.
+    std::vector<bool> congregationKeys(std::size_t{0xFFFF} + 1, false);
     for (const auto& e : congregations.entries()) {
-        congregationKeys.insert(e.key);
+        congregationKeys[e.key] = true;
     }
-    const auto isBrother = [&](std::uint16_t k) { return brotherKeys.contains(k); };
-    const auto isCongregation = [&](std::uint16_t k) { return congregationKeys.contains(k); };
-    const auto isTalk = [&](std::uint16_t n) {
-        return doc.talks().find(n) != TalkCatalogue::kNotFound;
+    std::vector<bool> talkNumbers(std::size_t{0xFFFF} + 1, false);
+    for (std::size_t i = 0; i < TalkCatalogue::kTalks; ++i) {
+        talkNumbers[doc.talks().at(i).number] = true;
+    }
+    const auto isBrother = [&](std::uint16_t k) {
+        return brothers.findByKey(k) != BrotherTable::kNotFound;
     };
+    const auto isCongregation = [&](std::uint16_t k) { return congregationKeys[k]; };
+    const auto isTalk = [&](std::uint16_t n) { return talkNumbers[n]; };
     const auto isHost = [&](std::uint16_t k) { return doc.hosts().findByKey(k) != 0; };
     const auto isCircuit = [&](std::uint16_t k) { return doc.circuits().findByKey(k) != 0; };
 
@@ -406,6 +406,11 @@ std::vector<std::string> danglingKeys(const CZvDoc& doc) {
     // The weeks held.
     const std::string& history = WeekTable::fileName();
     for (const WeekRecord& w : doc.weeks().records()) {
+        // The load sets the has-data bit of every week that holds anything, so a week without
+        // it names nothing.
+        if ((w.flags & kWeekHasData) == 0) {
+            continue;
+        }
         const auto what = [&] { return weekLabel(w.weekNumber) + ": "; };
         const auto brotherKey = [&](const char* role, std::uint16_t key) {
             if (key != 0 && !isBrother(key)) {
