@@ -39,12 +39,12 @@ void BrotherTable::load(std::size_t capacity, const text::NameCollation& collati
     capacity_ = capacity;
     {
         LoadRecorder rec(report, fileName());
-        slotCount_ =
-            loadSlotTable<SpeakerTableFields>(*files_, fileName(), kLayout, capacity_, rec,
-                                         [&](std::uint16_t slot, const SpeakerTableFields& record) {
-                                             entries_.emplace_back();
-                                             fillEntry(entries_.size() - 1, slot, record);
-                                         });
+        slotCount_ = loadSlotTable<SpeakerTableFields>(
+            *files_, fileName(), kLayout, capacity_, rec,
+            [&](std::uint16_t slot, const SpeakerTableFields& record) {
+                entries_.emplace_back();
+                fillEntry(entries_.size() - 1, slot, record);
+            });
     }
     if (entries_.size() > 1) {
         sort(collation);

@@ -22,8 +22,11 @@ bool confirmNameTaken(platform::Prompt* prompt, std::string_view foundName, bool
         prompt->message(text, platform::PromptIcon::Warning);
         return false;
     }
-    return prompt->ask({text, platform::PromptButtons::YesNo, platform::PromptAnswer::No,
-                        platform::PromptIcon::Question, {}}) == platform::PromptAnswer::Yes;
+    return prompt->ask({text,
+                        platform::PromptButtons::YesNo,
+                        platform::PromptAnswer::No,
+                        platform::PromptIcon::Question,
+                        {}}) == platform::PromptAnswer::Yes;
 }
 
 } // namespace zelvo::data

@@ -14,23 +14,23 @@ namespace zelvo::data {
 // One record of "cong.dat" (slot s at byte 256 * s; slot 0 reserved).
 struct CongregationRecord {
     static constexpr std::size_t kSize = 256;
-    std::string name;          // 0, 50
-    std::string address1;      // 50, 41
-    std::string address2;      // 91, 41
-    std::string phone1;        // 132, 16
-    std::string phone2;        // 148, 16
+    std::string name;           // 0, 50
+    std::string address1;       // 50, 41
+    std::string address2;       // 91, 41
+    std::string phone1;         // 132, 16
+    std::string phone2;         // 148, 16
     std::string meetingTimeOdd; // 164, 10
-    std::uint16_t key = 0;     // 174
+    std::uint16_t key = 0;      // 174
     std::array<std::uint8_t, 2> reserved176{};
     std::uint16_t circuitKey = 0; // 178
     std::array<std::uint8_t, 2> reserved180{};
     std::uint16_t eldersCoordinatorKey = 0; // 182
     std::uint16_t secretaryKey = 0;         // 184
     std::uint16_t talkCoordinatorKey = 0;   // 186
-    std::string meetingTimeEven; // 188, 10
-    std::string mapFile;         // 198, 28
-    std::uint8_t weekdayOdd = 0;  // 226: 1-6 Monday-Saturday, 0 Sunday
-    std::uint8_t weekdayEven = 0; // 227
+    std::string meetingTimeEven;            // 188, 10
+    std::string mapFile;                    // 198, 28
+    std::uint8_t weekdayOdd = 0;            // 226: 1-6 Monday-Saturday, 0 Sunday
+    std::uint8_t weekdayEven = 0;           // 227
     std::array<std::uint8_t, 28> reserved228{};
 
     static CongregationRecord fromBytes(ByteSpan b);
@@ -56,8 +56,8 @@ struct SpeakerRecord {
     std::string phone;     // 120, 16
     TalkSet talks;         // 136, 32
     std::array<std::uint8_t, 32> reserved168{};
-    std::uint8_t status = 0; // 200
-    std::uint8_t duties = 0; // 201
+    std::uint8_t status = 0;           // 200
+    std::uint8_t duties = 0;           // 201
     std::uint16_t congregationKey = 0; // 202
     std::uint16_t key = 0;             // 204
     std::uint16_t contactSlot = 0;     // 206
@@ -103,9 +103,9 @@ struct ContactRecord {
 struct TalkRecord {
     static constexpr std::size_t kSize = 154;
     static constexpr std::size_t kTopicSlots = 26;
-    std::string title;          // 0, 93
-    std::string label;          // 93, 7
-    std::uint16_t number = 0;   // 100
+    std::string title;                               // 0, 93
+    std::string label;                               // 93, 7
+    std::uint16_t number = 0;                        // 100
     std::array<std::uint16_t, kTopicSlots> topics{}; // 102
 
     static TalkRecord fromBytes(ByteSpan b);
@@ -116,8 +116,8 @@ struct TalkRecord {
 // One record of "topic.dat".
 struct TopicRecord {
     static constexpr std::size_t kSize = 48;
-    std::string name;       // 0, 46
-    std::uint16_t key = 0;  // 46
+    std::string name;      // 0, 46
+    std::uint16_t key = 0; // 46
 
     static TopicRecord fromBytes(ByteSpan b);
     Bytes toBytes() const;
@@ -137,17 +137,17 @@ inline constexpr std::uint16_t kWeekReaderPlanned = 0x40;
 struct WeekRecord {
     static constexpr std::size_t kSize = 64;
     static constexpr std::size_t kOutgoingSlots = 6;
-    std::uint16_t weekNumber = 0;       // 0
-    std::uint16_t speaker = 0;          // 2
-    std::uint16_t talk = 0;             // 4
-    std::uint16_t congregation = 0;     // 6
-    std::uint16_t requested = 0;        // 8
-    std::uint16_t confirmed = 0;        // 10
-    std::uint16_t reminded = 0;         // 12
-    std::uint16_t chairman = 0;         // 14
-    std::uint16_t reader = 0;           // 16
-    std::uint16_t host = 0;             // 18
-    std::uint16_t flags = 0;            // 20
+    std::uint16_t weekNumber = 0;   // 0
+    std::uint16_t speaker = 0;      // 2
+    std::uint16_t talk = 0;         // 4
+    std::uint16_t congregation = 0; // 6
+    std::uint16_t requested = 0;    // 8
+    std::uint16_t confirmed = 0;    // 10
+    std::uint16_t reminded = 0;     // 12
+    std::uint16_t chairman = 0;     // 14
+    std::uint16_t reader = 0;       // 16
+    std::uint16_t host = 0;         // 18
+    std::uint16_t flags = 0;        // 20
     std::array<std::uint8_t, 6> reserved22{};
     std::array<std::uint16_t, kOutgoingSlots> outSpeaker{};      // 28
     std::array<std::uint16_t, kOutgoingSlots> outCongregation{}; // 40

@@ -10,7 +10,8 @@ struct TalkSet {
     std::array<std::uint8_t, kSize> bits{};
 
     bool test(int n) const {
-        return n >= 1 && n <= 256 && (bits[static_cast<std::size_t>(n - 1) / 8] >> ((n - 1) % 8)) & 1;
+        return n >= 1 && n <= 256 &&
+               (bits[static_cast<std::size_t>(n - 1) / 8] >> ((n - 1) % 8)) & 1;
     }
     void set(int n, bool on = true) {
         if (n < 1 || n > 256) {
@@ -18,7 +19,8 @@ struct TalkSet {
         }
         auto& byte = bits[static_cast<std::size_t>(n - 1) / 8];
         const auto mask = static_cast<std::uint8_t>(1u << ((n - 1) % 8));
-        byte = on ? static_cast<std::uint8_t>(byte | mask) : static_cast<std::uint8_t>(byte & ~mask);
+        byte =
+            on ? static_cast<std::uint8_t>(byte | mask) : static_cast<std::uint8_t>(byte & ~mask);
     }
     int count() const {
         int c = 0;

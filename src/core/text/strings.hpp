@@ -13,6 +13,8 @@ bool hasString(int id);
 std::string format(std::string_view pattern, std::string_view a1 = {}, std::string_view a2 = {});
 
 // The language tag of this build (string 1198).
-inline const std::string& languageTag() { return str(1198); }
+inline const std::string& languageTag() {
+    return str(1198);
+}
 
 } // namespace zelvo::text
