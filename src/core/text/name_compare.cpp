@@ -101,22 +101,45 @@ int NameCollation::compare(std::string_view a, std::string_view b) const {
 }
 
 std::string NameCollation::sortKey(std::string_view name) const {
+    std::string key;
+    appendSortKey(name, key);
+    return key;
+}
+
+void NameCollation::appendSortKey(std::string_view name, std::string& out) const {
     if (!rules_) {
-        return defaultKey(name);
+        // defaultKey() without its two strings: ASCII letters are folded in place, and only
+        // runs of bytes above 127 go through the code page conversion. A UTF-8 sequence has no
+        // byte below 128, so no run cuts one in two and every byte maps as in the whole text.
+        const std::string_view t = trimmed(name);
+        std::size_t i = 0;
+        while (i < t.size()) {
+            const auto c = static_cast<unsigned char>(t[i]);
+            if (c < 0x80) {
+                out += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+                ++i;
+                continue;
+            }
+            std::size_t end = i + 1;
+            while (end < t.size() && static_cast<unsigned char>(t[end]) >= 0x80) {
+                ++end;
+            }
+            out += utf8ToCp1252Lossy(t.substr(i, end - i));
+            i = end;
+        }
+        return;
     }
     std::wstring w = widen(trimmed(name));
     rules_->ctype.tolower(w.data(), w.data() + w.size());
     const std::wstring t = rules_->collate.transform(w.data(), w.data() + w.size());
     // Big-endian code units keep the order of the transformed text under byte comparison.
-    std::string key;
-    key.reserve(t.size() * 4);
+    out.reserve(out.size() + t.size() * 4);
     for (const wchar_t c : t) {
         const auto u = static_cast<std::uint32_t>(c);
         for (int shift = 24; shift >= 0; shift -= 8) {
-            key += static_cast<char>((u >> shift) & 0xFF);
+            out += static_cast<char>((u >> shift) & 0xFF);
         }
     }
-    return key;
 }
 
 } // namespace zelvo::text
