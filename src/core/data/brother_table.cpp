@@ -39,12 +39,12 @@ void BrotherTable::load(std::size_t capacity, const text::NameCollation& collati
     capacity_ = capacity;
     {
         LoadRecorder rec(report, fileName());
-        slotCount_ =
-            loadSlotTable<SpeakerTableFields>(*files_, fileName(), kLayout, capacity_, rec,
-                                         [&](std::uint16_t slot, const SpeakerTableFields& record) {
-                                             entries_.emplace_back();
-                                             fillEntry(entries_.size() - 1, slot, record);
-                                         });
+        slotCount_ = loadSlotTable<SpeakerTableFields>(
+            *files_, fileName(), kLayout, capacity_, rec,
+            [&](std::uint16_t slot, const SpeakerTableFields& record) {
+                entries_.emplace_back();
+                fillEntry(entries_.size() - 1, slot, record);
+            });
     }
     if (entries_.size() > 1) {
         sort(collation);
@@ -245,8 +245,10 @@ void BrotherTable::sort(const text::NameCollation& collation) {
         name.assign(lastFirst ? e.lastName : e.firstName);
         name.append(lastFirst ? ", " : " ");
         name.append(lastFirst ? e.firstName : e.lastName);
-        const std::string key = collation.sortKey(name);
-        const auto bytesAt = [&key](std::size_t from) {
+        const std::size_t offset = keys.size();
+        collation.appendSortKey(name, keys);
+        const std::string_view key = std::string_view(keys).substr(offset);
+        const auto bytesAt = [key](std::size_t from) {
             std::uint64_t v = 0;
             for (std::size_t b = from; b < from + 8; ++b) {
                 v = v << 8 |
@@ -254,9 +256,8 @@ void BrotherTable::sort(const text::NameCollation& collation) {
             }
             return v;
         };
-        keyed.push_back({bytesAt(0), bytesAt(8), static_cast<std::uint32_t>(keys.size()),
+        keyed.push_back({bytesAt(0), bytesAt(8), static_cast<std::uint32_t>(offset),
                          static_cast<std::uint32_t>(key.size()), static_cast<std::uint32_t>(i)});
-        keys += key;
     }
     const std::string_view all(keys);
     std::sort(keyed.begin(), keyed.end(), [all](const Keyed& a, const Keyed& b) {
@@ -266,15 +267,28 @@ void BrotherTable::sort(const text::NameCollation& collation) {
         if (a.prefix2 != b.prefix2) {
             return a.prefix2 < b.prefix2;
         }
-        const int c = all.substr(a.offset, a.length).compare(all.substr(b.offset, b.length));
+        // The first sixteen bytes are equal. When either key ends within them, it is the
+        // other's beginning (or both are the same key), and the shorter sorts first.
+        if (a.length <= 16 || b.length <= 16) {
+            return a.length != b.length ? a.length < b.length : a.index < b.index;
+        }
+        const int c = all.substr(a.offset + 16, a.length - 16)
+                          .compare(all.substr(b.offset + 16, b.length - 16));
         return c != 0 ? c < 0 : a.index < b.index;
     });
     // Gathered into a new table: the reads of the old places do not wait for one another, as
-    // they would when following the cycles of the permutation in place.
+    // they would when following the cycles of the permutation in place, and each is asked for
+    // a few entries ahead of its move.
     std::vector<BrotherEntry> sorted;
     sorted.reserve(entries_.capacity());
-    for (const Keyed& k : keyed) {
-        sorted.push_back(std::move(entries_[k.index]));
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t j = 0; j < keyed.size(); ++j) {
+        if (j + kAhead < keyed.size()) {
+            const auto* ahead = reinterpret_cast<const char*>(&entries_[keyed[j + kAhead].index]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + sizeof(BrotherEntry) - 1);
+        }
+        sorted.push_back(std::move(entries_[keyed[j].index]));
     }
     entries_ = std::move(sorted);
     rebuildKeyIndex();
@@ -452,27 +466,41 @@ void BrotherTable::buildHomeList(std::uint32_t ownKey) {
     if (home_.size() == 0) {
         return;
     }
-    // Only the stretch of the file that holds the home brothers' records is read.
-    std::size_t firstSlot = kMaxSlot;
-    std::size_t lastSlot = 0;
-    for (std::size_t p = 0; p < home_.size(); ++p) {
-        const std::size_t slot = entries_[home_.at(p).index].slot;
-        firstSlot = std::min(firstSlot, slot);
-        lastSlot = std::max(lastSlot, slot);
+    // Only the home brothers' records are read: in runs of neighbouring slots, so that a list
+    // spread over a large file costs a few small reads, not the whole file.
+    std::vector<std::size_t> positions(home_.size());
+    for (std::size_t p = 0; p < positions.size(); ++p) {
+        positions[p] = p;
     }
-    const auto bytes = files_->readAt(fileName(), std::uintmax_t{firstSlot} * kLayout.recordSize,
-                                      (lastSlot - firstSlot + 1) * kLayout.recordSize);
-    if (!bytes) {
-        return;
-    }
-    for (std::size_t p = 0; p < home_.size(); ++p) {
-        auto& h = home_.at(p);
-        const auto& e = entries_[h.index];
-        const auto record =
-            SpeakerRecord::fromBytes(recordAt(*bytes, kLayout, std::size_t{e.slot} - firstSlot));
-        if (record.key == e.key) {
-            h.duties = record.duties;
+    const auto slotOf = [this](std::size_t p) { return entries_[home_.at(p).index].slot; };
+    std::sort(positions.begin(), positions.end(),
+              [&](std::size_t a, std::size_t b) { return slotOf(a) < slotOf(b); });
+    // Records apart by less than this are read in one piece with the ones between.
+    constexpr std::size_t kGapRecords = 16;
+    for (std::size_t first = 0; first < positions.size();) {
+        std::size_t last = first;
+        while (last + 1 < positions.size() &&
+               slotOf(positions[last + 1]) - slotOf(positions[last]) <= kGapRecords) {
+            ++last;
         }
+        const std::size_t firstSlot = slotOf(positions[first]);
+        const std::size_t lastSlot = slotOf(positions[last]);
+        const auto bytes =
+            files_->readAt(fileName(), std::uintmax_t{firstSlot} * kLayout.recordSize,
+                           (lastSlot - firstSlot + 1) * kLayout.recordSize);
+        if (!bytes) {
+            return;
+        }
+        for (std::size_t q = first; q <= last; ++q) {
+            auto& h = home_.at(positions[q]);
+            const auto& e = entries_[h.index];
+            const auto record = SpeakerRecord::fromBytes(
+                recordAt(*bytes, kLayout, std::size_t{e.slot} - firstSlot));
+            if (record.key == e.key) {
+                h.duties = record.duties;
+            }
+        }
+        first = last + 1;
     }
 }
 
