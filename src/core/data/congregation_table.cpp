@@ -1,6 +1,7 @@
 #include "data/congregation_table.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <system_error>
 
 #include "data/data_files.hpp"
@@ -58,6 +59,8 @@ void CongregationTable::load(std::size_t capacity, const text::NameCollation& co
 void CongregationTable::release() {
     entries_.clear();
     entries_.shrink_to_fit();
+    indexOfKey_.clear();
+    indexOfKey_.shrink_to_fit();
     slotCount_ = 0;
 }
 
@@ -85,6 +88,7 @@ bool CongregationTable::writeRecordAtIndex(std::size_t index, const Congregation
 void CongregationTable::fillEntry(std::size_t index, std::uint16_t slot,
                                   const CongregationRecord& record) {
     auto& e = entries_.at(index);
+    const std::uint16_t oldKey = e.key;
     e.name = record.name;
     e.key = record.key;
     e.circuitKey = record.circuitKey;
@@ -96,18 +100,53 @@ void CongregationTable::fillEntry(std::size_t index, std::uint16_t slot,
     e.meetingTimeEven = record.meetingTimeEven;
     e.weekdayOdd = record.weekdayOdd;
     e.weekdayEven = record.weekdayEven;
+    if (e.key == oldKey) {
+        return;
+    }
+    // A new entry (key 0) only needs its own key entered; a changed key may have been the
+    // first of its kind, so the index is built again.
+    if (oldKey == 0) {
+        indexKeyOf(index);
+    } else {
+        rebuildKeyIndex();
+    }
+}
+
+void CongregationTable::rebuildKeyIndex() {
+    indexOfKey_.assign(std::size_t{0xFFFF} + 1, kNotFound);
+    for (std::size_t i = entries_.size(); i-- > 0;) {
+        if (i < kNotFound && entries_[i].key != 0) {
+            indexOfKey_[entries_[i].key] = static_cast<std::uint16_t>(i);
+        }
+    }
+}
+
+void CongregationTable::indexKeyOf(std::size_t index) {
+    const std::uint16_t key = entries_[index].key;
+    if (key == 0 || index >= kNotFound) {
+        return;
+    }
+    if (indexOfKey_.empty()) {
+        indexOfKey_.assign(std::size_t{0xFFFF} + 1, kNotFound);
+    }
+    std::uint16_t& at = indexOfKey_[key];
+    if (at == kNotFound || at > index) {
+        at = static_cast<std::uint16_t>(index);
+    }
 }
 
 std::uint16_t CongregationTable::add(CongregationRecord& record) {
     if (full()) {
         return 0;
     }
-    const std::uint16_t slot =
-        freeSlotIn(*files_, fileName(), kLayout, slotCount_, [this](std::uint16_t s) {
-            return std::any_of(entries_.begin(), entries_.end(), [s](const CongregationEntry& e) {
-                return e.key == s || e.slot == s;
-            });
-        });
+    // Every key and slot in use, marked once, so that each candidate slot costs one look.
+    std::vector<bool> taken(std::size_t{0xFFFF} + 1, false);
+    for (const auto& e : entries_) {
+        taken[e.key] = true;
+        taken[e.slot] = true;
+    }
+    const std::uint16_t slot = freeSlotIn(*files_, fileName(), kLayout, slotCount_,
+                                          [&taken](std::uint16_t s) { return taken[s]; });
     if (slot == 0) {
         return 0;
     }
@@ -126,12 +165,14 @@ void CongregationTable::remove(std::size_t index) {
     }
     writeRecord(entries_[index].slot, CongregationRecord{});
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+    rebuildKeyIndex();
 }
 
 void CongregationTable::sort(const text::NameCollation& collation) {
     text::sortByName(
         entries_.begin(), entries_.end(),
         [](const CongregationEntry& e) -> const std::string& { return e.name; }, collation);
+    rebuildKeyIndex();
 }
 
 int CongregationTable::findByName(std::string_view name, bool confirm, int excludedIndex,
@@ -153,9 +194,19 @@ int CongregationTable::findByName(std::string_view name, bool confirm, int exclu
 }
 
 int CongregationTable::findByKey(std::uint32_t key) const {
-    if (key == 0) {
+    if (key == 0 || key >= indexOfKey_.size()) {
         return 0;
     }
+    const std::uint16_t index = indexOfKey_[key];
+    if (index == kNotFound) {
+        return 0;
+    }
+    if (index < entries_.size() && entries_[index].key == key) {
+        return static_cast<int>(index) + 1;
+    }
+    // Only a key changed behind the table's back gets here. The tests stop on it; a user's
+    // program still finds the first entry that has the key.
+    assert(!"the key index has fallen behind the entries");
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].key == key) {
             return static_cast<int>(i) + 1;

@@ -51,6 +51,7 @@ class CongregationTable {
 public:
     static constexpr SlotLayout kLayout{CongregationRecord::kSize, 174};
     static constexpr std::size_t kSpareEntries = 305;
+    static constexpr std::uint16_t kNotFound = 0xFFFF;
 
     static const std::string& fileName(); // "cong.dat"
     // Room of the table for a "cong.dat" of `fileSize` bytes.
@@ -92,7 +93,8 @@ public:
     // skipped unless `confirm` is set; kLookupOnly as excluded index finds without a message.
     int findByName(std::string_view name, bool confirm, int excludedIndex,
                    platform::Prompt* prompt) const;
-    // Index + 1, or 0 for key 0 and unknown keys.
+    // Index + 1 of the first entry of the key, or 0 for key 0 and unknown keys; a lookup in
+    // the key index.
     int findByKey(std::uint32_t key) const;
 
     // The name; with the prefix "Versammlung - " in front. Empty beyond the table.
@@ -136,14 +138,21 @@ public:
     // Records in "cong.dat", slot 0 included.
     std::size_t slotCount() const { return slotCount_; }
     const CongregationEntry& at(std::size_t index) const { return entries_.at(index); }
+    // For the other fields of an entry. Its key and slot belong to the table: they change
+    // only through load, fillEntry, add, remove and sort, which keep the key index.
     CongregationEntry& at(std::size_t index) { return entries_.at(index); }
     const std::vector<CongregationEntry>& entries() const { return entries_; }
 
 private:
     const CongregationEntry* entryOfKey(std::uint32_t key) const;
+    // The key index: for each 16-bit key the index of its first entry, kNotFound for none.
+    void rebuildKeyIndex();
+    // Enters the entry at `index` into the key index (it must not be in it under another key).
+    void indexKeyOf(std::size_t index);
 
     DataFiles* files_;
     std::vector<CongregationEntry> entries_;
+    std::vector<std::uint16_t> indexOfKey_;
     std::size_t capacity_ = kSpareEntries;
     std::size_t slotCount_ = 0;
     std::uint32_t ownKey_ = 0;
