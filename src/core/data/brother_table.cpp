@@ -57,6 +57,11 @@ void BrotherTable::release() {
     entries_.shrink_to_fit();
     indexOfKey_.clear();
     indexOfKey_.shrink_to_fit();
+    memberStart_.clear();
+    memberStart_.shrink_to_fit();
+    members_.clear();
+    members_.shrink_to_fit();
+    membersValid_ = false;
     home_.clear();
     slotCount_ = 0;
     contacts_.release();
@@ -78,6 +83,7 @@ template <class Fields>
 void BrotherTable::fillFields(std::size_t index, std::uint16_t slot, const Fields& record) {
     auto& e = entries_.at(index);
     const std::uint16_t oldKey = e.key;
+    membersValid_ = false;
     e.firstName = record.firstName;
     e.lastName = record.lastName;
     e.talks = record.talks;
@@ -213,6 +219,7 @@ void BrotherTable::remove(std::size_t index) {
     writeRecord(entries_[index].slot, SpeakerRecord{});
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
     rebuildKeyIndex();
+    membersValid_ = false;
     home_.removeKey(key);
     home_.brotherRemoved(index);
 }
@@ -292,6 +299,7 @@ void BrotherTable::sort(const text::NameCollation& collation) {
     }
     entries_ = std::move(sorted);
     rebuildKeyIndex();
+    membersValid_ = false;
     home_.reindex([this](std::uint16_t key) { return findByKey(key); }, kNotFound);
 }
 
@@ -438,21 +446,53 @@ bool BrotherTable::hasTalk(std::size_t index, int talk) const {
     return talk == 0 ? entries_[index].talks.any() : entries_[index].talks.test(talk);
 }
 
+std::span<const std::uint32_t> BrotherTable::membersOf(std::uint32_t congregationKey) const {
+    if (congregationKey > 0xFFFF) {
+        return {};
+    }
+    if (!membersValid_) {
+        // A counting sort of the entry indexes by congregation, which keeps table order.
+        memberStart_.assign(std::size_t{0xFFFF} + 2, 0);
+        for (const auto& e : entries_) {
+            ++memberStart_[std::size_t{e.congregationKey} + 1];
+        }
+        for (std::size_t k = 1; k < memberStart_.size(); ++k) {
+            memberStart_[k] += memberStart_[k - 1];
+        }
+        members_.resize(entries_.size());
+        std::vector<std::uint32_t> next(memberStart_.begin(), memberStart_.end() - 1);
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            members_[next[entries_[i].congregationKey]++] = static_cast<std::uint32_t>(i);
+        }
+        membersValid_ = true;
+    }
+    const std::uint32_t begin = memberStart_[congregationKey];
+    const std::uint32_t end = memberStart_[congregationKey + 1];
+    return std::span<const std::uint32_t>(members_).subspan(begin, end - begin);
+}
+
 std::size_t BrotherTable::countInCongregation(std::uint32_t congregationKey) const {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [congregationKey](const BrotherEntry& e) {
-            return e.congregationKey == congregationKey;
-        }));
+    return membersOf(congregationKey).size();
 }
 
 std::size_t BrotherTable::countWithTalk(std::uint32_t congregationKey, int talk) const {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].congregationKey == congregationKey && hasTalk(i, talk)) {
+    for (const std::uint32_t i : membersOf(congregationKey)) {
+        // Only a congregation changed behind the table's back makes a member a stranger.
+        assert(entries_[i].congregationKey == congregationKey);
+        if (hasTalk(i, talk)) {
             ++n;
         }
     }
     return n;
+}
+
+void BrotherTable::setCongregationKey(std::size_t index, std::uint16_t congregationKey) {
+    if (index >= entries_.size()) {
+        return;
+    }
+    entries_[index].congregationKey = congregationKey;
+    membersValid_ = false;
 }
 
 void BrotherTable::buildHomeList(std::uint32_t ownKey) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/brother_table.hpp"
@@ -90,6 +91,23 @@ void expectLookupsMatchTables(const CZvDoc& doc) {
         EXPECT_EQ(congregations.meetingTime(key, false), e == nullptr ? "" : e->meetingTimeEven);
         EXPECT_EQ(congregations.circuitOf(key), e == nullptr ? 0u : e->circuitKey);
         EXPECT_EQ(congregations.talkCoordinatorOf(key), e == nullptr ? 0u : e->talkCoordinatorKey);
+        // Brothers without a congregation (key 0) are counted as one too.
+        std::size_t members = 0;
+        std::vector<std::size_t> withTalk(3, 0);
+        for (std::size_t i = 0; i < brothers.size(); ++i) {
+            if (brothers.at(i).congregationKey != key) {
+                continue;
+            }
+            ++members;
+            for (int talk = 0; talk < 3; ++talk) {
+                withTalk[static_cast<std::size_t>(talk)] += brothers.hasTalk(i, talk) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(brothers.countInCongregation(key), members);
+        for (int talk = 0; talk < 3; ++talk) {
+            EXPECT_EQ(brothers.countWithTalk(key, talk), withTalk[static_cast<std::size_t>(talk)])
+                << "talk " << talk;
+        }
     }
     const UnavailabilityTable& marks = doc.unavailability();
     const unsigned current = doc.currentWeek();
@@ -245,6 +263,13 @@ TEST(LookupIndex, LookupsFollowEveryChangeOfTheTables) {
         p.unavailable(kStefan, p.current() + 3);
         p.unavailable(kKlaus, p.current());
         ASSERT_TRUE(p.doc().unavailability().write(p.doc().files()));
+        // Talks for the counts: two own brothers and a visiting one.
+        for (const auto& [key, talk] : {std::pair{kJuergen, 1}, {kStefan, 2}, {kKlaus, 1}}) {
+            const std::size_t index = indexOf(p.doc(), key);
+            SpeakerRecord r = p.doc().brothers().readRecord(index).record;
+            r.talks.set(talk);
+            p.doc().brothers().storeEdited(index, r, {});
+        }
         change.apply(p);
         expectLookupsMatchTables(p.doc());
     }
