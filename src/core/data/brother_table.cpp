@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <string_view>
 
 #include "data/data_files.hpp"
@@ -255,11 +256,13 @@ void BrotherTable::sort(const text::NameCollation& collation) {
         const std::size_t offset = keys.size();
         collation.appendSortKey(name, keys);
         const std::string_view key = std::string_view(keys).substr(offset);
-        const auto bytesAt = [key](std::size_t from) {
+        // The first sixteen bytes, zero-padded, as two big-endian numbers.
+        unsigned char head[16] = {};
+        std::memcpy(head, key.data(), std::min(key.size(), sizeof head));
+        const auto bytesAt = [&head](std::size_t from) {
             std::uint64_t v = 0;
             for (std::size_t b = from; b < from + 8; ++b) {
-                v = v << 8 |
-                    (b < key.size() ? static_cast<unsigned char>(key[b]) : std::uint64_t{0});
+                v = v << 8 | head[b];
             }
             return v;
         };
@@ -267,7 +270,7 @@ void BrotherTable::sort(const text::NameCollation& collation) {
                          static_cast<std::uint32_t>(key.size()), static_cast<std::uint32_t>(i)});
     }
     const std::string_view all(keys);
-    std::sort(keyed.begin(), keyed.end(), [all](const Keyed& a, const Keyed& b) {
+    const auto before = [all](const Keyed& a, const Keyed& b) {
         if (a.prefix != b.prefix) {
             return a.prefix < b.prefix;
         }
@@ -282,13 +285,37 @@ void BrotherTable::sort(const text::NameCollation& collation) {
         const int c = all.substr(a.offset + 16, a.length - 16)
                           .compare(all.substr(b.offset + 16, b.length - 16));
         return c != 0 ? c < 0 : a.index < b.index;
-    });
+    };
+    // Dealt first by the keys' first two bytes, in table order, into runs that are then
+    // sorted each on its own: a whole sort would spend its first levels of comparisons on
+    // what one counting pass settles, and each run is small enough to stay in the cache.
+    constexpr std::size_t kBuckets = std::size_t{1} << 16;
+    std::vector<std::uint32_t> bucketStart(kBuckets + 1, 0);
+    for (const Keyed& k : keyed) {
+        ++bucketStart[(k.prefix >> 48) + 1];
+    }
+    for (std::size_t b = 1; b <= kBuckets; ++b) {
+        bucketStart[b] += bucketStart[b - 1];
+    }
+    std::vector<Keyed> dealt(keyed.size());
+    {
+        std::vector<std::uint32_t> next(bucketStart.begin(), bucketStart.end() - 1);
+        for (const Keyed& k : keyed) {
+            dealt[next[k.prefix >> 48]++] = k;
+        }
+    }
+    for (std::size_t b = 0; b < kBuckets; ++b) {
+        if (bucketStart[b + 1] - bucketStart[b] > 1) {
+            std::sort(dealt.begin() + bucketStart[b], dealt.begin() + bucketStart[b + 1], before);
+        }
+    }
+    keyed = std::move(dealt);
     // Gathered into a new table: the reads of the old places do not wait for one another, as
     // they would when following the cycles of the permutation in place, and each is asked for
     // a few entries ahead of its move.
     std::vector<BrotherEntry> sorted;
     sorted.reserve(entries_.capacity());
-    constexpr std::size_t kAhead = 8;
+    constexpr std::size_t kAhead = 32;
     for (std::size_t j = 0; j < keyed.size(); ++j) {
         if (j + kAhead < keyed.size()) {
             const auto* ahead = reinterpret_cast<const char*>(&entries_[keyed[j + kAhead].index]);
@@ -512,7 +539,9 @@ void BrotherTable::buildHomeList(std::uint32_t ownKey) {
     for (std::size_t p = 0; p < positions.size(); ++p) {
         positions[p] = p;
     }
-    const auto slotOf = [this](std::size_t p) { return entries_[home_.at(p).index].slot; };
+    const auto slotOf = [this](std::size_t p) -> std::size_t {
+        return entries_[home_.at(p).index].slot;
+    };
     std::sort(positions.begin(), positions.end(),
               [&](std::size_t a, std::size_t b) { return slotOf(a) < slotOf(b); });
     // Records apart by less than this are read in one piece with the ones between.

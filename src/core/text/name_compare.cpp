@@ -1,5 +1,6 @@
 #include "text/name_compare.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <locale>
 #include <stdexcept>
@@ -110,23 +111,40 @@ void NameCollation::appendSortKey(std::string_view name, std::string& out) const
     if (!rules_) {
         // defaultKey() without its two strings: ASCII letters are folded in place, and only
         // runs of bytes above 127 go through the code page conversion. A UTF-8 sequence has no
-        // byte below 128, so no run cuts one in two and every byte maps as in the whole text.
+        // byte below 128, so no run cuts one in two and every byte maps as in the whole text;
+        // each character takes at least one byte and gives one, so the key is never longer
+        // than the text.
         const std::string_view t = trimmed(name);
+        const std::size_t base = out.size();
+        out.resize(base + t.size());
+        char* to = out.data() + base;
         std::size_t i = 0;
         while (i < t.size()) {
             const auto c = static_cast<unsigned char>(t[i]);
             if (c < 0x80) {
-                out += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+                *to++ = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
                 ++i;
                 continue;
+            }
+            // A Latin-1 letter in two bytes (U+00A0-U+00FF) is its own code in 1252.
+            if ((c == 0xC2 || c == 0xC3) && i + 1 < t.size()) {
+                const auto next = static_cast<unsigned char>(t[i + 1]);
+                const unsigned cp = (c & 0x1Fu) << 6 | (next & 0x3Fu);
+                if ((next & 0xC0) == 0x80 && cp >= 0xA0) {
+                    *to++ = static_cast<char>(cp);
+                    i += 2;
+                    continue;
+                }
             }
             std::size_t end = i + 1;
             while (end < t.size() && static_cast<unsigned char>(t[end]) >= 0x80) {
                 ++end;
             }
-            out += utf8ToCp1252Lossy(t.substr(i, end - i));
+            const std::string run = utf8ToCp1252Lossy(t.substr(i, end - i));
+            to = std::copy(run.begin(), run.end(), to);
             i = end;
         }
+        out.resize(static_cast<std::size_t>(to - out.data()));
         return;
     }
     std::wstring w = widen(trimmed(name));
