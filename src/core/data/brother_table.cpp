@@ -247,14 +247,11 @@ void BrotherTable::sort(const text::NameCollation& collation) {
     keyed.reserve(entries_.size());
     std::string keys;
     keys.reserve(entries_.size() * 32);
-    std::string name;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const auto& e = entries_[i];
-        name.assign(lastFirst ? e.lastName : e.firstName);
-        name.append(lastFirst ? ", " : " ");
-        name.append(lastFirst ? e.firstName : e.lastName);
         const std::size_t offset = keys.size();
-        collation.appendSortKey(name, keys);
+        collation.appendSortKey(lastFirst ? e.lastName : e.firstName, lastFirst ? ", " : " ",
+                                lastFirst ? e.firstName : e.lastName, keys);
         const std::string_view key = std::string_view(keys).substr(offset);
         // The first sixteen bytes, zero-padded, as two big-endian numbers.
         unsigned char head[16] = {};

@@ -44,6 +44,9 @@ public:
     std::string sortKey(std::string_view name) const;
     // The same key appended to `out`, for a sort that keeps every key in one buffer.
     void appendSortKey(std::string_view name, std::string& out) const;
+    // The key of first + separator + second, without joining them where it can be helped.
+    void appendSortKey(std::string_view first, std::string_view separator, std::string_view second,
+                       std::string& out) const;
 
     // The locale this collation uses; empty for the default.
     const std::string& localeName() const { return localeName_; }

@@ -91,6 +91,42 @@ TEST(NameCollationDefault, SortKeysOrderAsTheComparison) {
     }
 }
 
+// The brother sort keys "Last, First" from its parts; the key must be that of the joined name,
+// whatever blanks the parts have and wherever a character's bytes stand.
+TEST(NameCollation, KeyOfPartsIsTheKeyOfTheJoinedName) {
+    struct Parts {
+        const char* first;
+        const char* separator;
+        const char* second;
+    };
+    const Parts cases[] = {
+        {"Müller", ", ", "Jürgen"},
+        {"  Müller ", ", ", " Jürgen\t"},
+        {"   ", ", ", "Jürgen"},    // the blank name goes, the comma stays
+        {"Müller", ", ", "  \r\n"}, // the blank after the comma goes too
+        {"  ", ", ", " "},
+        {" ", " ", " "},
+        {"", "", ""},
+        {"Jan", " ", "de Vries"},
+        {"ZOË", "", "ÄRGER"},
+        {"Mü\xC3", "", "\xA4x"}, // ä cut in two: joined, it is one letter again
+        {"Mü\xC3", " ", "\xA4x"},
+        {"€", "", "\x82"},
+        {"a\xE2\x82", "", "\xACb"}, // € cut after two of its bytes
+    };
+    const NameCollation collations[] = {NameCollation{}, NameCollation::forLocaleName("C.UTF-8")};
+    for (const auto& collation : collations) {
+        SCOPED_TRACE("locale '" + collation.localeName() + "'");
+        for (const auto& c : cases) {
+            const std::string joined = std::string(c.first) + c.separator + c.second;
+            SCOPED_TRACE(joined);
+            std::string key = "prefix";
+            collation.appendSortKey(c.first, c.separator, c.second, key);
+            EXPECT_EQ(key, "prefix" + collation.sortKey(joined));
+        }
+    }
+}
+
 TEST(NameCollationDefault, MalformedUtf8DoesNotBreakTheComparison) {
     const NameCollation collation;
     EXPECT_EQ(sign(collation.compare("\xC3", "\xC3")), 0);
