@@ -56,8 +56,7 @@ void BrotherTable::load(std::size_t capacity, const text::NameCollation& collati
 void BrotherTable::release() {
     entries_.clear();
     entries_.shrink_to_fit();
-    indexOfKey_.clear();
-    indexOfKey_.shrink_to_fit();
+    indexOfKey_.release();
     memberStart_.clear();
     memberStart_.shrink_to_fit();
     members_.clear();
@@ -95,16 +94,7 @@ void BrotherTable::fillFields(std::size_t index, std::uint16_t slot, const Field
     const auto fromRecord = static_cast<std::uint8_t>(
         ((record.status & kStatusAppointmentMask) << 3) | (record.status & kStatusSuspended));
     e.flags = static_cast<std::uint8_t>((e.flags & ~kBrotherRecordFlags) | fromRecord);
-    if (e.key == oldKey) {
-        return;
-    }
-    // A new entry (key 0) only needs its own key entered; a changed key may have been the
-    // first of its kind, so the index is built again.
-    if (oldKey == 0) {
-        indexKeyOf(index);
-    } else {
-        rebuildKeyIndex();
-    }
+    indexOfKey_.keyChanged(entries_, index, oldKey);
 }
 
 void BrotherTable::fillEntry(std::size_t index, std::uint16_t slot, const SpeakerRecord& record) {
@@ -114,29 +104,6 @@ void BrotherTable::fillEntry(std::size_t index, std::uint16_t slot, const Speake
 void BrotherTable::fillEntry(std::size_t index, std::uint16_t slot,
                              const SpeakerTableFields& fields) {
     fillFields(index, slot, fields);
-}
-
-void BrotherTable::rebuildKeyIndex() {
-    indexOfKey_.assign(std::size_t{0xFFFF} + 1, kNotFound);
-    for (std::size_t i = entries_.size(); i-- > 0;) {
-        if (i < kNotFound && entries_[i].key != 0) {
-            indexOfKey_[entries_[i].key] = static_cast<std::uint16_t>(i);
-        }
-    }
-}
-
-void BrotherTable::indexKeyOf(std::size_t index) {
-    const std::uint16_t key = entries_[index].key;
-    if (key == 0 || index >= kNotFound) {
-        return;
-    }
-    if (indexOfKey_.empty()) {
-        indexOfKey_.assign(std::size_t{0xFFFF} + 1, kNotFound);
-    }
-    std::uint16_t& at = indexOfKey_[key];
-    if (at == kNotFound || at > index) {
-        at = static_cast<std::uint16_t>(index);
-    }
 }
 
 std::uint16_t BrotherTable::freeSlot() const {
@@ -219,7 +186,7 @@ void BrotherTable::remove(std::size_t index) {
     const std::uint16_t key = entries_[index].key;
     writeRecord(entries_[index].slot, SpeakerRecord{});
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
-    rebuildKeyIndex();
+    indexOfKey_.rebuild(entries_);
     membersValid_ = false;
     home_.removeKey(key);
     home_.brotherRemoved(index);
@@ -322,16 +289,13 @@ void BrotherTable::sort(const text::NameCollation& collation) {
         sorted.push_back(std::move(entries_[keyed[j].index]));
     }
     entries_ = std::move(sorted);
-    rebuildKeyIndex();
+    indexOfKey_.rebuild(entries_);
     membersValid_ = false;
     home_.reindex([this](std::uint16_t key) { return findByKey(key); }, kNotFound);
 }
 
 std::uint16_t BrotherTable::findByKey(std::uint32_t key) const {
-    if (key == 0 || key >= indexOfKey_.size()) {
-        return kNotFound;
-    }
-    const std::uint16_t index = indexOfKey_[key];
+    const std::uint16_t index = indexOfKey_.find(key);
     if (index == kNotFound || (index < entries_.size() && entries_[index].key == key)) {
         return index;
     }

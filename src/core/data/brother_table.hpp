@@ -14,6 +14,7 @@
 
 #include "data/contact_file.hpp"
 #include "data/home_brother_list.hpp"
+#include "data/key_index.hpp"
 #include "data/load_report.hpp"
 #include "data/records.hpp"
 #include "data/slot_file.hpp"
@@ -66,7 +67,7 @@ class BrotherTable {
 public:
     static constexpr SlotLayout kLayout{SpeakerRecord::kSize, 204};
     static constexpr std::size_t kSpareEntries = 305;
-    static constexpr std::uint16_t kNotFound = 0xFFFF;
+    static constexpr std::uint16_t kNotFound = KeyIndex::kNotFound;
 
     static const std::string& fileName(); // "speakers.dat"
     // Room of the table for a "speakers.dat" of `fileSize` bytes.
@@ -178,10 +179,6 @@ public:
 
 private:
     std::uint16_t freeSlot() const;
-    // The key index: for each 16-bit key the index of its first entry, kNotFound for none.
-    void rebuildKeyIndex();
-    // Enters the entry at `index` into the key index (it must not be in it under another key).
-    void indexKeyOf(std::size_t index);
     template <class Fields>
     void fillFields(std::size_t index, std::uint16_t slot, const Fields& fields);
     // The entry indexes of the congregation's brothers, in table order.
@@ -189,7 +186,7 @@ private:
 
     DataFiles* files_;
     std::vector<BrotherEntry> entries_;
-    std::vector<std::uint16_t> indexOfKey_;
+    KeyIndex indexOfKey_;
     // The congregations' brothers: those of key k are members_[memberStart_[k]] up to
     // members_[memberStart_[k + 1]]; valid while membersValid_ is set.
     mutable std::vector<std::uint32_t> memberStart_;

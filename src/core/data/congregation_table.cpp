@@ -59,8 +59,7 @@ void CongregationTable::load(std::size_t capacity, const text::NameCollation& co
 void CongregationTable::release() {
     entries_.clear();
     entries_.shrink_to_fit();
-    indexOfKey_.clear();
-    indexOfKey_.shrink_to_fit();
+    indexOfKey_.release();
     slotCount_ = 0;
 }
 
@@ -100,39 +99,7 @@ void CongregationTable::fillEntry(std::size_t index, std::uint16_t slot,
     e.meetingTimeEven = record.meetingTimeEven;
     e.weekdayOdd = record.weekdayOdd;
     e.weekdayEven = record.weekdayEven;
-    if (e.key == oldKey) {
-        return;
-    }
-    // A new entry (key 0) only needs its own key entered; a changed key may have been the
-    // first of its kind, so the index is built again.
-    if (oldKey == 0) {
-        indexKeyOf(index);
-    } else {
-        rebuildKeyIndex();
-    }
-}
-
-void CongregationTable::rebuildKeyIndex() {
-    indexOfKey_.assign(std::size_t{0xFFFF} + 1, kNotFound);
-    for (std::size_t i = entries_.size(); i-- > 0;) {
-        if (i < kNotFound && entries_[i].key != 0) {
-            indexOfKey_[entries_[i].key] = static_cast<std::uint16_t>(i);
-        }
-    }
-}
-
-void CongregationTable::indexKeyOf(std::size_t index) {
-    const std::uint16_t key = entries_[index].key;
-    if (key == 0 || index >= kNotFound) {
-        return;
-    }
-    if (indexOfKey_.empty()) {
-        indexOfKey_.assign(std::size_t{0xFFFF} + 1, kNotFound);
-    }
-    std::uint16_t& at = indexOfKey_[key];
-    if (at == kNotFound || at > index) {
-        at = static_cast<std::uint16_t>(index);
-    }
+    indexOfKey_.keyChanged(entries_, index, oldKey);
 }
 
 std::uint16_t CongregationTable::add(CongregationRecord& record) {
@@ -165,14 +132,14 @@ void CongregationTable::remove(std::size_t index) {
     }
     writeRecord(entries_[index].slot, CongregationRecord{});
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
-    rebuildKeyIndex();
+    indexOfKey_.rebuild(entries_);
 }
 
 void CongregationTable::sort(const text::NameCollation& collation) {
     text::sortByName(
         entries_.begin(), entries_.end(),
         [](const CongregationEntry& e) -> const std::string& { return e.name; }, collation);
-    rebuildKeyIndex();
+    indexOfKey_.rebuild(entries_);
 }
 
 int CongregationTable::findByName(std::string_view name, bool confirm, int excludedIndex,
@@ -194,11 +161,8 @@ int CongregationTable::findByName(std::string_view name, bool confirm, int exclu
 }
 
 int CongregationTable::findByKey(std::uint32_t key) const {
-    if (key == 0 || key >= indexOfKey_.size()) {
-        return 0;
-    }
-    const std::uint16_t index = indexOfKey_[key];
-    if (index == kNotFound) {
+    const std::uint16_t index = indexOfKey_.find(key);
+    if (index == KeyIndex::kNotFound) {
         return 0;
     }
     if (index < entries_.size() && entries_[index].key == key) {

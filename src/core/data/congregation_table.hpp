@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calendar/weeks.hpp"
+#include "data/key_index.hpp"
 #include "data/load_report.hpp"
 #include "data/records.hpp"
 #include "data/slot_file.hpp"
@@ -51,7 +52,6 @@ class CongregationTable {
 public:
     static constexpr SlotLayout kLayout{CongregationRecord::kSize, 174};
     static constexpr std::size_t kSpareEntries = 305;
-    static constexpr std::uint16_t kNotFound = 0xFFFF;
 
     static const std::string& fileName(); // "cong.dat"
     // Room of the table for a "cong.dat" of `fileSize` bytes.
@@ -145,14 +145,9 @@ public:
 
 private:
     const CongregationEntry* entryOfKey(std::uint32_t key) const;
-    // The key index: for each 16-bit key the index of its first entry, kNotFound for none.
-    void rebuildKeyIndex();
-    // Enters the entry at `index` into the key index (it must not be in it under another key).
-    void indexKeyOf(std::size_t index);
-
     DataFiles* files_;
     std::vector<CongregationEntry> entries_;
-    std::vector<std::uint16_t> indexOfKey_;
+    KeyIndex indexOfKey_;
     std::size_t capacity_ = kSpareEntries;
     std::size_t slotCount_ = 0;
     std::uint32_t ownKey_ = 0;
