@@ -101,6 +101,21 @@ void createDocument(benchmark::State& state, const DataSetSize& size) {
 BENCHMARK_CAPTURE(createDocument, fixture, kFixture)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(createDocument, large, kLarge)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The brother sort of the load on its own: the table is sorted by the other name order each
+// time, so that every sort starts from an order that is not its own.
+void brotherSort(benchmark::State& state, const DataSetSize& size) {
+    zelvo::bench::OpenDocument& d = zelvo::bench::openDocument(size);
+    bool firstNameFirst = d.doc().brothers().firstNameFirst();
+    for (auto _ : state) {
+        firstNameFirst = !firstNameFirst;
+        d.doc().setFirstNameFirst(firstNameFirst);
+        benchmark::DoNotOptimize(d.doc().brothers().keyAt(0));
+    }
+    d.doc().setFirstNameFirst(false);
+    state.counters["brothers"] = static_cast<double>(d.doc().brothers().size());
+}
+BENCHMARK_CAPTURE(brotherSort, large, kLarge)->Unit(benchmark::kMillisecond);
+
 // What reading the same files costs at the least: each one read whole with read(2).
 void readFilesLikeCat(benchmark::State& state, const DataSetSize& size) {
     const DataSet& d = zelvo::bench::dataSet(size);

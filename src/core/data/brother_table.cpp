@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <string_view>
 
 #include "data/data_files.hpp"
@@ -55,8 +56,12 @@ void BrotherTable::load(std::size_t capacity, const text::NameCollation& collati
 void BrotherTable::release() {
     entries_.clear();
     entries_.shrink_to_fit();
-    indexOfKey_.clear();
-    indexOfKey_.shrink_to_fit();
+    indexOfKey_.release();
+    memberStart_.clear();
+    memberStart_.shrink_to_fit();
+    members_.clear();
+    members_.shrink_to_fit();
+    membersValid_ = false;
     home_.clear();
     slotCount_ = 0;
     contacts_.release();
@@ -78,6 +83,7 @@ template <class Fields>
 void BrotherTable::fillFields(std::size_t index, std::uint16_t slot, const Fields& record) {
     auto& e = entries_.at(index);
     const std::uint16_t oldKey = e.key;
+    membersValid_ = false;
     e.firstName = record.firstName;
     e.lastName = record.lastName;
     e.talks = record.talks;
@@ -88,16 +94,7 @@ void BrotherTable::fillFields(std::size_t index, std::uint16_t slot, const Field
     const auto fromRecord = static_cast<std::uint8_t>(
         ((record.status & kStatusAppointmentMask) << 3) | (record.status & kStatusSuspended));
     e.flags = static_cast<std::uint8_t>((e.flags & ~kBrotherRecordFlags) | fromRecord);
-    if (e.key == oldKey) {
-        return;
-    }
-    // A new entry (key 0) only needs its own key entered; a changed key may have been the
-    // first of its kind, so the index is built again.
-    if (oldKey == 0) {
-        indexKeyOf(index);
-    } else {
-        rebuildKeyIndex();
-    }
+    indexOfKey_.keyChanged(entries_, index, oldKey);
 }
 
 void BrotherTable::fillEntry(std::size_t index, std::uint16_t slot, const SpeakerRecord& record) {
@@ -107,29 +104,6 @@ void BrotherTable::fillEntry(std::size_t index, std::uint16_t slot, const Speake
 void BrotherTable::fillEntry(std::size_t index, std::uint16_t slot,
                              const SpeakerTableFields& fields) {
     fillFields(index, slot, fields);
-}
-
-void BrotherTable::rebuildKeyIndex() {
-    indexOfKey_.assign(std::size_t{0xFFFF} + 1, kNotFound);
-    for (std::size_t i = entries_.size(); i-- > 0;) {
-        if (i < kNotFound && entries_[i].key != 0) {
-            indexOfKey_[entries_[i].key] = static_cast<std::uint16_t>(i);
-        }
-    }
-}
-
-void BrotherTable::indexKeyOf(std::size_t index) {
-    const std::uint16_t key = entries_[index].key;
-    if (key == 0 || index >= kNotFound) {
-        return;
-    }
-    if (indexOfKey_.empty()) {
-        indexOfKey_.assign(std::size_t{0xFFFF} + 1, kNotFound);
-    }
-    std::uint16_t& at = indexOfKey_[key];
-    if (at == kNotFound || at > index) {
-        at = static_cast<std::uint16_t>(index);
-    }
 }
 
 std::uint16_t BrotherTable::freeSlot() const {
@@ -212,7 +186,8 @@ void BrotherTable::remove(std::size_t index) {
     const std::uint16_t key = entries_[index].key;
     writeRecord(entries_[index].slot, SpeakerRecord{});
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
-    rebuildKeyIndex();
+    indexOfKey_.rebuild(entries_);
+    membersValid_ = false;
     home_.removeKey(key);
     home_.brotherRemoved(index);
 }
@@ -239,53 +214,88 @@ void BrotherTable::sort(const text::NameCollation& collation) {
     keyed.reserve(entries_.size());
     std::string keys;
     keys.reserve(entries_.size() * 32);
-    std::string name;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const auto& e = entries_[i];
-        name.assign(lastFirst ? e.lastName : e.firstName);
-        name.append(lastFirst ? ", " : " ");
-        name.append(lastFirst ? e.firstName : e.lastName);
-        const std::string key = collation.sortKey(name);
-        const auto bytesAt = [&key](std::size_t from) {
+        const std::size_t offset = keys.size();
+        collation.appendSortKey(lastFirst ? e.lastName : e.firstName, lastFirst ? ", " : " ",
+                                lastFirst ? e.firstName : e.lastName, keys);
+        const std::string_view key = std::string_view(keys).substr(offset);
+        // The first sixteen bytes, zero-padded, as two big-endian numbers.
+        unsigned char head[16] = {};
+        std::memcpy(head, key.data(), std::min(key.size(), sizeof head));
+        const auto bytesAt = [&head](std::size_t from) {
             std::uint64_t v = 0;
             for (std::size_t b = from; b < from + 8; ++b) {
-                v = v << 8 |
-                    (b < key.size() ? static_cast<unsigned char>(key[b]) : std::uint64_t{0});
+                v = v << 8 | head[b];
             }
             return v;
         };
-        keyed.push_back({bytesAt(0), bytesAt(8), static_cast<std::uint32_t>(keys.size()),
+        keyed.push_back({bytesAt(0), bytesAt(8), static_cast<std::uint32_t>(offset),
                          static_cast<std::uint32_t>(key.size()), static_cast<std::uint32_t>(i)});
-        keys += key;
     }
     const std::string_view all(keys);
-    std::sort(keyed.begin(), keyed.end(), [all](const Keyed& a, const Keyed& b) {
+    const auto before = [all](const Keyed& a, const Keyed& b) {
         if (a.prefix != b.prefix) {
             return a.prefix < b.prefix;
         }
         if (a.prefix2 != b.prefix2) {
             return a.prefix2 < b.prefix2;
         }
-        const int c = all.substr(a.offset, a.length).compare(all.substr(b.offset, b.length));
+        // The first sixteen bytes are equal. When either key ends within them, it is the
+        // other's beginning (or both are the same key), and the shorter sorts first.
+        if (a.length <= 16 || b.length <= 16) {
+            return a.length != b.length ? a.length < b.length : a.index < b.index;
+        }
+        const int c = all.substr(a.offset + 16, a.length - 16)
+                          .compare(all.substr(b.offset + 16, b.length - 16));
         return c != 0 ? c < 0 : a.index < b.index;
-    });
+    };
+    // Dealt first by the keys' first two bytes, in table order, into runs that are then
+    // sorted each on its own: a whole sort would spend its first levels of comparisons on
+    // what one counting pass settles, and each run is small enough to stay in the cache.
+    constexpr std::size_t kBuckets = std::size_t{1} << 16;
+    std::vector<std::uint32_t> bucketStart(kBuckets + 1, 0);
+    for (const Keyed& k : keyed) {
+        ++bucketStart[(k.prefix >> 48) + 1];
+    }
+    for (std::size_t b = 1; b <= kBuckets; ++b) {
+        bucketStart[b] += bucketStart[b - 1];
+    }
+    std::vector<Keyed> dealt(keyed.size());
+    {
+        std::vector<std::uint32_t> next(bucketStart.begin(), bucketStart.end() - 1);
+        for (const Keyed& k : keyed) {
+            dealt[next[k.prefix >> 48]++] = k;
+        }
+    }
+    for (std::size_t b = 0; b < kBuckets; ++b) {
+        if (bucketStart[b + 1] - bucketStart[b] > 1) {
+            std::sort(dealt.begin() + bucketStart[b], dealt.begin() + bucketStart[b + 1], before);
+        }
+    }
+    keyed = std::move(dealt);
     // Gathered into a new table: the reads of the old places do not wait for one another, as
-    // they would when following the cycles of the permutation in place.
+    // they would when following the cycles of the permutation in place, and each is asked for
+    // a few entries ahead of its move.
     std::vector<BrotherEntry> sorted;
     sorted.reserve(entries_.capacity());
-    for (const Keyed& k : keyed) {
-        sorted.push_back(std::move(entries_[k.index]));
+    constexpr std::size_t kAhead = 32;
+    for (std::size_t j = 0; j < keyed.size(); ++j) {
+        if (j + kAhead < keyed.size()) {
+            const auto* ahead = reinterpret_cast<const char*>(&entries_[keyed[j + kAhead].index]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + sizeof(BrotherEntry) - 1);
+        }
+        sorted.push_back(std::move(entries_[keyed[j].index]));
     }
     entries_ = std::move(sorted);
-    rebuildKeyIndex();
+    indexOfKey_.rebuild(entries_);
+    membersValid_ = false;
     home_.reindex([this](std::uint16_t key) { return findByKey(key); }, kNotFound);
 }
 
 std::uint16_t BrotherTable::findByKey(std::uint32_t key) const {
-    if (key == 0 || key >= indexOfKey_.size()) {
-        return kNotFound;
-    }
-    const std::uint16_t index = indexOfKey_[key];
+    const std::uint16_t index = indexOfKey_.find(key);
     if (index == kNotFound || (index < entries_.size() && entries_[index].key == key)) {
         return index;
     }
@@ -424,21 +434,53 @@ bool BrotherTable::hasTalk(std::size_t index, int talk) const {
     return talk == 0 ? entries_[index].talks.any() : entries_[index].talks.test(talk);
 }
 
+std::span<const std::uint32_t> BrotherTable::membersOf(std::uint32_t congregationKey) const {
+    if (congregationKey > 0xFFFF) {
+        return {};
+    }
+    if (!membersValid_) {
+        // A counting sort of the entry indexes by congregation, which keeps table order.
+        memberStart_.assign(std::size_t{0xFFFF} + 2, 0);
+        for (const auto& e : entries_) {
+            ++memberStart_[std::size_t{e.congregationKey} + 1];
+        }
+        for (std::size_t k = 1; k < memberStart_.size(); ++k) {
+            memberStart_[k] += memberStart_[k - 1];
+        }
+        members_.resize(entries_.size());
+        std::vector<std::uint32_t> next(memberStart_.begin(), memberStart_.end() - 1);
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            members_[next[entries_[i].congregationKey]++] = static_cast<std::uint32_t>(i);
+        }
+        membersValid_ = true;
+    }
+    const std::uint32_t begin = memberStart_[congregationKey];
+    const std::uint32_t end = memberStart_[congregationKey + 1];
+    return std::span<const std::uint32_t>(members_).subspan(begin, end - begin);
+}
+
 std::size_t BrotherTable::countInCongregation(std::uint32_t congregationKey) const {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [congregationKey](const BrotherEntry& e) {
-            return e.congregationKey == congregationKey;
-        }));
+    return membersOf(congregationKey).size();
 }
 
 std::size_t BrotherTable::countWithTalk(std::uint32_t congregationKey, int talk) const {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].congregationKey == congregationKey && hasTalk(i, talk)) {
+    for (const std::uint32_t i : membersOf(congregationKey)) {
+        // Only a congregation changed behind the table's back makes a member a stranger.
+        assert(entries_[i].congregationKey == congregationKey);
+        if (hasTalk(i, talk)) {
             ++n;
         }
     }
     return n;
+}
+
+void BrotherTable::setCongregationKey(std::size_t index, std::uint16_t congregationKey) {
+    if (index >= entries_.size()) {
+        return;
+    }
+    entries_[index].congregationKey = congregationKey;
+    membersValid_ = false;
 }
 
 void BrotherTable::buildHomeList(std::uint32_t ownKey) {
@@ -452,27 +494,43 @@ void BrotherTable::buildHomeList(std::uint32_t ownKey) {
     if (home_.size() == 0) {
         return;
     }
-    // Only the stretch of the file that holds the home brothers' records is read.
-    std::size_t firstSlot = kMaxSlot;
-    std::size_t lastSlot = 0;
-    for (std::size_t p = 0; p < home_.size(); ++p) {
-        const std::size_t slot = entries_[home_.at(p).index].slot;
-        firstSlot = std::min(firstSlot, slot);
-        lastSlot = std::max(lastSlot, slot);
+    // Only the home brothers' records are read: in runs of neighbouring slots, so that a list
+    // spread over a large file costs a few small reads, not the whole file.
+    std::vector<std::size_t> positions(home_.size());
+    for (std::size_t p = 0; p < positions.size(); ++p) {
+        positions[p] = p;
     }
-    const auto bytes = files_->readAt(fileName(), std::uintmax_t{firstSlot} * kLayout.recordSize,
-                                      (lastSlot - firstSlot + 1) * kLayout.recordSize);
-    if (!bytes) {
-        return;
-    }
-    for (std::size_t p = 0; p < home_.size(); ++p) {
-        auto& h = home_.at(p);
-        const auto& e = entries_[h.index];
-        const auto record =
-            SpeakerRecord::fromBytes(recordAt(*bytes, kLayout, std::size_t{e.slot} - firstSlot));
-        if (record.key == e.key) {
-            h.duties = record.duties;
+    const auto slotOf = [this](std::size_t p) -> std::size_t {
+        return entries_[home_.at(p).index].slot;
+    };
+    std::sort(positions.begin(), positions.end(),
+              [&](std::size_t a, std::size_t b) { return slotOf(a) < slotOf(b); });
+    // Records apart by less than this are read in one piece with the ones between.
+    constexpr std::size_t kGapRecords = 16;
+    for (std::size_t first = 0; first < positions.size();) {
+        std::size_t last = first;
+        while (last + 1 < positions.size() &&
+               slotOf(positions[last + 1]) - slotOf(positions[last]) <= kGapRecords) {
+            ++last;
         }
+        const std::size_t firstSlot = slotOf(positions[first]);
+        const std::size_t lastSlot = slotOf(positions[last]);
+        const auto bytes =
+            files_->readAt(fileName(), std::uintmax_t{firstSlot} * kLayout.recordSize,
+                           (lastSlot - firstSlot + 1) * kLayout.recordSize);
+        if (!bytes) {
+            return;
+        }
+        for (std::size_t q = first; q <= last; ++q) {
+            auto& h = home_.at(positions[q]);
+            const auto& e = entries_[h.index];
+            const auto record = SpeakerRecord::fromBytes(
+                recordAt(*bytes, kLayout, std::size_t{e.slot} - firstSlot));
+            if (record.key == e.key) {
+                h.duties = record.duties;
+            }
+        }
+        first = last + 1;
     }
 }
 

@@ -7,12 +7,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/contact_file.hpp"
 #include "data/home_brother_list.hpp"
+#include "data/key_index.hpp"
 #include "data/load_report.hpp"
 #include "data/records.hpp"
 #include "data/slot_file.hpp"
@@ -65,7 +67,7 @@ class BrotherTable {
 public:
     static constexpr SlotLayout kLayout{SpeakerRecord::kSize, 204};
     static constexpr std::size_t kSpareEntries = 305;
-    static constexpr std::uint16_t kNotFound = 0xFFFF;
+    static constexpr std::uint16_t kNotFound = KeyIndex::kNotFound;
 
     static const std::string& fileName(); // "speakers.dat"
     // Room of the table for a "speakers.dat" of `fileSize` bytes.
@@ -142,8 +144,12 @@ public:
     // Whether talk t is in his talk set; for t = 0 whether he has any talk.
     bool hasTalk(std::size_t index, int talk) const;
     // Brothers of a congregation, and those of them who have talk t (any talk for t = 0).
+    // Answered from the brothers of each congregation, gathered in one pass over the table
+    // when a count is first asked after a change.
     std::size_t countInCongregation(std::uint32_t congregationKey) const;
     std::size_t countWithTalk(std::uint32_t congregationKey, int talk) const;
+    // Moves the entry to another congregation; its record is the caller's to write.
+    void setCongregationKey(std::size_t index, std::uint16_t congregationKey);
 
     ContactFile& contacts() { return contacts_; }
     const ContactFile& contacts() const { return contacts_; }
@@ -165,24 +171,27 @@ public:
     // Records in "speakers.dat", slot 0 included.
     std::size_t slotCount() const { return slotCount_; }
     const BrotherEntry& at(std::size_t index) const { return entries_.at(index); }
-    // For the flags and the congregation of an entry. Its key and slot belong to the table:
-    // they change only through load, fillEntry, add, update, remove and sort, which keep the
-    // key index.
+    // For the flags of an entry. Its key, slot and congregation belong to the table: they
+    // change only through load, fillEntry, add, update, storeEdited, remove, sort and
+    // setCongregationKey, which keep the key index and the congregations' brothers.
     BrotherEntry& at(std::size_t index) { return entries_.at(index); }
     const std::vector<BrotherEntry>& entries() const { return entries_; }
 
 private:
     std::uint16_t freeSlot() const;
-    // The key index: for each 16-bit key the index of its first entry, kNotFound for none.
-    void rebuildKeyIndex();
-    // Enters the entry at `index` into the key index (it must not be in it under another key).
-    void indexKeyOf(std::size_t index);
     template <class Fields>
     void fillFields(std::size_t index, std::uint16_t slot, const Fields& fields);
+    // The entry indexes of the congregation's brothers, in table order.
+    std::span<const std::uint32_t> membersOf(std::uint32_t congregationKey) const;
 
     DataFiles* files_;
     std::vector<BrotherEntry> entries_;
-    std::vector<std::uint16_t> indexOfKey_;
+    KeyIndex indexOfKey_;
+    // The congregations' brothers: those of key k are members_[memberStart_[k]] up to
+    // members_[memberStart_[k + 1]]; valid while membersValid_ is set.
+    mutable std::vector<std::uint32_t> memberStart_;
+    mutable std::vector<std::uint32_t> members_;
+    mutable bool membersValid_ = false;
     std::size_t capacity_ = kSpareEntries;
     std::size_t slotCount_ = 0;
     bool firstNameFirst_ = false;

@@ -1,6 +1,7 @@
 #include "data/congregation_table.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <system_error>
 
 #include "data/data_files.hpp"
@@ -58,6 +59,7 @@ void CongregationTable::load(std::size_t capacity, const text::NameCollation& co
 void CongregationTable::release() {
     entries_.clear();
     entries_.shrink_to_fit();
+    indexOfKey_.release();
     slotCount_ = 0;
 }
 
@@ -85,6 +87,7 @@ bool CongregationTable::writeRecordAtIndex(std::size_t index, const Congregation
 void CongregationTable::fillEntry(std::size_t index, std::uint16_t slot,
                                   const CongregationRecord& record) {
     auto& e = entries_.at(index);
+    const std::uint16_t oldKey = e.key;
     e.name = record.name;
     e.key = record.key;
     e.circuitKey = record.circuitKey;
@@ -96,18 +99,21 @@ void CongregationTable::fillEntry(std::size_t index, std::uint16_t slot,
     e.meetingTimeEven = record.meetingTimeEven;
     e.weekdayOdd = record.weekdayOdd;
     e.weekdayEven = record.weekdayEven;
+    indexOfKey_.keyChanged(entries_, index, oldKey);
 }
 
 std::uint16_t CongregationTable::add(CongregationRecord& record) {
     if (full()) {
         return 0;
     }
-    const std::uint16_t slot =
-        freeSlotIn(*files_, fileName(), kLayout, slotCount_, [this](std::uint16_t s) {
-            return std::any_of(entries_.begin(), entries_.end(), [s](const CongregationEntry& e) {
-                return e.key == s || e.slot == s;
-            });
-        });
+    // Every key and slot in use, marked once, so that each candidate slot costs one look.
+    std::vector<bool> taken(std::size_t{0xFFFF} + 1, false);
+    for (const auto& e : entries_) {
+        taken[e.key] = true;
+        taken[e.slot] = true;
+    }
+    const std::uint16_t slot = freeSlotIn(*files_, fileName(), kLayout, slotCount_,
+                                          [&taken](std::uint16_t s) { return taken[s]; });
     if (slot == 0) {
         return 0;
     }
@@ -126,12 +132,14 @@ void CongregationTable::remove(std::size_t index) {
     }
     writeRecord(entries_[index].slot, CongregationRecord{});
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+    indexOfKey_.rebuild(entries_);
 }
 
 void CongregationTable::sort(const text::NameCollation& collation) {
     text::sortByName(
         entries_.begin(), entries_.end(),
         [](const CongregationEntry& e) -> const std::string& { return e.name; }, collation);
+    indexOfKey_.rebuild(entries_);
 }
 
 int CongregationTable::findByName(std::string_view name, bool confirm, int excludedIndex,
@@ -153,9 +161,16 @@ int CongregationTable::findByName(std::string_view name, bool confirm, int exclu
 }
 
 int CongregationTable::findByKey(std::uint32_t key) const {
-    if (key == 0) {
+    const std::uint16_t index = indexOfKey_.find(key);
+    if (index == KeyIndex::kNotFound) {
         return 0;
     }
+    if (index < entries_.size() && entries_[index].key == key) {
+        return static_cast<int>(index) + 1;
+    }
+    // Only a key changed behind the table's back gets here. The tests stop on it; a user's
+    // program still finds the first entry that has the key.
+    assert(!"the key index has fallen behind the entries");
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].key == key) {
             return static_cast<int>(i) + 1;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calendar/weeks.hpp"
+#include "data/key_index.hpp"
 #include "data/load_report.hpp"
 #include "data/records.hpp"
 #include "data/slot_file.hpp"
@@ -92,7 +93,8 @@ public:
     // skipped unless `confirm` is set; kLookupOnly as excluded index finds without a message.
     int findByName(std::string_view name, bool confirm, int excludedIndex,
                    platform::Prompt* prompt) const;
-    // Index + 1, or 0 for key 0 and unknown keys.
+    // Index + 1 of the first entry of the key, or 0 for key 0 and unknown keys; a lookup in
+    // the key index.
     int findByKey(std::uint32_t key) const;
 
     // The name; with the prefix "Versammlung - " in front. Empty beyond the table.
@@ -136,14 +138,16 @@ public:
     // Records in "cong.dat", slot 0 included.
     std::size_t slotCount() const { return slotCount_; }
     const CongregationEntry& at(std::size_t index) const { return entries_.at(index); }
+    // For the other fields of an entry. Its key and slot belong to the table: they change
+    // only through load, fillEntry, add, remove and sort, which keep the key index.
     CongregationEntry& at(std::size_t index) { return entries_.at(index); }
     const std::vector<CongregationEntry>& entries() const { return entries_; }
 
 private:
     const CongregationEntry* entryOfKey(std::uint32_t key) const;
-
     DataFiles* files_;
     std::vector<CongregationEntry> entries_;
+    KeyIndex indexOfKey_;
     std::size_t capacity_ = kSpareEntries;
     std::size_t slotCount_ = 0;
     std::uint32_t ownKey_ = 0;

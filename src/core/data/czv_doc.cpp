@@ -385,7 +385,7 @@ void CZvDoc::deleteCongregation(std::size_t index) {
             stored.record.congregationKey = 0;
             brothers_.writeRecord(stored.slot, stored.record);
         }
-        brothers_.at(i).congregationKey = 0;
+        brothers_.setCongregationKey(i, 0);
     }
     // The first week held is history that is never changed.
     auto weeks = weeks_.records();
@@ -491,7 +491,7 @@ bool CZvDoc::moveBrother(std::size_t index, std::uint16_t newCongregationKey, bo
         clearBrotherReferences(index, present);
     }
     auto stored = brothers_.readRecord(index);
-    brothers_.at(index).congregationKey = newCongregationKey;
+    brothers_.setCongregationKey(index, newCongregationKey);
     if (stored.matches()) {
         stored.record.congregationKey = newCongregationKey;
         brothers_.writeRecord(stored.slot, stored.record);

@@ -1,10 +1,11 @@
 #include "data/file_system.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <limits>
 #include <string_view>
 #include <system_error>
@@ -31,6 +32,58 @@ Bytes slice(const Bytes& bytes, std::uintmax_t offset, std::size_t size) {
                  bytes.begin() + static_cast<std::ptrdiff_t>(begin + n));
 }
 
+// At most `size` bytes of a regular file from `offset` on; nullopt when it cannot be opened or
+// is no regular file (a folder of the same name opens on Linux; it is not a data file). The
+// buffer is sized by the file, not by the request, so that a read "up to the last possible
+// slot" of a small file neither fills nor touches megabytes it will never use; a file that
+// grows while it is read is followed up to the request.
+std::optional<Bytes> readRegularFile(const fs::path& path, std::uintmax_t offset,
+                                     std::size_t size) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    const auto fileSize = static_cast<std::uintmax_t>(st.st_size);
+    const std::uintmax_t left = fileSize > offset ? fileSize - offset : 0;
+    Bytes bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(left, size)));
+    std::size_t got = 0;
+    const auto readSome = [&](std::uint8_t* into, std::size_t n) -> std::size_t {
+        for (;;) {
+            const ssize_t r = ::pread(fd, into, n, static_cast<off_t>(offset + got));
+            if (r < 0 && errno == EINTR) {
+                continue;
+            }
+            // The end, or an error: what was read stands, as with a short stream read.
+            return r > 0 ? static_cast<std::size_t>(r) : 0;
+        }
+    };
+    while (got < bytes.size()) {
+        const std::size_t n = readSome(bytes.data() + got, bytes.size() - got);
+        if (n == 0) {
+            break;
+        }
+        got += n;
+    }
+    // Longer than it was a moment ago: the rest is followed in small pieces.
+    std::uint8_t more[4096];
+    while (got == bytes.size() && got < size) {
+        const std::size_t n = readSome(more, std::min(sizeof more, size - got));
+        if (n == 0) {
+            break;
+        }
+        bytes.insert(bytes.end(), more, more + n);
+        got += n;
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return bytes;
+}
+
 } // namespace
 
 FileSystem& FileSystem::real() {
@@ -52,43 +105,12 @@ std::uintmax_t RealFileSystem::sizeOf(const fs::path& path) const {
 }
 
 std::optional<Bytes> RealFileSystem::readAll(const fs::path& path) const {
-    // A folder of the same name opens as a stream on Linux; it is not a data file.
-    if (!isFile(path)) {
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    Bytes bytes;
-    in.seekg(0, std::ios::end);
-    const auto end = in.tellg();
-    if (end > 0) {
-        bytes.resize(static_cast<std::size_t>(end));
-        in.seekg(0);
-        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(end));
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
-    }
-    return bytes;
+    return readRegularFile(path, 0, std::numeric_limits<std::size_t>::max());
 }
 
 std::optional<Bytes> RealFileSystem::readAt(const fs::path& path, std::uintmax_t offset,
                                             std::size_t size) const {
-    if (!isFile(path)) {
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    Bytes bytes(size, 0);
-    in.seekg(static_cast<std::streamoff>(offset));
-    if (!in) {
-        return Bytes{};
-    }
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    return readRegularFile(path, offset, size);
 }
 
 bool RealFileSystem::writeWhole(const fs::path& path, ByteSpan bytes) {

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace zelvo::text {
@@ -43,6 +42,11 @@ public:
     // A byte string whose plain comparison orders names as compare() does, so that a sort
     // converts every name once instead of at every comparison.
     std::string sortKey(std::string_view name) const;
+    // The same key appended to `out`, for a sort that keeps every key in one buffer.
+    void appendSortKey(std::string_view name, std::string& out) const;
+    // The key of first + separator + second, without joining them where it can be helped.
+    void appendSortKey(std::string_view first, std::string_view separator, std::string_view second,
+                       std::string& out) const;
 
     // The locale this collation uses; empty for the default.
     const std::string& localeName() const { return localeName_; }
@@ -55,20 +59,36 @@ private:
 };
 
 // The program's one sort: stable, O(n log n); orders distinct names as the classic exchange sort.
+// The keys lie in one buffer and the sort moves only their places; each value then moves
+// once into a new sequence and once back.
 template <class It, class NameOf>
 void sortByName(It first, It last, NameOf nameOf, const NameCollation& collation) {
     using Value = typename std::iterator_traits<It>::value_type;
-    std::vector<std::pair<std::string, Value>> keyed;
-    keyed.reserve(static_cast<std::size_t>(last - first));
-    for (It it = first; it != last; ++it) {
-        keyed.emplace_back(collation.sortKey(nameOf(*it)), std::move(*it));
+    const auto count = static_cast<std::size_t>(last - first);
+    struct Keyed {
+        std::size_t offset;
+        std::size_t length;
+        std::size_t index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(count);
+    std::string keys;
+    std::size_t index = 0;
+    for (It it = first; it != last; ++it, ++index) {
+        const std::size_t offset = keys.size();
+        collation.appendSortKey(nameOf(*it), keys);
+        keyed.push_back({offset, keys.size() - offset, index});
     }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    It out = first;
-    for (auto& k : keyed) {
-        *out++ = std::move(k.second);
+    const std::string_view all(keys);
+    std::stable_sort(keyed.begin(), keyed.end(), [all](const Keyed& a, const Keyed& b) {
+        return all.substr(a.offset, a.length) < all.substr(b.offset, b.length);
+    });
+    std::vector<Value> sorted;
+    sorted.reserve(count);
+    for (const Keyed& k : keyed) {
+        sorted.push_back(std::move(first[static_cast<std::ptrdiff_t>(k.index)]));
     }
+    std::move(sorted.begin(), sorted.end(), first);
 }
 
 } // namespace zelvo::text

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/data_files.hpp"
 #include "data/name_taken.hpp"
 #include "slot_file_fixture.hpp"
@@ -375,6 +377,38 @@ TEST_F(BrotherTableTest, HomeListHoldsAtMostAHundred) {
     auto t = loaded();
     t.buildHomeList(1);
     EXPECT_EQ(t.homeList().size(), 100u);
+}
+
+TEST_F(BrotherTableTest, HomeBrothersSpreadOverALargeFileEachGetTheirOwnDutyByte) {
+    // Home brothers next to each other, 16 and 17 records apart and in the last slot; their
+    // names sort against their slots. Every other brother has duties that no home one has.
+    const std::vector<std::uint16_t> homeSlots = {2, 3, 19, 36, 299};
+    std::vector<SpeakerRecord> records;
+    for (std::uint16_t k = 1; k <= 299; ++k) {
+        auto r = speaker(k, "F", "L" + std::to_string(2000 - k), 6);
+        r.duties = 0x7F;
+        records.push_back(r);
+    }
+    for (std::size_t h = 0; h < homeSlots.size(); ++h) {
+        auto& r = records[homeSlots[h] - 1];
+        r.congregationKey = 5;
+        r.duties = static_cast<std::uint8_t>(h + 1);
+    }
+    dir.write("speakers.dat", speakerFile(records));
+    auto t = loaded();
+    t.buildHomeList(5);
+    const auto& home = t.homeList();
+    ASSERT_EQ(home.size(), homeSlots.size());
+    for (std::size_t p = 0; p < home.size(); ++p) {
+        const std::uint16_t key = home.at(p).key;
+        SCOPED_TRACE(key);
+        const auto h = static_cast<std::size_t>(std::find(homeSlots.begin(), homeSlots.end(), key) -
+                                                homeSlots.begin());
+        ASSERT_LT(h, homeSlots.size());
+        EXPECT_EQ(home.at(p).duties, h + 1);
+        EXPECT_EQ(t.keyAt(home.at(p).index), key);
+    }
+    EXPECT_EQ(home.at(0).key, 299u) << "table order, not slot order";
 }
 
 TEST_F(BrotherTableTest, HomeListFollowsRemovalAndSorting) {

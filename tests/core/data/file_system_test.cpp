@@ -108,6 +108,34 @@ TYPED_TEST(FileSystemContract, RenameReplacesTheTargetAndRemoveSaysWhetherThereW
     EXPECT_FALSE(files.remove(speakers));
 }
 
+TEST(RealFileSystem, FolderOfTheFileNameReadsAsMissing) {
+    TempDir dir;
+    RealFileSystem files;
+    const fs::path cong = dir.path() / "cong.dat";
+    fs::create_directory(cong);
+    EXPECT_FALSE(files.isFile(cong));
+    EXPECT_FALSE(files.readAll(cong).has_value());
+    EXPECT_FALSE(files.readAt(cong, 0, 256).has_value());
+}
+
+TEST(RealFileSystem, LargeFileReadsWholeAndAReadFarPastItsEndGivesJustTheFile) {
+    TempDir dir;
+    RealFileSystem files;
+    const fs::path speakers = dir.path() / "speakers.dat";
+    // Larger than one read(2) of a pipe or page would give, with no two neighbouring bytes equal.
+    Bytes bytes(3 * 1024 * 1024 + 17);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
+    }
+    ASSERT_TRUE(files.writeWhole(speakers, bytes));
+    EXPECT_EQ(files.readAll(speakers), bytes);
+    // The load asks for every slot a file could have, 16 MiB, of a file that holds 3.
+    EXPECT_EQ(files.readAt(speakers, 0, std::size_t{65536} * 256), bytes);
+    const auto tail = files.readAt(speakers, bytes.size() - 5, 4096);
+    ASSERT_TRUE(tail.has_value());
+    EXPECT_EQ(*tail, Bytes(bytes.end() - 5, bytes.end()));
+}
+
 TEST(MemoryFileSystem, ReadOnlyFileRefusesWritesAndKeepsItsContents) {
     MemoryFileSystem memory;
     const fs::path folder = "/nonexistent/zelvo-memory-test";

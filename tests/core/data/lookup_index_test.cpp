@@ -1,15 +1,19 @@
-// The brother table looks brothers up by key and the unavailability table looks marks up by
-// (brother, week) through indexes of their own. After every kind of change of the tables the
-// lookups must answer exactly what a search through the tables themselves answers.
+// The brother and congregation tables look their entries up by key and the unavailability
+// table looks marks up by (brother, week) through indexes of their own. After every kind of change
+// of the tables the lookups must answer exactly what a search through the tables themselves
+// answers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/brother_table.hpp"
+#include "data/congregation_table.hpp"
 #include "data/czv_doc.hpp"
 #include "planning/planning_fixture.hpp"
 #include "slot_file_fixture.hpp"
@@ -23,6 +27,7 @@ using testing::kJuergen;
 using testing::kKlaus;
 using testing::kPeter;
 using testing::kStefan;
+using testing::kVisitingCongregation;
 using testing::PlanningDoc;
 
 // The first entry of the key, found by walking the table.
@@ -33,6 +38,16 @@ std::uint16_t scanForKey(const BrotherTable& t, std::uint32_t key) {
         }
     }
     return BrotherTable::kNotFound;
+}
+
+// The first congregation of the key, index + 1, found by walking the table.
+int scanForCongregation(const CongregationTable& t, std::uint32_t key) {
+    for (std::size_t i = 0; key != 0 && i < t.size(); ++i) {
+        if (t.at(i).key == key) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
 }
 
 bool scanAvailable(const UnavailabilityTable& t, std::uint16_t key, std::uint16_t weekNumber) {
@@ -63,6 +78,37 @@ void expectLookupsMatchTables(const CZvDoc& doc) {
         EXPECT_EQ(brothers.displayNameOfKey(key, true),
                   index == BrotherTable::kNotFound ? "" : brothers.displayName(index, true));
     }
+    const CongregationTable& congregations = doc.congregations();
+    for (std::uint32_t key : {0u, 1u, 2u, 3u, 4u, 5u, 0xFFFFu, 0x10000u}) {
+        SCOPED_TRACE("congregation key " + std::to_string(key));
+        const int found = scanForCongregation(congregations, key);
+        EXPECT_EQ(congregations.findByKey(key), found);
+        const CongregationEntry* e =
+            found == 0 ? nullptr : &congregations.at(static_cast<std::size_t>(found - 1));
+        EXPECT_EQ(congregations.displayNameOfKey(key, true),
+                  e == nullptr ? "" : "Versammlung - " + e->name);
+        EXPECT_EQ(congregations.meetingTime(key, true), e == nullptr ? "" : e->meetingTimeOdd);
+        EXPECT_EQ(congregations.meetingTime(key, false), e == nullptr ? "" : e->meetingTimeEven);
+        EXPECT_EQ(congregations.circuitOf(key), e == nullptr ? 0u : e->circuitKey);
+        EXPECT_EQ(congregations.talkCoordinatorOf(key), e == nullptr ? 0u : e->talkCoordinatorKey);
+        // Brothers without a congregation (key 0) are counted as one too.
+        std::size_t members = 0;
+        std::vector<std::size_t> withTalk(3, 0);
+        for (std::size_t i = 0; i < brothers.size(); ++i) {
+            if (brothers.at(i).congregationKey != key) {
+                continue;
+            }
+            ++members;
+            for (int talk = 0; talk < 3; ++talk) {
+                withTalk[static_cast<std::size_t>(talk)] += brothers.hasTalk(i, talk) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(brothers.countInCongregation(key), members);
+        for (int talk = 0; talk < 3; ++talk) {
+            EXPECT_EQ(brothers.countWithTalk(key, talk), withTalk[static_cast<std::size_t>(talk)])
+                << "talk " << talk;
+        }
+    }
     const UnavailabilityTable& marks = doc.unavailability();
     const unsigned current = doc.currentWeek();
     for (std::uint16_t key = 0; key <= 7; ++key) {
@@ -78,6 +124,19 @@ void expectLookupsMatchTables(const CZvDoc& doc) {
 
 std::size_t indexOf(const CZvDoc& doc, std::uint16_t key) {
     return doc.brothers().findByKey(key);
+}
+
+std::size_t congregationIndexOf(const CZvDoc& doc, std::uint16_t key) {
+    return static_cast<std::size_t>(doc.congregations().findByKey(key) - 1);
+}
+
+CongregationRecord congregation(const char* name, const char* odd, std::uint16_t circuit) {
+    CongregationRecord r;
+    r.name = name;
+    r.meetingTimeOdd = odd;
+    r.meetingTimeEven = "09:30";
+    r.circuitKey = circuit;
+    return r;
 }
 
 struct Change {
@@ -154,6 +213,43 @@ TEST(LookupIndex, LookupsFollowEveryChangeOfTheTables) {
                  kKlaus, static_cast<std::uint16_t>(p.current() - 5)));
          }},
         {"the same mark twice", [](PlanningDoc& p) { p.unavailable(kStefan, p.current() + 2); }},
+        {"a congregation added, not sorted yet",
+         [](PlanningDoc& p) {
+             auto r = congregation("Aachen", "10:00", 7);
+             ASSERT_EQ(p.doc().congregations().add(r), 3u);
+         }},
+        {"a congregation stored and the table sorted",
+         [](PlanningDoc& p) {
+             auto r = congregation("Aachen", "10:00", 7);
+             ASSERT_EQ(p.doc().storeCongregation(r, std::nullopt), 3u);
+             ASSERT_EQ(p.doc().congregations().at(0).key, 3u);
+         }},
+        {"a congregation edited in place",
+         [](PlanningDoc& p) {
+             auto r = congregation("Köln-Süd", "18:30", 4);
+             const auto index = congregationIndexOf(p.doc(), kVisitingCongregation);
+             ASSERT_EQ(p.doc().storeCongregation(r, index), kVisitingCongregation);
+         }},
+        {"an entry filled from a record of another key",
+         [](PlanningDoc& p) {
+             auto r = congregation("Köln-Süd", "18:30", 4);
+             r.key = 5;
+             p.doc().congregations().fillEntry(congregationIndexOf(p.doc(), kVisitingCongregation),
+                                               kVisitingCongregation, r);
+         }},
+        {"a congregation deleted",
+         [](PlanningDoc& p) {
+             p.doc().deleteCongregation(congregationIndexOf(p.doc(), kVisitingCongregation));
+         }},
+        {"the first congregation deleted", [](PlanningDoc& p) { p.doc().deleteCongregation(0); }},
+        {"every congregation deleted, then one added",
+         [](PlanningDoc& p) {
+             while (!p.doc().congregations().empty()) {
+                 p.doc().deleteCongregation(0);
+             }
+             auto r = congregation("Aachen", "10:00", 7);
+             ASSERT_EQ(p.doc().congregations().add(r), 1u);
+         }},
         {"every table reloaded", [](PlanningDoc& p) { ASSERT_TRUE(p.doc().reloadAll()); }},
         {"the schedule reloaded", [](PlanningDoc& p) { p.doc().reloadSchedule(); }},
         {"the document released", [](PlanningDoc& p) { p.doc().release(); }},
@@ -167,6 +263,13 @@ TEST(LookupIndex, LookupsFollowEveryChangeOfTheTables) {
         p.unavailable(kStefan, p.current() + 3);
         p.unavailable(kKlaus, p.current());
         ASSERT_TRUE(p.doc().unavailability().write(p.doc().files()));
+        // Talks for the counts: two own brothers and a visiting one.
+        for (const auto& [key, talk] : {std::pair{kJuergen, 1}, {kStefan, 2}, {kKlaus, 1}}) {
+            const std::size_t index = indexOf(p.doc(), key);
+            SpeakerRecord r = p.doc().brothers().readRecord(index).record;
+            r.talks.set(talk);
+            p.doc().brothers().storeEdited(index, r, {});
+        }
         change.apply(p);
         expectLookupsMatchTables(p.doc());
     }
@@ -188,6 +291,13 @@ TEST(LookupIndex, TheChangesInOneRunKeepTheLookupsRight) {
         p.unavailable(kAndreas, p.current() + round);
         expectLookupsMatchTables(doc);
         doc.deleteBrother(0);
+        expectLookupsMatchTables(doc);
+        auto c = congregation(("Bad Honnef " + std::to_string(round)).c_str(), "19:00", 3);
+        ASSERT_NE(doc.congregations().add(c), 0u);
+        expectLookupsMatchTables(doc);
+        doc.sortCongregations();
+        expectLookupsMatchTables(doc);
+        doc.deleteCongregation(congregationIndexOf(doc, c.key));
         expectLookupsMatchTables(doc);
     }
     ASSERT_TRUE(doc.reloadAll());

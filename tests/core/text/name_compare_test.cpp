@@ -22,44 +22,108 @@ struct CompareCase {
     int expected; // sign of compare(a, b)
 };
 
+const CompareCase kDefaultCases[] = {
+    // Bytes above 127 sort by their 1252 code: Ä is 0xC4, after every ASCII letter.
+    {"Zander", "Ärger", -1},
+    {"zander", "ärger", -1},
+    // Only A-Z are folded: ä (0xE4) still sorts after Ä (0xC4).
+    {"ärger", "Ärger", 1},
+    {"MÜLLER", "müller", -1},
+    {"Müller", "MÜller", 1},
+    {"MüLLER", "müller", 0},
+    // Folding goes to lower case, so letters sort after '[' (0x5B) and '_' (0x5F).
+    {"A", "[", 1},
+    {"Z", "_", 1},
+    {"Œuvre", "Ärger", -1}, // Œ is 0x8C
+    {"ß", "ss", 1},         // ß is 0xDF
+    {"é", "z", 1},
+    // Case and surrounding white space do not count.
+    {"Zebra", "apfel", 1},
+    {"  Müller ", "müller", 0},
+    {"\t Beck\r\n", "BECK", 0},
+    {"Beck Jan", "Beck  Jan", 1}, // inner blanks do
+    // A prefix sorts first.
+    {"Abc", "abcd", -1},
+    {"Berg", "Bergmann", -1},
+    {"Berg ", "Bergmann", -1},
+    // Empty and blank names.
+    {"", "", 0},
+    {"", "a", -1},
+    {"   ", "", 0},
+    {" ", "\t", 0},
+    {"", "Ärger", -1},
+    // Malformed UTF-8: each byte that begins no whole sequence is one unknown character,
+    // before a letter, after a letter beyond 127, or in a sequence cut off.
+    {"\xC3"
+     "a",
+     "?a", 0},
+    {"Mü\xC3", "Mü?", 0},
+    {"M\xE2\x82"
+     "x",
+     "M??x", 0},
+    {"M\xE2\x82"
+     "x",
+     "M?x", -1},
+};
+
 TEST(NameCollationDefault, ComparesTrimmedFoldedCp1252Bytes) {
-    const CompareCase cases[] = {
-        // Bytes above 127 sort by their 1252 code: Ä is 0xC4, after every ASCII letter.
-        {"Zander", "Ärger", -1},
-        {"zander", "ärger", -1},
-        // Only A-Z are folded: ä (0xE4) still sorts after Ä (0xC4).
-        {"ärger", "Ärger", 1},
-        {"MÜLLER", "müller", -1},
-        {"Müller", "MÜller", 1},
-        {"MüLLER", "müller", 0},
-        // Folding goes to lower case, so letters sort after '[' (0x5B) and '_' (0x5F).
-        {"A", "[", 1},
-        {"Z", "_", 1},
-        {"Œuvre", "Ärger", -1}, // Œ is 0x8C
-        {"ß", "ss", 1},         // ß is 0xDF
-        {"é", "z", 1},
-        // Case and surrounding white space do not count.
-        {"Zebra", "apfel", 1},
-        {"  Müller ", "müller", 0},
-        {"\t Beck\r\n", "BECK", 0},
-        {"Beck Jan", "Beck  Jan", 1}, // inner blanks do
-        // A prefix sorts first.
-        {"Abc", "abcd", -1},
-        {"Berg", "Bergmann", -1},
-        {"Berg ", "Bergmann", -1},
-        // Empty and blank names.
-        {"", "", 0},
-        {"", "a", -1},
-        {"   ", "", 0},
-        {" ", "\t", 0},
-        {"", "Ärger", -1},
-    };
     const NameCollation collation;
     ASSERT_EQ(collation.localeName(), "");
-    for (const auto& c : cases) {
+    for (const auto& c : kDefaultCases) {
         SCOPED_TRACE(std::string(c.a) + " | " + c.b);
         EXPECT_EQ(sign(collation.compare(c.a, c.b)), c.expected);
         EXPECT_EQ(sign(collation.compare(c.b, c.a)), -c.expected);
+    }
+}
+
+// A sort compares keys, not names: the keys must order every pair as the comparison does,
+// and a key appended to a buffer must be the same key.
+TEST(NameCollationDefault, SortKeysOrderAsTheComparison) {
+    const NameCollation collation;
+    for (const auto& c : kDefaultCases) {
+        SCOPED_TRACE(std::string(c.a) + " | " + c.b);
+        const std::string ka = collation.sortKey(c.a);
+        const std::string kb = collation.sortKey(c.b);
+        EXPECT_EQ(sign(ka.compare(kb)), c.expected);
+        std::string buffer = "prefix";
+        collation.appendSortKey(c.a, buffer);
+        EXPECT_EQ(buffer, "prefix" + ka);
+    }
+}
+
+// The brother sort keys "Last, First" from its parts; the key must be that of the joined name,
+// whatever blanks the parts have and wherever a character's bytes stand.
+TEST(NameCollation, KeyOfPartsIsTheKeyOfTheJoinedName) {
+    struct Parts {
+        const char* first;
+        const char* separator;
+        const char* second;
+    };
+    const Parts cases[] = {
+        {"Müller", ", ", "Jürgen"},
+        {"  Müller ", ", ", " Jürgen\t"},
+        {"   ", ", ", "Jürgen"},    // the blank name goes, the comma stays
+        {"Müller", ", ", "  \r\n"}, // the blank after the comma goes too
+        {"  ", ", ", " "},
+        {" ", " ", " "},
+        {"", "", ""},
+        {"Jan", " ", "de Vries"},
+        {"ZOË", "", "ÄRGER"},
+        {"Mü\xC3", "", "\xA4x"}, // ä cut in two: joined, it is one letter again
+        {"Mü\xC3", " ", "\xA4x"},
+        {"€", "", "\x82"},
+        {"a\xE2\x82", "", "\xACb"}, // € cut after two of its bytes
+    };
+    const NameCollation collations[] = {NameCollation{}, NameCollation::forLocaleName("C.UTF-8")};
+    for (const auto& collation : collations) {
+        SCOPED_TRACE("locale '" + collation.localeName() + "'");
+        for (const auto& c : cases) {
+            const std::string joined = std::string(c.first) + c.separator + c.second;
+            SCOPED_TRACE(joined);
+            std::string key = "prefix";
+            collation.appendSortKey(c.first, c.separator, c.second, key);
+            EXPECT_EQ(key, "prefix" + collation.sortKey(joined));
+        }
     }
 }
 
