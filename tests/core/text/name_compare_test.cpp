@@ -112,7 +112,9 @@ TEST(NameCollation, KeyOfPartsIsTheKeyOfTheJoinedName) {
         {"Mü\xC3", "", "\xA4x"}, // ä cut in two: joined, it is one letter again
         {"Mü\xC3", " ", "\xA4x"},
         {"€", "", "\x82"},
-        {"a\xE2\x82", "", "\xACb"}, // € cut after two of its bytes
+        {"a\xE2\x82", "",
+         "\xAC"
+         "b"}, // € cut after two of its bytes
     };
     const NameCollation collations[] = {NameCollation{}, NameCollation::forLocaleName("C.UTF-8")};
     for (const auto& collation : collations) {
