@@ -69,7 +69,8 @@ CongregationListDialog::CongregationListDialog(CongregationListModel& model, dat
             model_.select(row);
         }
     });
-    connect(list_, &QListWidget::itemActivated, this, [this] { pressEdit(); });
+    // Enter reaches the default button; a double click does the same.
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this] { pressEdit(); });
     connect(edit_, &QPushButton::clicked, this, &CongregationListDialog::pressEdit);
     connect(add_, &QPushButton::clicked, this, [this] { openEditor(std::nullopt); });
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);

@@ -54,7 +54,7 @@ CongregationPickerDialog::CongregationPickerDialog(CongregationPickerModel& mode
             model_.select(row);
         }
     });
-    connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     setTabOrder(circuits_, list_);
