@@ -25,7 +25,9 @@ QLineEdit* lineEdit(QWidget* parent, const char* name, std::size_t limit, int wi
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setMaxLength(static_cast<int>(limit));
-    e->setMinimumWidth(e->fontMetrics().averageCharWidth() * widthChars);
+    // Room for a full field of ordinary letters: long names with umlauts are common.
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(widthChars, QLatin1Char('n'))) +
+                       e->fontMetrics().averageCharWidth() * 2);
     e->setAccessibleName(accessibleName);
     return e;
 }
@@ -53,15 +55,15 @@ CongregationEditorDialog::CongregationEditorDialog(CongregationEditorModel& mode
     const QString addressName = trimmedLabel(CongregationEditorModel::kAddressGroup);
     const QString phoneName = trimmedLabel(CongregationEditorModel::kPhoneGroup);
     const QString timeName = trimmedLabel(CongregationEditorModel::kTimeLabel);
-    name_ = lineEdit(this, "nameEdit", CongregationEditorModel::kNameTyped, 50,
+    name_ = lineEdit(this, "nameEdit", CongregationEditorModel::kNameTyped, 49,
                      toQString(CongregationEditorModel::kNameLabel));
-    address1_ = lineEdit(this, "address1Edit", CongregationEditorModel::kAddressLimit, 42,
+    address1_ = lineEdit(this, "address1Edit", CongregationEditorModel::kAddressLimit, 36,
                          addressName + QStringLiteral(" 1"));
-    address2_ = lineEdit(this, "address2Edit", CongregationEditorModel::kAddressLimit, 42,
+    address2_ = lineEdit(this, "address2Edit", CongregationEditorModel::kAddressLimit, 36,
                          addressName + QStringLiteral(" 2"));
-    phone1_ = lineEdit(this, "phone1Edit", CongregationEditorModel::kPhoneTyped, 17,
+    phone1_ = lineEdit(this, "phone1Edit", CongregationEditorModel::kPhoneTyped, 15,
                        phoneName + QStringLiteral(" 1"));
-    phone2_ = lineEdit(this, "phone2Edit", CongregationEditorModel::kPhoneTyped, 17,
+    phone2_ = lineEdit(this, "phone2Edit", CongregationEditorModel::kPhoneTyped, 15,
                        phoneName + QStringLiteral(" 2"));
     evenLabel_ =
         new QLabel(withAccelerator(CongregationEditorModel::kEvenLabel, QLatin1Char('d')), this);
@@ -71,10 +73,10 @@ CongregationEditorDialog::CongregationEditorDialog(CongregationEditorModel& mode
     oddLabel_->setObjectName(QStringLiteral("oddLabel"));
     weekdayEven_ = button(this, "weekdayEvenButton");
     weekdayOdd_ = button(this, "weekdayOddButton");
-    timeEven_ = lineEdit(this, "timeEvenEdit", CongregationEditorModel::kTimeLimit, 11,
+    timeEven_ = lineEdit(this, "timeEvenEdit", CongregationEditorModel::kTimeLimit, 9,
                          toQString(CongregationEditorModel::kEvenLabel).trimmed() +
                              QLatin1Char(' ') + timeName);
-    timeOdd_ = lineEdit(this, "timeOddEdit", CongregationEditorModel::kTimeLimit, 11,
+    timeOdd_ = lineEdit(this, "timeOddEdit", CongregationEditorModel::kTimeLimit, 9,
                         toQString(CongregationEditorModel::kOddLabel).trimmed() + QLatin1Char(' ') +
                             timeName);
     evenLabel_->setBuddy(weekdayEven_);
