@@ -184,6 +184,44 @@ private slots:
         QCOMPARE(QString::fromStdString(records[6].name), longName.left(48));
     }
 
+    void brothersAndOfficersGoThroughTheGivenFunctions() {
+        std::vector<std::uint16_t> brotherLists;
+        std::vector<std::string> officerTitles;
+        ui::CongregationHooks hooks{
+            [&](std::uint16_t key) { brotherLists.push_back(key); },
+            [&](const editors::OfficerRequest& r) -> std::optional<std::uint16_t> {
+                officerTitles.push_back(r.title);
+                return std::uint16_t{8};
+            }};
+        bool ran = false;
+        whenDialog(kEditor, [&](QWidget* e) {
+            ran = true;
+            auto* brothers = child<QPushButton>(e, "brothersButton");
+            QVERIFY(brothers->isVisible());
+            QCOMPARE(brothers->text(), QStringLiteral("&Brüder ( 3 )"));
+            auto* talk = child<QPushButton>(e, "talkCoordinatorButton");
+            QVERIFY(talk->isVisible());
+            QCOMPARE(talk->text(), QStringLiteral("Vor&tragskoordinator - Klaus Öztürk"));
+            QTest::mouseClick(child<QPushButton>(e, "eldersCoordinatorButton"), Qt::LeftButton);
+            QCOMPARE(child<QPushButton>(e, "eldersCoordinatorButton")->text(),
+                     QStringLiteral("Koordinator der &Ältestenschaft - Frank Jäger"));
+            QTest::mouseClick(brothers, Qt::LeftButton);
+            testing::saveScreenshot(e, QStringLiteral("editors_congregation_editor_officers"));
+            for (auto* b : e->findChildren<QPushButton*>()) {
+                if (b->isVisible()) {
+                    QVERIFY2(fitsItsText(b), qPrintable(b->objectName()));
+                }
+            }
+            QTest::mouseClick(child<QPushButton>(e, "okButton"), Qt::LeftButton);
+        });
+        QVERIFY(ui::editCongregation(nullptr, f_->doc(), 2, hooks));
+        QVERIFY(ran);
+        QCOMPARE(brotherLists, std::vector<std::uint16_t>{2});
+        QCOMPARE(officerTitles, std::vector<std::string>{"Wähle Koordinator der Ältestenschaft"});
+        QCOMPARE(f_->records<data::CongregationRecord>("cong.dat")[2].eldersCoordinatorKey,
+                 std::uint16_t{8});
+    }
+
     void choiceModeReturnsTheChosenKey() {
         whenDialog(kList, [&](QWidget* d) {
             auto* ok = child<QPushButton>(d, "editButton");

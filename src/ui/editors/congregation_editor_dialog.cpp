@@ -257,6 +257,11 @@ void CongregationEditorDialog::refresh() {
         b->setVisible(model_.moveVisible());
     }
     create_->setVisible(model_.createVisible());
+    // An officer's or circuit's name may make its button wider than the window now is.
+    layout()->activate();
+    if (isVisible()) {
+        resize(size().expandedTo(sizeHint()));
+    }
 }
 
 void CongregationEditorDialog::pressOk() {
