@@ -167,7 +167,8 @@ private slots:
         QCOMPARE(tips,
                  (QStringList{QStringLiteral("Zurück zur Eingabe"), QStringLiteral("Drucken"),
                               QStringLiteral("Druckvorschau"), QStringLiteral("Zusammenfassung"),
-                              QStringLiteral("Vorträge"), QStringLiteral("Über Zelvo"),
+                              QStringLiteral("Versammlungen"), QStringLiteral("Vorträge"),
+                              QStringLiteral("Unsere Versammlung"), QStringLiteral("Über Zelvo"),
                               QStringLiteral("Hilfe zu einem Element")}));
         QCOMPARE(gaps, 4);
         auto* date = frame_->findChild<QLabel*>(QStringLiteral("datePane"));
@@ -201,6 +202,8 @@ private slots:
         } buttons[] = {
             {"scheduleReportButton", "Laufende Planung", reports},
             {"summaryButton", "Zusammenfassung", planning},
+            {"congregationsButton", "Versammlungen", setup},
+            {"ownCongregationButton", "Unsere Versammlung", setup},
             {"circuitsButton", "Kreise", setup},
             {"talksButton", "Vorträge", setup},
             {"exitButton", "Programm verlassen", nullptr},
@@ -216,7 +219,7 @@ private slots:
             // Nothing of a button is cut off.
             QVERIFY2(button->width() >= button->sizeHint().width(), b.name);
         }
-        for (const char* absent : {"chairmanButton", "hospitalityButton", "congregationsButton",
+        for (const char* absent : {"chairmanButton", "hospitalityButton", "brothersButton",
                                    "speakersReportButton", "reviewButton"}) {
             QVERIFY2(bar->findChild<QPushButton*>(QString::fromLatin1(absent)) == nullptr, absent);
         }

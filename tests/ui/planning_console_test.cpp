@@ -234,7 +234,7 @@ private slots:
                  QStringLiteral("Please select either OK or Cancel to close the console."));
     }
 
-    void editMenuOffersItsEntriesDisabled() {
+    void editMenuOpensTheCongregationListAndOffersBrothersDisabled() {
         testing::FixtureDoc f;
         ui::CTabSchedule console(f.doc(), f.prompt());
         std::unique_ptr<QMenu> menu(console.buildEditMenu());
@@ -242,8 +242,15 @@ private slots:
         QCOMPARE(actions.size(), 2);
         QCOMPARE(actions[0]->text(), QStringLiteral("Versammlungs"));
         QCOMPARE(actions[1]->text(), QStringLiteral("Brüder"));
-        QVERIFY(!actions[0]->isEnabled());
+        QVERIFY(actions[0]->isEnabled());
         QVERIFY(!actions[1]->isEnabled());
+        bool opened = false;
+        testing::whenDialog(QStringLiteral("congregationListDialog"), [&](QWidget* d) {
+            opened = true;
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        actions[0]->trigger();
+        QVERIFY(opened);
     }
 
     void runPlanningConsoleReturnsTheResult() {

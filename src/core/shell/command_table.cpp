@@ -91,15 +91,16 @@ std::vector<Command> buildTable() {
     t.push_back(present(
         entry(cmd::kExit, {kFile}, caption::kExit, "Quit the application", R::Always, A::Exit)));
     // "&Bearbeiten"
-    t.push_back(entry(cmd::kEditCongregations, {kEdit}, caption::kEditCongregations,
+    t.push_back(
+        present(entry(cmd::kEditCongregations, {kEdit}, caption::kEditCongregations,
                       "Hinzufügen, Bearbeiten Versammlungen, inclusive der eigenen \nVersammlungen",
-                      R::Always, A::EditCongregations));
+                      R::Always, A::EditCongregations)));
     t.push_back(entry(cmd::kEditBrothers, {kEdit}, caption::kEditBrothers,
                       "Hinzufügen, Bearbeiten, Löschen Brüder\nBrüder", R::Always,
                       A::EditBrothers));
-    t.push_back(entry(cmd::kEditOwnCongregation, {kEdit}, caption::kEditOwnCongregation,
-                      "Bearbeite Versammlungs-Information\nUnsere Versammlung", R::TwoCongregations,
-                      A::EditOwnCongregation));
+    t.push_back(present(entry(cmd::kEditOwnCongregation, {kEdit}, caption::kEditOwnCongregation,
+                              "Bearbeite Versammlungs-Information\nUnsere Versammlung",
+                              R::TwoCongregations, A::EditOwnCongregation)));
     t.push_back(entry(cmd::kWishList, {kEdit}, caption::kWishList, "Vorträge dringend\nWunschliste",
                       R::Always, A::WishList));
     t.push_back(present(entry(cmd::kEditCircuits, {kEdit}, caption::kEditCircuits,

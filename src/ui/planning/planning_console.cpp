@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "ui/editors/congregation_list_dialog.hpp"
 #include "ui/planning/summary_page.hpp"
 #include "ui/platform/qt_text.hpp"
 
@@ -40,6 +41,8 @@ CTabSchedule::CTabSchedule(data::CZvDoc& doc, platform::Prompt& prompt, QWidget*
     addPage(planning::PageSlot::Summary, summary_->model(), summary_);
     // The pages of the other slots join here, each with its model and widget.
 
+    model_->setEditCommand(planning::PlanningConsoleModel::EditEntry::Congregations,
+                           [this, &doc] { runCongregationList(this, doc); });
     model_->setTabHandler([this](int tab) { tabs_->setCurrentIndex(tab); });
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
         if (started_) {

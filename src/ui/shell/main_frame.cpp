@@ -22,7 +22,9 @@
 #include "shell/doc_state.hpp"
 #include "shell/help_topics.hpp"
 #include "shell/status_date.hpp"
+#include "ui/editors/congregation_list_dialog.hpp"
 #include "ui/editors/name_list_dialog.hpp"
+#include "ui/editors/our_congregation_dialog.hpp"
 #include "ui/planning/planning_console.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/reports/czv_view.hpp"
@@ -286,6 +288,14 @@ void CMainFrame::runCommand(int commandId) {
         return;
     case shell::CommandAction::EditCircuits:
         runCircuitList(doc_, prompt_, this);
+        afterDialog();
+        return;
+    case shell::CommandAction::EditCongregations:
+        runCongregationList(this, doc_);
+        afterDialog();
+        return;
+    case shell::CommandAction::EditOwnCongregation:
+        runOurCongregation(this, doc_);
         afterDialog();
         return;
     case shell::CommandAction::HelpContents:

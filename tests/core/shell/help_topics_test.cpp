@@ -64,6 +64,10 @@ TEST(HelpTopics, WindowsAreKnownByTheirNameNotTheirTitle) {
         {"fontRoleDialog", "schriften"},
         {"settingsDialog", "einstellungen"},
         {"nameListDialog", "kreise"},
+        {"congregationListDialog", "versammlungen"},
+        {"congregationEditorDialog", "versammlungen"},
+        {"ourCongregationDialog", "versammlungen"},
+        {"congregationPickerDialog", "versammlungen"},
         // Titles, which change while a window is open, are no names.
         {"Wähle Wochen", ""},
         {"Startwoche Dezember 2026", ""},
