@@ -167,7 +167,8 @@ private slots:
         QCOMPARE(tips,
                  (QStringList{QStringLiteral("Zurück zur Eingabe"), QStringLiteral("Drucken"),
                               QStringLiteral("Druckvorschau"), QStringLiteral("Zusammenfassung"),
-                              QStringLiteral("Vorträge"), QStringLiteral("Über Zelvo"),
+                              QStringLiteral("Brüder"), QStringLiteral("Vorträge"),
+                              QStringLiteral("Über Zelvo"),
                               QStringLiteral("Hilfe zu einem Element")}));
         QCOMPARE(gaps, 4);
         auto* date = frame_->findChild<QLabel*>(QStringLiteral("datePane"));

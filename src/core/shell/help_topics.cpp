@@ -12,6 +12,7 @@ constexpr std::string_view kPlanning = "planung";
 constexpr std::string_view kSummary = "zusammenfassung";
 constexpr std::string_view kTalks = "vortraege";
 constexpr std::string_view kCircuits = "kreise";
+constexpr std::string_view kBrothers = "brueder";
 constexpr std::string_view kExit = "verlassen";
 constexpr std::string_view kHelp = "hilfe";
 constexpr std::string_view kAbout = "ueber";
@@ -21,9 +22,9 @@ constexpr std::string_view kPrinting = "drucken";
 constexpr std::string_view kFonts = "schriften";
 constexpr std::string_view kSettings = "einstellungen";
 
-constexpr std::array<std::string_view, 13> kAll = {
+constexpr std::array<std::string_view, 14> kAll = {
     kConsoleBarTopic, kPlanning, kSummary,    kTalks,    kCircuits, kExit,    kHelp,
-    kAbout,           kSchedule, kReportView, kPrinting, kFonts,    kSettings};
+    kAbout,           kSchedule, kReportView, kPrinting, kFonts,    kSettings, kBrothers};
 
 struct WindowTopic {
     std::string_view name;
@@ -34,7 +35,7 @@ struct WindowTopic {
 // they are open (the week chooser names the start week, the talk editor its talk), their names
 // do not. The name list serves the circuits; the hosts list, which shares it, has no command of
 // its own.
-constexpr std::array<WindowTopic, 12> kWindows = {{
+constexpr std::array<WindowTopic, 14> kWindows = {{
     {"planningConsole", kPlanning},
     {"weekRangeDialog", kSchedule},
     {"previewDialog", kPrinting},
@@ -47,6 +48,8 @@ constexpr std::array<WindowTopic, 12> kWindows = {{
     {"topicListDialog", kTalks},
     {"nameListDialog", kCircuits},
     {"aboutDialog", kAbout},
+    {"brotherListDialog", kBrothers},
+    {"brotherEditorDialog", kBrothers},
 }};
 
 } // namespace
@@ -77,6 +80,9 @@ std::string_view helpTopicOfCommand(int commandId) {
         return kTalks;
     case CommandAction::EditCircuits:
         return kCircuits;
+    case CommandAction::EditBrothers:
+    case CommandAction::Availability:
+        return kBrothers;
     case CommandAction::Exit:
         return kExit;
     case CommandAction::HelpContents:

@@ -22,6 +22,7 @@
 #include "shell/doc_state.hpp"
 #include "shell/help_topics.hpp"
 #include "shell/status_date.hpp"
+#include "ui/editors/brother_list_dialog.hpp"
 #include "ui/editors/name_list_dialog.hpp"
 #include "ui/planning/planning_console.hpp"
 #include "ui/platform/qt_text.hpp"
@@ -282,6 +283,14 @@ void CMainFrame::runCommand(int commandId) {
     }
     case shell::CommandAction::EditTalks:
         runTalkCatalogueEditor(doc_, prompt_, this);
+        afterDialog();
+        return;
+    case shell::CommandAction::EditBrothers:
+        runBrotherList(this, doc_, 0);
+        afterDialog();
+        return;
+    case shell::CommandAction::Availability:
+        runAvailabilityList(this, doc_);
         afterDialog();
         return;
     case shell::CommandAction::EditCircuits:

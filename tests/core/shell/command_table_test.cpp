@@ -265,7 +265,8 @@ TEST(VisibleMenus, ThisBuildOffersTheFunctionsItHas) {
     // The PDF command follows the printer set-up.
     EXPECT_EQ(ids(bar[0]), (std::vector<int>{cmd::kPrint, cmd::kPrintPreview, cmd::kPrintSetup,
                                              cmd::kSavePdf, cmd::kBackToConsole, cmd::kExit}));
-    EXPECT_EQ(ids(bar[1]), (std::vector<int>{cmd::kEditCircuits, cmd::kEditTalks}));
+    EXPECT_EQ(ids(bar[1]), (std::vector<int>{cmd::kEditBrothers, cmd::kEditCircuits,
+                                             cmd::kEditTalks, cmd::kAvailability}));
     EXPECT_EQ(ids(bar[2]), (std::vector<int>{cmd::kPlanSummary}));
     EXPECT_EQ(ids(bar[3]), (std::vector<int>{cmd::kReportSchedule}));
     EXPECT_EQ(ids(bar[4]),
@@ -292,7 +293,7 @@ TEST(VisibleToolbar, DropsEmptyGroupsSoNoGapIsDoubled) {
     EXPECT_EQ(groups, (std::vector<std::vector<int>>{{cmd::kBackToConsole},
                                                      {cmd::kPrint, cmd::kPrintPreview},
                                                      {cmd::kPlanSummary},
-                                                     {cmd::kEditTalks},
+                                                     {cmd::kEditBrothers, cmd::kEditTalks},
                                                      {cmd::kAbout, cmd::kContextHelp}}));
 }
 
