@@ -23,7 +23,7 @@ constexpr std::string_view kFonts = "schriften";
 constexpr std::string_view kSettings = "einstellungen";
 
 constexpr std::array<std::string_view, 14> kAll = {
-    kConsoleBarTopic, kPlanning, kSummary,    kTalks,    kCircuits, kExit,    kHelp,
+    kConsoleBarTopic, kPlanning, kSummary,    kTalks,    kCircuits, kExit,     kHelp,
     kAbout,           kSchedule, kReportView, kPrinting, kFonts,    kSettings, kBrothers};
 
 struct WindowTopic {

@@ -44,13 +44,11 @@ constexpr std::array<FieldSpec, 9> kFields = {{
 
 BrotherEditorDialog::BrotherEditorDialog(BrotherEditorModel& model, data::CZvDoc& doc,
                                          ChooseCongregation chooseCongregation, QWidget* parent)
-    : QDialog(parent), model_(model), doc_(doc),
-      chooseCongregation_(std::move(chooseCongregation)), elder_(new QCheckBox(this)),
-      servant_(new QCheckBox(this)), talks_(new QPushButton(this)),
+    : QDialog(parent), model_(model), doc_(doc), chooseCongregation_(std::move(chooseCongregation)),
+      elder_(new QCheckBox(this)), servant_(new QCheckBox(this)), talks_(new QPushButton(this)),
       availability_(new QPushButton(this)), congregation_(new QPushButton(this)),
-      delete_(new QPushButton(this)), back_(new QPushButton(this)),
-      forward_(new QPushButton(this)), cancel_(new QPushButton(this)),
-      ok_(new QPushButton(this)) {
+      delete_(new QPushButton(this)), back_(new QPushButton(this)), forward_(new QPushButton(this)),
+      cancel_(new QPushButton(this)), ok_(new QPushButton(this)) {
     setObjectName(QStringLiteral("brotherEditorDialog"));
     setWindowTitle(toQString(BrotherEditorModel::windowTitle()));
     const QFontMetrics fm = fontMetrics();
@@ -65,9 +63,9 @@ BrotherEditorDialog::BrotherEditorDialog(BrotherEditorModel& model, data::CZvDoc
                            (static_cast<int>(BrotherEditorModel::limit(spec.field)) + 3));
         edits_[i] = e;
         if (spec.key != 0) {
-            labels[i] = new QLabel(withAccelerator(BrotherEditorModel::label(spec.field),
-                                                   QLatin1Char(spec.key)),
-                                   this);
+            labels[i] = new QLabel(
+                withAccelerator(BrotherEditorModel::label(spec.field), QLatin1Char(spec.key)),
+                this);
             labels[i]->setBuddy(e);
         }
         const F field = spec.field;
@@ -211,12 +209,24 @@ BrotherEditorDialog::BrotherEditorDialog(BrotherEditorModel& model, data::CZvDoc
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok_, &QPushButton::clicked, this, &BrotherEditorDialog::pressOk);
 
-    QWidget* order[] = {edit(F::FirstName), edit(F::LastName), edit(F::Address1),
-                        edit(F::Address2),  edit(F::Phone),    edit(F::BusinessPhone),
-                        edit(F::Mobile),    edit(F::Email),    edit(F::Remark),
-                        elder_,             servant_,          talks_,
-                        availability_,      congregation_,     delete_,
-                        back_,              forward_,          ok_,
+    QWidget* order[] = {edit(F::FirstName),
+                        edit(F::LastName),
+                        edit(F::Address1),
+                        edit(F::Address2),
+                        edit(F::Phone),
+                        edit(F::BusinessPhone),
+                        edit(F::Mobile),
+                        edit(F::Email),
+                        edit(F::Remark),
+                        elder_,
+                        servant_,
+                        talks_,
+                        availability_,
+                        congregation_,
+                        delete_,
+                        back_,
+                        forward_,
+                        ok_,
                         cancel_};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
@@ -253,7 +263,7 @@ void BrotherEditorDialog::refresh() {
 
 void BrotherEditorDialog::pressOk() {
     // Enter works as Tab: only OK itself stores.
-    if (!ok_->hasFocus()) {
+    if (focusWidget() != ok_) {
         focusNextChild();
         return;
     }

@@ -56,18 +56,17 @@ namespace {
 
 QString buttonText(const std::string& caption) {
     return caption.find('&') != std::string::npos ? toQString(caption)
-                                                   : withAccelerator(caption, QChar());
+                                                  : withAccelerator(caption, QChar());
 }
 
 } // namespace
 
 BrotherListDialog::BrotherListDialog(editors::BrotherListModel& model, data::CZvDoc& doc,
                                      ChooseCongregation chooseCongregation, QWidget* parent)
-    : QDialog(parent), model_(model), doc_(doc),
-      chooseCongregation_(std::move(chooseCongregation)), rows_(new BrotherRows(model, this)),
-      search_(new QLineEdit(this)), list_(new QListView(this)), footer1_(new QLabel(this)),
-      footer2_(new QLabel(this)), edit_(new QPushButton(this)), close_(new QPushButton(this)),
-      add_(new QPushButton(this)) {
+    : QDialog(parent), model_(model), doc_(doc), chooseCongregation_(std::move(chooseCongregation)),
+      rows_(new BrotherRows(model, this)), search_(new QLineEdit(this)), list_(new QListView(this)),
+      footer1_(new QLabel(this)), footer2_(new QLabel(this)), edit_(new QPushButton(this)),
+      close_(new QPushButton(this)), add_(new QPushButton(this)) {
     setObjectName(QStringLiteral("brotherListDialog"));
     setWindowTitle(toQString(model_.title()));
     search_->setObjectName(QStringLiteral("searchEdit"));
@@ -78,15 +77,13 @@ BrotherListDialog::BrotherListDialog(editors::BrotherListModel& model, data::CZv
     close_->setObjectName(QStringLiteral("closeButton"));
     add_->setObjectName(QStringLiteral("addButton"));
 
-    auto* searchLabel =
-        new QLabel(toQString(editors::BrotherListModel::searchLabel()), this);
+    auto* searchLabel = new QLabel(toQString(editors::BrotherListModel::searchLabel()), this);
     searchLabel->setObjectName(QStringLiteral("searchLabel"));
     searchLabel->setBuddy(search_);
     search_->setClearButtonEnabled(true);
 
     list_->setModel(rows_);
-    list_->setItemDelegate(
-        new TabStopDelegate({editors::BrotherListModel::kTabStop}, list_));
+    list_->setItemDelegate(new TabStopDelegate({editors::BrotherListModel::kTabStop}, list_));
     list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -183,6 +180,7 @@ bool BrotherListDialog::eventFilter(QObject* watched, QEvent* event) {
                                key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp)) {
         // The arrows walk the list while the search field keeps the focus.
         QApplication::sendEvent(list_, event);
+        search_->setFocus();
         return true;
     }
     if (watched == list_ && (key->modifiers() & ~Qt::ShiftModifier) == 0 &&
@@ -198,8 +196,7 @@ bool BrotherListDialog::eventFilter(QObject* watched, QEvent* event) {
 editors::BrotherEditorResult
 BrotherListDialog::runEditor(const editors::BrotherEditorRequest& request) {
     return runBrotherEditor(
-        doc_, request,
-        [this](std::uint16_t key, int step) { return model_.stepFrom(key, step); },
+        doc_, request, [this](std::uint16_t key, int step) { return model_.stepFrom(key, step); },
         chooseCongregation_, this);
 }
 
