@@ -30,6 +30,44 @@ std::string cut(std::string_view text, std::size_t limit) {
     return std::string(text::utf8Prefix(text, limit));
 }
 
+char foldAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether the brother's "First Last" could be the name, case ignored: a test without copies
+// that lets most of a large table pass by, before the table's own search decides (and speaks).
+// Both texts hold only characters of code page 1252, whose capital and small letters take
+// the same number of UTF-8 bytes; bytes beyond ASCII are left to the table's search.
+bool mayBeNamed(const data::BrotherEntry& e, std::string_view name) {
+    if (e.firstName.size() + 1 + e.lastName.size() != name.size()) {
+        return false;
+    }
+    const auto same = [](std::string_view part, std::string_view typed) {
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            const auto a = static_cast<unsigned char>(part[i]);
+            const auto b = static_cast<unsigned char>(typed[i]);
+            if (a < 0x80 && b < 0x80 && foldAscii(part[i]) != foldAscii(typed[i])) {
+                return false;
+            }
+        }
+        return true;
+    };
+    return name[e.firstName.size()] == ' ' && same(e.firstName, name) &&
+           same(e.lastName, name.substr(e.firstName.size() + 1));
+}
+
+// The table's find by name, asked only when some other brother may have the name.
+int findByName(const data::BrotherTable& brothers, const std::string& name, bool confirm,
+               int excludedIndex, platform::Prompt& prompt) {
+    const auto& entries = brothers.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (static_cast<int>(i) != excludedIndex && mayBeNamed(entries[i], name)) {
+            return brothers.findByName(name, confirm, excludedIndex, &prompt);
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 std::size_t BrotherEditorModel::limit(BrotherField field) {
@@ -278,7 +316,7 @@ bool BrotherEditorModel::store() {
         }
     }
     const std::string name = first_ + " " + last_;
-    if (!isNew_ && brothers.findByName(name, false, static_cast<int>(index_), &prompt) != 0) {
+    if (!isNew_ && findByName(brothers, name, false, static_cast<int>(index_), prompt) != 0) {
         return false;
     }
 
@@ -301,7 +339,7 @@ bool BrotherEditorModel::store() {
 
     if (isNew_) {
         record.congregationKey = congregation_;
-        const int found = brothers.findByName(name, true, -1, &prompt);
+        const int found = findByName(brothers, name, true, -1, prompt);
         if (found < 0) {
             return false;
         }

@@ -225,9 +225,8 @@ void BrotherListModel::fill() {
             noCongregation > 0 ? countText(text::str(kNoCongregationId), noCongregation) : "";
     }
     footer2_ = suspended > 0 ? "(§) " + countText(text::str(kSuspendedId), suspended) : "";
-    if (!searchWords_.empty()) {
-        buildSearchIndex();
-    }
+    // Built with the rows, so that every keystroke only compares.
+    buildSearchIndex();
     applySearch(-1);
 }
 
@@ -291,9 +290,6 @@ void BrotherListModel::setSearch(std::string text) {
         const std::size_t end = std::min(needle.find_first_of(" \t", start), needle.size());
         searchWords_.push_back(needle.substr(start, end - start));
         pos = end;
-    }
-    if (!searchWords_.empty() && index_.size() != listed_.size()) {
-        buildSearchIndex();
     }
     applySearch(-1);
     const int row = rowOfBrother(keepBrother);

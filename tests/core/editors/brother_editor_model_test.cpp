@@ -165,6 +165,16 @@ TEST_F(BrotherEditorModelTest, NewBrotherOfATakenNameAsksToOverwriteKeepingKeyAn
     EXPECT_EQ(doc().brothers().size(), 14u);
 }
 
+TEST_F(BrotherEditorModelTest, TheNameIsFoundWhateverTheCaseOfItsUmlauts) {
+    auto m = newEditor();
+    m.setField(F::FirstName, "JÜRGEN");
+    m.setField(F::LastName, "MÜLLER");
+    f.prompt().answer(PromptAnswer::No);
+    EXPECT_FALSE(m.ok());
+    EXPECT_NE(f.prompt().lastText().find("Überschreiben??"), std::string::npos);
+    EXPECT_EQ(speakers().size(), 15u);
+}
+
 TEST_F(BrotherEditorModelTest, ExistingBrotherMayNotTakeAnotherBrothersName) {
     const auto before = bytesOf("speakers.dat");
     auto m = editorOf(3);
