@@ -165,6 +165,36 @@ private slots:
         QVERIFY(chosen.has_value());
         QCOMPARE(f_->doc().brothers().keyAt(*chosen), std::uint16_t{4});
     }
+
+    // Long names with umlauts and the week column of the outgoing speakers stay readable.
+    void outgoingSpeakersShowTheirNearestWeekInAColumn() {
+        auto& brothers = f_->doc().brothers();
+        auto stored = brothers.readRecord(brothers.findByKey(1));
+        stored.record.firstName = "Hans-Jürgen Ödön";
+        stored.record.lastName = "Großkopf-Überländ";
+        QVERIFY(brothers.writeRecord(stored.slot, stored.record));
+        brothers.fillEntry(brothers.findByKey(1), stored.slot, stored.record);
+        brothers.at(brothers.findByKey(5)).flags |= data::kBrotherServant;
+        f_->doc().sortBrothers();
+        whenDialog(QStringLiteral("brotherListDialog"), [&](QWidget* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Wähle Redner außerhalb"));
+            auto* list = child<QListView>(d, "brotherList");
+            const QStringList rows = rowsOf(list);
+            QCOMPARE(rows.size(), 3);
+            QVERIFY(rows.at(0).startsWith(QStringLiteral("Becker, Michael (DAG)\t # ")));
+            QVERIFY(
+                rows.at(2).startsWith(QStringLiteral("Großkopf-Überländ, Hans-Jürgen Ödön\t # ")));
+            // The column lies right of the name, so the name is not overdrawn.
+            const QRect r = list->visualRect(list->model()->index(2, 0));
+            QVERIFY(r.width() > list->fontMetrics().horizontalAdvance(
+                                    QStringLiteral("Großkopf-Überländ, Hans-Jürgen Ödön # ")));
+            zelvo::testing::saveScreenshot(d, QStringLiteral("editors_brother_outgoing_speakers"));
+            QTest::keyClick(list, Qt::Key_Escape);
+        });
+        const auto chosen = ui::chooseBrother(
+            nullptr, f_->doc(), {.role = editors::BrotherRole::OutgoingSpeaker, .weekIndex = 1410});
+        QVERIFY(!chosen.has_value());
+    }
 };
 
 QTEST_MAIN(BrotherListTest)

@@ -116,24 +116,25 @@ BrotherEditorDialog::BrotherEditorDialog(BrotherEditorModel& model, data::CZvDoc
         b->setAutoDefault(false);
     }
 
-    auto* names = new QGridLayout;
-    names->addWidget(labels[0], 0, 0);
-    names->addWidget(edit(F::FirstName), 0, 1);
-    names->addWidget(labels[1], 1, 0);
-    names->addWidget(edit(F::LastName), 1, 1);
-
+    // One grid, so that every field starts at the same place; the address lines share the
+    // group's title.
     auto* addressBox = new QGroupBox(toQString(BrotherEditorModel::label(F::Address1)), this);
     addressBox->setObjectName(QStringLiteral("addressGroupBox"));
     auto* addressLayout = new QVBoxLayout(addressBox);
     addressLayout->addWidget(edit(F::Address1));
     addressLayout->addWidget(edit(F::Address2));
 
-    auto* contact = new QGridLayout;
+    auto* fields = new QGridLayout;
     int row = 0;
-    for (const F f : {F::Phone, F::BusinessPhone, F::Mobile, F::Email, F::Remark}) {
+    for (const F f : {F::FirstName, F::LastName, F::Address1, F::Phone, F::BusinessPhone, F::Mobile,
+                      F::Email, F::Remark}) {
+        if (f == F::Address1) {
+            fields->addWidget(addressBox, row++, 0, 1, 2);
+            continue;
+        }
         const auto i = static_cast<std::size_t>(f);
-        contact->addWidget(labels[i], row, 0);
-        contact->addWidget(edits_[i], row, 1);
+        fields->addWidget(labels[i], row, 0);
+        fields->addWidget(edits_[i], row, 1);
         ++row;
     }
 
@@ -156,9 +157,7 @@ BrotherEditorDialog::BrotherEditorDialog(BrotherEditorModel& model, data::CZvDoc
     buttons->addWidget(cancel_);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(names);
-    layout->addWidget(addressBox);
-    layout->addLayout(contact);
+    layout->addLayout(fields);
     layout->addLayout(appointment);
     layout->addLayout(actions);
     layout->addLayout(buttons);
