@@ -126,6 +126,33 @@ private slots:
         QCOMPARE(speakers()[7].congregationKey, std::uint16_t{4});
     }
 
+    void altLettersReachFieldsAndButtons() {
+        bool ran = false;
+        whenDialog(QStringLiteral("brotherEditorDialog"), [&](QWidget* d) {
+            ran = true;
+            QApplication::setActiveWindow(d);
+            QTest::keyClick(d, Qt::Key_H, Qt::AltModifier);
+            QTRY_COMPARE(d->focusWidget(), child<QLineEdit>(d, "lastNameEdit"));
+            QTest::keyClick(d, Qt::Key_M, Qt::AltModifier);
+            QTRY_COMPARE(d->focusWidget(), child<QLineEdit>(d, "mobileEdit"));
+            typeText(d->focusWidget(), QStringLiteral("0171 55"));
+            // Alt+R ticks "Ältester", Alt+O stores and closes.
+            QTest::keyClick(d, Qt::Key_R, Qt::AltModifier);
+            QTRY_VERIFY(child<QCheckBox>(d, "elderCheckBox")->isChecked());
+            QTest::keyClick(d, Qt::Key_O, Qt::AltModifier);
+            QTRY_VERIFY(!d->isVisible());
+        });
+        const auto result =
+            ui::runBrotherEditor(f_->doc(), {.brotherIndex = indexOfKey(4)}, {}, {}, nullptr);
+        QVERIFY(ran);
+        QVERIFY(result.changed);
+        const auto s = speakers()[4];
+        QCOMPARE(s.status & 0x03, 2);
+        const auto c = f_->records<data::ContactRecord>("xtend.dat");
+        QVERIFY(s.contactSlot > 0 && s.contactSlot <= c.size());
+        QCOMPARE(QString::fromStdString(c[s.contactSlot - 1].mobile), QStringLiteral("0171 55"));
+    }
+
     void cancelStoresNothingAndDeleteAsksFirst() {
         const auto before = f_->dir().read("speakers.dat");
         whenDialog(QStringLiteral("brotherEditorDialog"), [&](QWidget* d) {

@@ -166,6 +166,37 @@ private slots:
         QCOMPARE(f_->doc().brothers().keyAt(*chosen), std::uint16_t{4});
     }
 
+    // "Ver&fügbarkeit": each brother chosen opens his weeks, and the list comes back.
+    void availabilityCommandReturnsToTheListUntilItIsClosed() {
+        int lists = 0;
+        bool weeksShown = false;
+        std::function<void(QWidget*)> onList = [&](QWidget* d) {
+            ++lists;
+            auto* list = child<QListView>(d, "brotherList");
+            if (lists == 2) {
+                // The brother chosen before is selected again.
+                QCOMPARE(currentRow(list), QStringLiteral("Öztürk, Klaus"));
+                QTest::keyClick(list, Qt::Key_Escape);
+                return;
+            }
+            QCOMPARE(d->windowTitle(), QStringLiteral("Wähle Redner"));
+            whenDialog(QStringLiteral("availabilityDialog"), [&](QWidget* a) {
+                weeksShown = true;
+                QCOMPARE(a->windowTitle(), QStringLiteral("Klaus Öztürk"));
+                whenDialog(QStringLiteral("brotherListDialog"), onList);
+                QTest::keyClick(a, Qt::Key_Escape);
+            });
+            auto* search = child<QLineEdit>(d, "searchEdit");
+            search->setFocus();
+            typeText(search, QStringLiteral("klaus"));
+            QTest::keyClick(search, Qt::Key_Return);
+        };
+        whenDialog(QStringLiteral("brotherListDialog"), onList);
+        ui::runAvailabilityList(nullptr, f_->doc());
+        QVERIFY(weeksShown);
+        QCOMPARE(lists, 2);
+    }
+
     // Long names with umlauts and the week column of the outgoing speakers stay readable.
     void outgoingSpeakersShowTheirNearestWeekInAColumn() {
         auto& brothers = f_->doc().brothers();

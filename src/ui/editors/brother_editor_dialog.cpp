@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +63,7 @@ BrotherEditorDialog::BrotherEditorDialog(BrotherEditorModel& model, data::CZvDoc
         e->setMinimumWidth(fm.averageCharWidth() *
                            (static_cast<int>(BrotherEditorModel::limit(spec.field)) + 3));
         edits_[i] = e;
+        e->installEventFilter(this);
         if (spec.key != 0) {
             labels[i] = new QLabel(
                 withAccelerator(BrotherEditorModel::label(spec.field), QLatin1Char(spec.key)),
@@ -93,6 +95,8 @@ BrotherEditorDialog::BrotherEditorDialog(BrotherEditorModel& model, data::CZvDoc
                                                      : QString()));
     }
 
+    elder_->installEventFilter(this);
+    servant_->installEventFilter(this);
     elder_->setObjectName(QStringLiteral("elderCheckBox"));
     servant_->setObjectName(QStringLiteral("servantCheckBox"));
     talks_->setObjectName(QStringLiteral("talksButton"));
@@ -234,6 +238,18 @@ BrotherEditorDialog::BrotherEditorDialog(BrotherEditorModel& model, data::CZvDoc
     edit(F::FirstName)->setFocus();
 }
 
+bool BrotherEditorDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in a field works as Tab; OK stores only when it is pressed itself.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched->isWidgetType()) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 QLineEdit* BrotherEditorDialog::edit(F f) const {
     return edits_[static_cast<std::size_t>(f)];
 }
@@ -261,11 +277,6 @@ void BrotherEditorDialog::refresh() {
 }
 
 void BrotherEditorDialog::pressOk() {
-    // Enter works as Tab: only OK itself stores.
-    if (focusWidget() != ok_) {
-        focusNextChild();
-        return;
-    }
     if (model_.ok()) {
         accept();
     }

@@ -31,6 +31,9 @@ public:
     BrotherEditorDialog(editors::BrotherEditorModel& model, data::CZvDoc& doc,
                         ChooseCongregation chooseCongregation, QWidget* parent);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void refresh();
     void pressOk();
