@@ -164,12 +164,11 @@ private slots:
                 QVERIFY(!a->icon().isNull());
             }
         }
-        QCOMPARE(tips,
-                 (QStringList{QStringLiteral("Zurück zur Eingabe"), QStringLiteral("Drucken"),
-                              QStringLiteral("Druckvorschau"), QStringLiteral("Zusammenfassung"),
-                              QStringLiteral("Brüder"), QStringLiteral("Vorträge"),
-                              QStringLiteral("Über Zelvo"),
-                              QStringLiteral("Hilfe zu einem Element")}));
+        QCOMPARE(tips, (QStringList{QStringLiteral("Zurück zur Eingabe"), QStringLiteral("Drucken"),
+                                    QStringLiteral("Druckvorschau"),
+                                    QStringLiteral("Zusammenfassung"), QStringLiteral("Brüder"),
+                                    QStringLiteral("Vorträge"), QStringLiteral("Über Zelvo"),
+                                    QStringLiteral("Hilfe zu einem Element")}));
         QCOMPARE(gaps, 4);
         auto* date = frame_->findChild<QLabel*>(QStringLiteral("datePane"));
         QVERIFY(date != nullptr);
@@ -202,6 +201,7 @@ private slots:
         } buttons[] = {
             {"scheduleReportButton", "Laufende Planung", reports},
             {"summaryButton", "Zusammenfassung", planning},
+            {"brothersButton", "Brüder", setup},
             {"circuitsButton", "Kreise", setup},
             {"talksButton", "Vorträge", setup},
             {"exitButton", "Programm verlassen", nullptr},
@@ -523,6 +523,7 @@ private slots:
         } cases[] = {
             {"talksButton", "Wähle Vortrag zum bearbeiten"},
             {"circuitsButton", "Kreise"},
+            {"brothersButton", "Brüder"},
         };
         for (const auto& c : cases) {
             QString title;
@@ -536,6 +537,17 @@ private slots:
             QCOMPARE(title, QString::fromUtf8(c.title));
             QVERIFY(QApplication::activeModalWidget() == nullptr);
         }
+    }
+
+    void availabilityCommandOpensTheListOfSpeakers() {
+        QString title;
+        testing::whenModal([&](QWidget* modal) {
+            title = modal->windowTitle();
+            QMetaObject::invokeMethod(modal, "reject");
+        });
+        frame_->runCommand(shell::cmd::kAvailability);
+        QCOMPARE(title, QStringLiteral("Wähle Redner"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
     void aboutDialogNamesTheProgramAndTheDataDirectory() {

@@ -163,10 +163,8 @@ void BrotherEditorModel::open(std::optional<std::size_t> index) {
     elder_ = (record_.status & kAppointmentBits) == kElder;
     servant_ = (record_.status & kAppointmentBits) == kServant;
     suspended_ = (record_.status & kSuspendedBit) != 0;
-    congregation_ = isNew_ ? given_ : record_.congregationKey;
-    if (given_ != 0) {
-        congregation_ = given_;
-    }
+    // A brother created for one congregation belongs to it.
+    congregation_ = given_ != 0 ? given_ : record_.congregationKey;
 }
 
 std::string& BrotherEditorModel::fieldRef(BrotherField f) {
