@@ -164,12 +164,13 @@ private slots:
                 QVERIFY(!a->icon().isNull());
             }
         }
-        QCOMPARE(tips,
-                 (QStringList{QStringLiteral("Zurück zur Eingabe"), QStringLiteral("Drucken"),
-                              QStringLiteral("Druckvorschau"), QStringLiteral("Zusammenfassung"),
-                              QStringLiteral("Versammlungen"), QStringLiteral("Vorträge"),
-                              QStringLiteral("Unsere Versammlung"), QStringLiteral("Über Zelvo"),
-                              QStringLiteral("Hilfe zu einem Element")}));
+        QCOMPARE(
+            tips,
+            (QStringList{QStringLiteral("Zurück zur Eingabe"), QStringLiteral("Drucken"),
+                         QStringLiteral("Druckvorschau"), QStringLiteral("Zusammenfassung"),
+                         QStringLiteral("Versammlungen"), QStringLiteral("Brüder"),
+                         QStringLiteral("Vorträge"), QStringLiteral("Unsere Versammlung"),
+                         QStringLiteral("Über Zelvo"), QStringLiteral("Hilfe zu einem Element")}));
         QCOMPARE(gaps, 4);
         auto* date = frame_->findChild<QLabel*>(QStringLiteral("datePane"));
         QVERIFY(date != nullptr);
@@ -203,6 +204,7 @@ private slots:
             {"scheduleReportButton", "Laufende Planung", reports},
             {"summaryButton", "Zusammenfassung", planning},
             {"congregationsButton", "Versammlungen", setup},
+            {"brothersButton", "Brüder", setup},
             {"ownCongregationButton", "Unsere Versammlung", setup},
             {"circuitsButton", "Kreise", setup},
             {"talksButton", "Vorträge", setup},
@@ -219,8 +221,8 @@ private slots:
             // Nothing of a button is cut off.
             QVERIFY2(button->width() >= button->sizeHint().width(), b.name);
         }
-        for (const char* absent : {"chairmanButton", "hospitalityButton", "brothersButton",
-                                   "speakersReportButton", "reviewButton"}) {
+        for (const char* absent :
+             {"chairmanButton", "hospitalityButton", "speakersReportButton", "reviewButton"}) {
             QVERIFY2(bar->findChild<QPushButton*>(QString::fromLatin1(absent)) == nullptr, absent);
         }
     }
@@ -525,6 +527,7 @@ private slots:
         } cases[] = {
             {"talksButton", "Wähle Vortrag zum bearbeiten"},
             {"circuitsButton", "Kreise"},
+            {"brothersButton", "Brüder"},
         };
         for (const auto& c : cases) {
             QString title;
@@ -538,6 +541,17 @@ private slots:
             QCOMPARE(title, QString::fromUtf8(c.title));
             QVERIFY(QApplication::activeModalWidget() == nullptr);
         }
+    }
+
+    void availabilityCommandOpensTheListOfSpeakers() {
+        QString title;
+        testing::whenModal([&](QWidget* modal) {
+            title = modal->windowTitle();
+            QMetaObject::invokeMethod(modal, "reject");
+        });
+        frame_->runCommand(shell::cmd::kAvailability);
+        QCOMPARE(title, QStringLiteral("Wähle Redner"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
     void aboutDialogNamesTheProgramAndTheDataDirectory() {

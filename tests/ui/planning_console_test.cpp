@@ -234,7 +234,7 @@ private slots:
                  QStringLiteral("Please select either OK or Cancel to close the console."));
     }
 
-    void editMenuOpensTheCongregationListAndOffersBrothersDisabled() {
+    void editMenuOpensTheCongregationAndTheBrotherList() {
         testing::FixtureDoc f;
         ui::CTabSchedule console(f.doc(), f.prompt());
         std::unique_ptr<QMenu> menu(console.buildEditMenu());
@@ -243,14 +243,18 @@ private slots:
         QCOMPARE(actions[0]->text(), QStringLiteral("Versammlungs"));
         QCOMPARE(actions[1]->text(), QStringLiteral("Brüder"));
         QVERIFY(actions[0]->isEnabled());
-        QVERIFY(!actions[1]->isEnabled());
-        bool opened = false;
-        testing::whenDialog(QStringLiteral("congregationListDialog"), [&](QWidget* d) {
-            opened = true;
-            QTest::keyClick(d, Qt::Key_Escape);
-        });
-        actions[0]->trigger();
-        QVERIFY(opened);
+        QVERIFY(actions[1]->isEnabled());
+        const std::pair<QAction*, const char*> entries[] = {{actions[0], "congregationListDialog"},
+                                                            {actions[1], "brotherListDialog"}};
+        for (const auto& [action, dialogName] : entries) {
+            bool opened = false;
+            testing::whenDialog(QString::fromLatin1(dialogName), [&](QWidget* d) {
+                opened = true;
+                QTest::keyClick(d, Qt::Key_Escape);
+            });
+            action->trigger();
+            QVERIFY2(opened, dialogName);
+        }
     }
 
     void runPlanningConsoleReturnsTheResult() {

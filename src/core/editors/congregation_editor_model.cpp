@@ -178,7 +178,7 @@ void CongregationEditorModel::applyBrothers() {
 }
 
 OfficerRequest CongregationEditorModel::requestOfficer(Officer role) const {
-    return {record_.key, "Wähle " + std::string(officerLabel(role)), officerKey(role)};
+    return {role, record_.key, "Wähle " + std::string(officerLabel(role)), officerKey(role)};
 }
 
 void CongregationEditorModel::applyOfficer(Officer role, std::uint16_t brotherKey) {

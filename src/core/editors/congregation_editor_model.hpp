@@ -22,6 +22,7 @@ enum class Officer { TalkCoordinator, EldersCoordinator, Secretary };
 
 // What the brother list in choice mode needs to choose an officer.
 struct OfficerRequest {
+    Officer role = Officer::TalkCoordinator;
     std::uint16_t congregationKey = 0;
     std::string title; // "Wähle " and the role
     std::uint16_t presentKey = 0;

@@ -95,9 +95,9 @@ std::vector<Command> buildTable() {
         present(entry(cmd::kEditCongregations, {kEdit}, caption::kEditCongregations,
                       "Hinzufügen, Bearbeiten Versammlungen, inclusive der eigenen \nVersammlungen",
                       R::Always, A::EditCongregations)));
-    t.push_back(entry(cmd::kEditBrothers, {kEdit}, caption::kEditBrothers,
-                      "Hinzufügen, Bearbeiten, Löschen Brüder\nBrüder", R::Always,
-                      A::EditBrothers));
+    t.push_back(present(entry(cmd::kEditBrothers, {kEdit}, caption::kEditBrothers,
+                              "Hinzufügen, Bearbeiten, Löschen Brüder\nBrüder", R::Always,
+                              A::EditBrothers)));
     t.push_back(present(entry(cmd::kEditOwnCongregation, {kEdit}, caption::kEditOwnCongregation,
                               "Bearbeite Versammlungs-Information\nUnsere Versammlung",
                               R::TwoCongregations, A::EditOwnCongregation)));
@@ -110,8 +110,9 @@ std::vector<Command> buildTable() {
                       "Bearbeiten Vorträge und Kategorien\nVorträge", R::Always, A::EditTalks)));
     t.push_back(entry(cmd::kEditWeekRecords, {kEdit}, caption::kEditWeekRecords,
                       "Bearbeite Rückblick Öffentliche Vorträge", R::Always, A::EditWeekRecords));
-    t.push_back(entry(cmd::kAvailability, {kEdit}, caption::kAvailability,
-                      "Markiere nicht verfügbare Termine der Brüder", R::Always, A::Availability));
+    t.push_back(
+        present(entry(cmd::kAvailability, {kEdit}, caption::kAvailability,
+                      "Markiere nicht verfügbare Termine der Brüder", R::Always, A::Availability)));
     // "&Planung"
     t.push_back(present(planning(cmd::kPlanSummary, caption::kPlanSummary,
                                  "Plane Zusammenfassung\nZusammenfassung", R::Always, P::Summary)));

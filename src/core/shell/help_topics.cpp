@@ -13,6 +13,7 @@ constexpr std::string_view kSummary = "zusammenfassung";
 constexpr std::string_view kTalks = "vortraege";
 constexpr std::string_view kCircuits = "kreise";
 constexpr std::string_view kCongregations = "versammlungen";
+constexpr std::string_view kBrothers = "brueder";
 constexpr std::string_view kExit = "verlassen";
 constexpr std::string_view kHelp = "hilfe";
 constexpr std::string_view kAbout = "ueber";
@@ -22,9 +23,9 @@ constexpr std::string_view kPrinting = "drucken";
 constexpr std::string_view kFonts = "schriften";
 constexpr std::string_view kSettings = "einstellungen";
 
-constexpr std::array<std::string_view, 14> kAll = {
-    kConsoleBarTopic, kPlanning, kSummary,    kTalks,    kCircuits, kExit,     kHelp,
-    kAbout,           kSchedule, kReportView, kPrinting, kFonts,    kSettings, kCongregations};
+constexpr std::array<std::string_view, 15> kAll = {
+    kConsoleBarTopic, kPlanning,   kSummary,  kTalks, kCircuits, kExit,          kHelp,    kAbout,
+    kSchedule,        kReportView, kPrinting, kFonts, kSettings, kCongregations, kBrothers};
 
 struct WindowTopic {
     std::string_view name;
@@ -35,7 +36,7 @@ struct WindowTopic {
 // they are open (the week chooser names the start week, the talk editor its talk), their names
 // do not. The name list serves the circuits; the hosts list, which shares it, has no command of
 // its own.
-constexpr std::array<WindowTopic, 16> kWindows = {{
+constexpr std::array<WindowTopic, 18> kWindows = {{
     {"planningConsole", kPlanning},
     {"weekRangeDialog", kSchedule},
     {"previewDialog", kPrinting},
@@ -52,6 +53,8 @@ constexpr std::array<WindowTopic, 16> kWindows = {{
     {"congregationEditorDialog", kCongregations},
     {"ourCongregationDialog", kCongregations},
     {"congregationPickerDialog", kCongregations},
+    {"brotherListDialog", kBrothers},
+    {"brotherEditorDialog", kBrothers},
 }};
 
 } // namespace
@@ -85,6 +88,9 @@ std::string_view helpTopicOfCommand(int commandId) {
     case CommandAction::EditCongregations:
     case CommandAction::EditOwnCongregation:
         return kCongregations;
+    case CommandAction::EditBrothers:
+    case CommandAction::Availability:
+        return kBrothers;
     case CommandAction::Exit:
         return kExit;
     case CommandAction::HelpContents:

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "ui/editors/congregation_list_dialog.hpp"
+#include "ui/editors/editor_links.hpp"
 #include "ui/planning/summary_page.hpp"
 #include "ui/platform/qt_text.hpp"
 
@@ -42,7 +42,9 @@ CTabSchedule::CTabSchedule(data::CZvDoc& doc, platform::Prompt& prompt, QWidget*
     // The pages of the other slots join here, each with its model and widget.
 
     model_->setEditCommand(planning::PlanningConsoleModel::EditEntry::Congregations,
-                           [this, &doc] { runCongregationList(this, doc); });
+                           [this, &doc] { openCongregationList(this, doc); });
+    model_->setEditCommand(planning::PlanningConsoleModel::EditEntry::Brothers,
+                           [this, &doc] { openBrotherList(this, doc, 0); });
     model_->setTabHandler([this](int tab) { tabs_->setCurrentIndex(tab); });
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
         if (started_) {

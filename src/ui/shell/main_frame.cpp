@@ -22,9 +22,9 @@
 #include "shell/doc_state.hpp"
 #include "shell/help_topics.hpp"
 #include "shell/status_date.hpp"
-#include "ui/editors/congregation_list_dialog.hpp"
+#include "ui/editors/brother_list_dialog.hpp"
+#include "ui/editors/editor_links.hpp"
 #include "ui/editors/name_list_dialog.hpp"
-#include "ui/editors/our_congregation_dialog.hpp"
 #include "ui/planning/planning_console.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/reports/czv_view.hpp"
@@ -286,16 +286,24 @@ void CMainFrame::runCommand(int commandId) {
         runTalkCatalogueEditor(doc_, prompt_, this);
         afterDialog();
         return;
+    case shell::CommandAction::EditBrothers:
+        openBrotherList(this, doc_, 0);
+        afterDialog();
+        return;
+    case shell::CommandAction::Availability:
+        runAvailabilityList(this, doc_);
+        afterDialog();
+        return;
     case shell::CommandAction::EditCircuits:
         runCircuitList(doc_, prompt_, this);
         afterDialog();
         return;
     case shell::CommandAction::EditCongregations:
-        runCongregationList(this, doc_);
+        openCongregationList(this, doc_);
         afterDialog();
         return;
     case shell::CommandAction::EditOwnCongregation:
-        runOurCongregation(this, doc_);
+        openOurCongregation(this, doc_);
         afterDialog();
         return;
     case shell::CommandAction::HelpContents:

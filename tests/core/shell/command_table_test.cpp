@@ -265,8 +265,9 @@ TEST(VisibleMenus, ThisBuildOffersTheFunctionsItHas) {
     // The PDF command follows the printer set-up.
     EXPECT_EQ(ids(bar[0]), (std::vector<int>{cmd::kPrint, cmd::kPrintPreview, cmd::kPrintSetup,
                                              cmd::kSavePdf, cmd::kBackToConsole, cmd::kExit}));
-    EXPECT_EQ(ids(bar[1]), (std::vector<int>{cmd::kEditCongregations, cmd::kEditOwnCongregation,
-                                             cmd::kEditCircuits, cmd::kEditTalks}));
+    EXPECT_EQ(ids(bar[1]), (std::vector<int>{cmd::kEditCongregations, cmd::kEditBrothers,
+                                             cmd::kEditOwnCongregation, cmd::kEditCircuits,
+                                             cmd::kEditTalks, cmd::kAvailability}));
     EXPECT_EQ(ids(bar[2]), (std::vector<int>{cmd::kPlanSummary}));
     EXPECT_EQ(ids(bar[3]), (std::vector<int>{cmd::kReportSchedule}));
     EXPECT_EQ(ids(bar[4]),
@@ -290,12 +291,12 @@ TEST(VisibleToolbar, DropsEmptyGroupsSoNoGapIsDoubled) {
         }
     }
     // "Backup" is not in this build, so the gap before it goes with it.
-    EXPECT_EQ(groups, (std::vector<std::vector<int>>{
-                          {cmd::kBackToConsole},
-                          {cmd::kPrint, cmd::kPrintPreview},
-                          {cmd::kPlanSummary},
-                          {cmd::kEditCongregations, cmd::kEditTalks, cmd::kEditOwnCongregation},
-                          {cmd::kAbout, cmd::kContextHelp}}));
+    EXPECT_EQ(groups, (std::vector<std::vector<int>>{{cmd::kBackToConsole},
+                                                     {cmd::kPrint, cmd::kPrintPreview},
+                                                     {cmd::kPlanSummary},
+                                                     {cmd::kEditCongregations, cmd::kEditBrothers,
+                                                      cmd::kEditTalks, cmd::kEditOwnCongregation},
+                                                     {cmd::kAbout, cmd::kContextHelp}}));
 }
 
 } // namespace

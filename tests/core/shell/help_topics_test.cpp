@@ -47,6 +47,8 @@ TEST(HelpTopics, CommandsAndWindows) {
     EXPECT_EQ(helpTopicOfCommand(cmd::kPlanSummary), "zusammenfassung");
     EXPECT_EQ(helpTopicOfCommand(cmd::kPlanOutgoing), "planung");
     EXPECT_EQ(helpTopicOfCommand(cmd::kEditTalks), "vortraege");
+    EXPECT_EQ(helpTopicOfCommand(cmd::kEditBrothers), "brueder");
+    EXPECT_EQ(helpTopicOfCommand(cmd::kAvailability), "brueder");
     EXPECT_EQ(helpTopicOfCommand(0), "");
 }
 
@@ -68,6 +70,8 @@ TEST(HelpTopics, WindowsAreKnownByTheirNameNotTheirTitle) {
         {"congregationEditorDialog", "versammlungen"},
         {"ourCongregationDialog", "versammlungen"},
         {"congregationPickerDialog", "versammlungen"},
+        {"brotherListDialog", "brueder"},
+        {"brotherEditorDialog", "brueder"},
         // Titles, which change while a window is open, are no names.
         {"Wähle Wochen", ""},
         {"Startwoche Dezember 2026", ""},
