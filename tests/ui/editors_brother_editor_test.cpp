@@ -73,8 +73,8 @@ private slots:
             ok->setFocus();
             QTest::keyClick(ok, Qt::Key_Return);
         });
-        const auto result =
-            ui::runBrotherEditor(f_->doc(), {.givenCongregation = 2}, {}, {}, nullptr);
+        const auto result = ui::runBrotherEditor(
+            f_->doc(), {.brotherIndex = std::nullopt, .givenCongregation = 2}, {}, {}, nullptr);
         QVERIFY(ran);
         QVERIFY(result.changed);
         QCOMPARE(result.newKey, std::uint16_t{15});
