@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "data/czv_doc.hpp"
+#include "ui/editors/search_list_frame.hpp"
 #include "ui/editors/tab_stop_delegate.hpp"
 #include "ui/planning/availability_dialog.hpp"
 #include "ui/platform/qt_text.hpp"
@@ -78,9 +79,6 @@ BrotherListDialog::BrotherListDialog(editors::BrotherListModel& model, data::CZv
     add_->setObjectName(QStringLiteral("addButton"));
 
     auto* searchLabel = new QLabel(toQString(editors::BrotherListModel::searchLabel()), this);
-    searchLabel->setObjectName(QStringLiteral("searchLabel"));
-    searchLabel->setBuddy(search_);
-    search_->setClearButtonEnabled(true);
 
     list_->setModel(rows_);
     list_->setItemDelegate(new TabStopDelegate({editors::BrotherListModel::kTabStop}, list_));
@@ -98,26 +96,7 @@ BrotherListDialog::BrotherListDialog(editors::BrotherListModel& model, data::CZv
     add_->setText(model_.takeOver() ? withAccelerator(model_.addCaption(), QLatin1Char('n'))
                                     : buttonText(model_.addCaption()));
     add_->setVisible(model_.addVisible());
-    edit_->setDefault(true);
-    close_->setAutoDefault(false);
-    add_->setAutoDefault(false);
-
-    auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(searchLabel);
-    searchRow->addWidget(search_, 1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(edit_);
-    buttons->addWidget(add_);
-    buttons->addStretch();
-    buttons->addWidget(close_);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(searchRow);
-    layout->addWidget(list_, 1);
-    layout->addWidget(footer1_);
-    layout->addWidget(footer2_);
-    layout->addLayout(buttons);
+    layOutSearchList(this, searchLabel, search_, list_, {footer1_, footer2_}, edit_, add_, close_);
 
     connect(search_, &QLineEdit::textEdited, this, [this](const QString& t) {
         model_.setSearch(toUtf8(t));

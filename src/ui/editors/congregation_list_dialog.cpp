@@ -10,6 +10,7 @@
 
 #include "data/czv_doc.hpp"
 #include "editors/congregation_editor_model.hpp"
+#include "ui/editors/search_list_frame.hpp"
 #include "ui/platform/qt_text.hpp"
 
 namespace zelvo::ui {
@@ -29,7 +30,6 @@ CongregationListDialog::CongregationListDialog(CongregationListModel& model, dat
     add_->setObjectName(QStringLiteral("addButton"));
     close_->setObjectName(QStringLiteral("closeButton"));
     search_->setMaxLength(static_cast<int>(CongregationListModel::kSearchLimit));
-    search_->setClearButtonEnabled(true);
     list_->setAccessibleName(toQString(CongregationListModel::title()).trimmed());
     const QFontMetrics fm = fontMetrics();
     list_->setMinimumSize(fm.averageCharWidth() * 50, fm.height() * 16);
@@ -37,28 +37,11 @@ CongregationListDialog::CongregationListDialog(CongregationListModel& model, dat
 
     auto* searchLabel =
         new QLabel(withAccelerator(CongregationListModel::searchLabel(), QLatin1Char('u')), this);
-    searchLabel->setObjectName(QStringLiteral("searchLabel"));
-    searchLabel->setBuddy(search_);
     edit_->setText(withAccelerator(model_.editText(),
                                    model_.choiceMode() ? QLatin1Char('o') : QLatin1Char('b')));
     add_->setText(withAccelerator(CongregationListModel::addText(), QLatin1Char('h')));
     close_->setText(withAccelerator(CongregationListModel::closeText(), QLatin1Char('s')));
-    edit_->setDefault(true);
-    add_->setAutoDefault(false);
-    close_->setAutoDefault(false);
-
-    auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(searchLabel);
-    searchRow->addWidget(search_, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(edit_);
-    buttons->addWidget(add_);
-    buttons->addStretch();
-    buttons->addWidget(close_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(searchRow);
-    layout->addWidget(list_);
-    layout->addLayout(buttons);
+    layOutSearchList(this, searchLabel, search_, list_, {}, edit_, add_, close_);
 
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& t) {
         model_.setSearchText(toUtf8(t));
