@@ -46,6 +46,7 @@ bool PlanningConsoleModel::addPage(PageSlot slot, PlanningPage& page) {
                                  [&](const Tab& t) { return *pageIndex(t.slot) > *index; });
     const int position = static_cast<int>(at - tabs_.begin());
     tabs_.insert(at, Tab{slot, &page, false});
+    page.setRefreshRequester([this] { refreshAll(); });
     if (current_ >= position) {
         ++current_;
     }

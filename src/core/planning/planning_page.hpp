@@ -33,8 +33,18 @@ public:
 
     // The view that shows the page; told whenever the page's state changed.
     void setChangedHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+    // The console: asked to refresh every page (this one included) when the page's problem
+    // markers changed. A page never asks while it answers a refresh, so the requests end.
+    void setRefreshRequester(std::function<void()> requester) {
+        refreshRequester_ = std::move(requester);
+    }
 
 protected:
+    void requestRefreshAll() const {
+        if (refreshRequester_) {
+            refreshRequester_();
+        }
+    }
     void notifyChanged() const {
         if (changed_) {
             changed_();
@@ -43,6 +53,7 @@ protected:
 
 private:
     std::function<void()> changed_;
+    std::function<void()> refreshRequester_;
 };
 
 } // namespace zelvo::planning

@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "ui/editors/editor_links.hpp"
+#include "ui/planning/planning_pages_setup.hpp"
+#include "ui/planning/qt_planning_dialogs.hpp"
 #include "ui/planning/summary_page.hpp"
 #include "ui/platform/qt_text.hpp"
 
@@ -21,7 +23,8 @@ constexpr int kGap = 8;
 } // namespace
 
 CTabSchedule::CTabSchedule(data::CZvDoc& doc, platform::Prompt& prompt, QWidget* parent)
-    : QDialog(parent), model_(std::make_unique<planning::PlanningConsoleModel>(doc, prompt)) {
+    : QDialog(parent), model_(std::make_unique<planning::PlanningConsoleModel>(doc, prompt)),
+      dialogs_(std::make_unique<QtPlanningDialogs>(doc, prompt, this)) {
     setObjectName(QStringLiteral("planningConsole"));
     setWindowTitle(toQString(planning::PlanningConsoleModel::title()));
 
@@ -39,7 +42,7 @@ CTabSchedule::CTabSchedule(data::CZvDoc& doc, platform::Prompt& prompt, QWidget*
 
     summary_ = new CTDlg(doc, *model_);
     addPage(planning::PageSlot::Summary, summary_->model(), summary_);
-    // The pages of the other slots join here, each with its model and widget.
+    addPlanningPages(*this, doc, prompt, *dialogs_);
 
     model_->setEditCommand(planning::PlanningConsoleModel::EditEntry::Congregations,
                            [this, &doc] { openCongregationList(this, doc); });

@@ -22,6 +22,7 @@ class Prompt;
 namespace zelvo::ui {
 
 class CTDlg;
+class QtPlanningDialogs;
 
 class CTabSchedule : public QDialog {
     Q_OBJECT
@@ -37,6 +38,7 @@ public:
     void selectStartPage(int pageIndex);
 
     planning::PlanningConsoleModel& model() { return *model_; }
+    QtPlanningDialogs& dialogs() { return *dialogs_; }
     CTDlg* summaryPage() const { return summary_; }
     QTabWidget* tabs() const { return tabs_; }
     // The "Bearbeiten" pop-up with its entries (disabled while their editors are missing).
@@ -57,6 +59,8 @@ private:
     void showEditMenu();
 
     std::unique_ptr<planning::PlanningConsoleModel> model_;
+    // The choosers and views the pages open.
+    std::unique_ptr<QtPlanningDialogs> dialogs_;
     QTabWidget* tabs_;
     CTDlg* summary_;
     QPushButton* ok_;

@@ -1,0 +1,18 @@
+#include "ui/planning/planning_pages_setup.hpp"
+
+#include "ui/planning/planning_console.hpp"
+
+namespace zelvo::ui {
+
+void addPlanningPages(CTabSchedule& console, data::CZvDoc& doc, platform::Prompt& prompt,
+                      planning::PlanningDialogs& dialogs) {
+    (void)console;
+    (void)doc;
+    (void)prompt;
+    (void)dialogs;
+    // INCOMING
+    // ROTATION
+    // OUTGOING
+}
+
+} // namespace zelvo::ui
