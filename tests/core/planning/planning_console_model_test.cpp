@@ -205,6 +205,32 @@ TEST(PlanningConsole, RefreshReachesEveryPage) {
     }
 }
 
+// A page that asks for a refresh whenever its markers change, as the planning pages do, and
+// whose markers change on every rebuild it makes of its own accord.
+class AskingPage : public RecordingPage {
+public:
+    void refresh() override { ++refreshes; } // answers never ask again
+    void userChange() { requestRefreshAll(); }
+};
+
+TEST(PlanningConsole, ARefreshRequestReachesEveryPageOnceAndEnds) {
+    PlanningDoc p;
+    PlanningConsoleModel console(p.doc(), p.prompt());
+    AskingPage incoming;
+    AskingPage chairman;
+    RecordingPage summary;
+    console.addPage(PageSlot::Summary, summary);
+    console.addPage(PageSlot::Incoming, incoming);
+    console.addPage(PageSlot::Chairman, chairman);
+
+    incoming.userChange();
+    chairman.userChange();
+
+    EXPECT_EQ(summary.refreshes, 2);
+    EXPECT_EQ(incoming.refreshes, 2);
+    EXPECT_EQ(chairman.refreshes, 2);
+}
+
 TEST(PlanningConsole, EditMenuEntriesAreDisabledUntilTheirCommandsExist) {
     PlanningDoc p;
     FullConsole f(p);
