@@ -17,4 +17,14 @@ template <class Rows> void fillReviewList(QListWidget* list, const Rows& rows) {
     }
 }
 
+// Keeps the current row selected: the focus entering a list makes its first row current
+// without selecting it, and the dialogs show whatever row is current.
+inline void selectCurrentRow(QListWidget* list) {
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [list](int row) {
+        if (QListWidgetItem* item = list->item(row); item != nullptr && !item->isSelected()) {
+            item->setSelected(true);
+        }
+    });
+}
+
 } // namespace zelvo::ui

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -48,7 +47,6 @@ SpeakerReviewDialog::SpeakerReviewDialog(data::CZvDoc& doc, std::uint16_t speake
     circuits_->setObjectName(QStringLiteral("circuitCombo"));
     congregations_ = new QComboBox(this);
     congregations_->setObjectName(QStringLiteral("congregationCombo"));
-    congregations_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     speakers_ = new QListWidget(this);
     speakers_->setObjectName(QStringLiteral("speakerList"));
     rows_ = new QListWidget(this);
@@ -81,14 +79,13 @@ SpeakerReviewDialog::SpeakerReviewDialog(data::CZvDoc& doc, std::uint16_t speake
         metrics.horizontalAdvance(QStringLiteral("Schmidt-Überreiter, Hans-Joachim ( DAG ) ")));
     detail_->setMinimumHeight(metrics.height() * 2 + 4);
 
-    auto* left = new QGridLayout;
-    left->addWidget(circuitLabel, 0, 0);
-    left->addWidget(circuits_, 0, 1);
-    left->addWidget(congregationLabel, 1, 0);
-    left->addWidget(congregations_, 1, 1);
-    left->addWidget(speakerLabel, 2, 0, 1, 2);
-    left->addWidget(speakers_, 3, 0, 1, 2);
-    left->setRowStretch(3, 1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(circuitLabel);
+    left->addWidget(circuits_);
+    left->addWidget(congregationLabel);
+    left->addWidget(congregations_);
+    left->addWidget(speakerLabel);
+    left->addWidget(speakers_, 1);
 
     auto* right = new QVBoxLayout;
     right->addWidget(weeksLabel);
@@ -141,6 +138,8 @@ SpeakerReviewDialog::SpeakerReviewDialog(data::CZvDoc& doc, std::uint16_t speake
         }
     });
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+    selectCurrentRow(speakers_);
+    selectCurrentRow(rows_);
 }
 
 void SpeakerReviewDialog::fillCongregations() {

@@ -56,8 +56,9 @@ TalkReviewDialog::TalkReviewDialog(data::CZvDoc& doc, platform::Prompt& prompt, 
     rows_->setItemDelegate(new TabStopDelegate(stops, rows_));
     const QFontMetrics metrics(rows_->font());
     // The last column begins at the second tab stop; room after it for a long name.
-    rows_->setMinimumWidth(TabStopDelegate::dialogUnitsToPixels(metrics, stops.back()) +
-                           metrics.horizontalAdvance(QStringLiteral("Düsseldorf-Nord-West")) + 40);
+    rows_->setMinimumWidth(
+        TabStopDelegate::dialogUnitsToPixels(metrics, stops.back()) +
+        metrics.horizontalAdvance(QStringLiteral("Mönchengladbach-Rheydt Süd-Ost")) + 40);
     rows_->setMinimumHeight(rows_->sizeHintForRow(0) * 14);
 
     talk_ = new QLabel(this);
@@ -123,6 +124,7 @@ TalkReviewDialog::TalkReviewDialog(data::CZvDoc& doc, platform::Prompt& prompt, 
     connect(speakerReview_, &QPushButton::clicked, this, [this] { model_.openSpeakerReview(); });
     connect(ok_, &QPushButton::clicked, this, &TalkReviewDialog::accept);
     connect(close_, &QPushButton::clicked, this, &TalkReviewDialog::reject);
+    selectCurrentRow(rows_);
 
     fillRows();
 }
