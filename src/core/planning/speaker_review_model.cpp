@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/czv_doc.hpp"
-#include "planning/talk_review_model.hpp"
+#include "planning/review_texts.hpp"
 #include "text/strings.hpp"
 
 namespace zelvo::planning {
@@ -13,13 +13,8 @@ namespace {
 constexpr unsigned kRowDateFlags = 26;
 constexpr unsigned kDetailDateFlags = 2;
 
-template <class Entries> int rowOfKey(const Entries& entries, std::uint16_t key) {
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].key == key) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+std::uint16_t keyOf(const FilterEntry& e) {
+    return static_cast<std::uint16_t>(e.value);
 }
 
 } // namespace
@@ -55,34 +50,34 @@ std::string SpeakerReviewModel::title() const {
 }
 
 int SpeakerReviewModel::circuitRow() const {
-    return std::max(rowOfKey(circuits_, circuit_), 0);
+    return std::max(rowOfValue(circuits_, circuit_), 0);
 }
 
 void SpeakerReviewModel::selectCircuit(int row) {
     if (row < 0 || row >= static_cast<int>(circuits_.size())) {
         return;
     }
-    circuit_ = circuits_[static_cast<std::size_t>(row)].key;
+    circuit_ = keyOf(circuits_[static_cast<std::size_t>(row)]);
     congregation_ = 0;
     buildCongregations();
     buildSpeakers();
 }
 
 int SpeakerReviewModel::congregationRow() const {
-    return std::max(rowOfKey(congregations_, congregation_), 0);
+    return std::max(rowOfValue(congregations_, congregation_), 0);
 }
 
 void SpeakerReviewModel::selectCongregation(int row) {
     if (row < 0 || row >= static_cast<int>(congregations_.size())) {
         return;
     }
-    congregation_ = congregations_[static_cast<std::size_t>(row)].key;
+    congregation_ = keyOf(congregations_[static_cast<std::size_t>(row)]);
     buildSpeakers();
 }
 
 void SpeakerReviewModel::buildCongregations() {
     congregations_.clear();
-    std::vector<SpeakerReviewEntry> members;
+    std::vector<FilterEntry> members;
     for (const data::CongregationEntry& c : doc_->congregations().entries()) {
         if (circuit_ == 0 || c.circuitKey == circuit_) {
             members.push_back({c.name, c.key});
@@ -125,21 +120,21 @@ void SpeakerReviewModel::buildSpeakers() {
     }
     // A speaker the new filters no longer list is let go, so that the window never shows
     // the weeks of somebody it does not name.
-    if (speaker_ != 0 && rowOfKey(speakers_, speaker_) < 0) {
+    if (speaker_ != 0 && rowOfValue(speakers_, speaker_) < 0) {
         speaker_ = 0;
         buildRows();
     }
 }
 
 int SpeakerReviewModel::speakerRow() const {
-    return speaker_ == 0 ? -1 : rowOfKey(speakers_, speaker_);
+    return speaker_ == 0 ? -1 : rowOfValue(speakers_, speaker_);
 }
 
 void SpeakerReviewModel::selectSpeaker(int row) {
     if (row < 0 || row >= static_cast<int>(speakers_.size())) {
         return;
     }
-    speaker_ = speakers_[static_cast<std::size_t>(row)].key;
+    speaker_ = keyOf(speakers_[static_cast<std::size_t>(row)]);
     buildRows();
 }
 

@@ -7,16 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "planning/review_texts.hpp"
+
 namespace zelvo::data {
 class CZvDoc;
 }
 
 namespace zelvo::planning {
-
-struct SpeakerReviewEntry {
-    std::string text;
-    std::uint16_t key = 0; // circuit, congregation or brother key; 0 = all
-};
 
 struct SpeakerReviewRow {
     std::string text;       // date, tab, talk number
@@ -45,18 +42,18 @@ public:
     std::string title() const;
 
     // "Alle Kreise" and the circuits.
-    const std::vector<SpeakerReviewEntry>& circuits() const { return circuits_; }
+    const std::vector<FilterEntry>& circuits() const { return circuits_; }
     int circuitRow() const;
     void selectCircuit(int row);
 
     // "Alle Versammlungen" and every congregation; with a circuit, its congregations headed
     // by "<count> Versammlungen im Kreis <circuit>".
-    const std::vector<SpeakerReviewEntry>& congregations() const { return congregations_; }
+    const std::vector<FilterEntry>& congregations() const { return congregations_; }
     int congregationRow() const;
     void selectCongregation(int row);
 
     // The speakers of the filters, "Last, First" (" ( DAG ) " for ministerial servants).
-    const std::vector<SpeakerReviewEntry>& speakers() const { return speakers_; }
+    const std::vector<FilterEntry>& speakers() const { return speakers_; }
     // The selected speaker's position in speakers(); -1 when he is not listed.
     int speakerRow() const;
     void selectSpeaker(int row);
@@ -76,9 +73,9 @@ private:
     bool listed(std::size_t brotherIndex) const;
 
     const data::CZvDoc* doc_;
-    std::vector<SpeakerReviewEntry> circuits_;
-    std::vector<SpeakerReviewEntry> congregations_;
-    std::vector<SpeakerReviewEntry> speakers_;
+    std::vector<FilterEntry> circuits_;
+    std::vector<FilterEntry> congregations_;
+    std::vector<FilterEntry> speakers_;
     std::vector<SpeakerReviewRow> rows_;
     std::uint16_t circuit_ = 0;
     std::uint16_t congregation_ = 0;

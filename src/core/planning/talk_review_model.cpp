@@ -20,29 +20,6 @@ constexpr std::size_t kShortestFilterTitle = 10;
 
 } // namespace
 
-namespace review {
-
-std::string numberText(const data::CZvDoc& doc, int talk) {
-    const std::uint16_t index = doc.talks().find(talk);
-    if (talk <= 0 || index == data::TalkCatalogue::kNotFound) {
-        return {};
-    }
-    return doc.talks().at(index).label;
-}
-
-std::string talkDisplay(const data::CZvDoc& doc, int talk) {
-    if (talk <= 0 || doc.talks().find(talk) == data::TalkCatalogue::kNotFound) {
-        return {};
-    }
-    return doc.talks().talkText(talk, data::kTalkTextLabel | data::kTalkTextPrefix);
-}
-
-std::string speakerName(const data::CZvDoc& doc, std::uint16_t key) {
-    return key == 0 ? std::string() : doc.brothers().displayNameOfKey(key, false);
-}
-
-} // namespace review
-
 TalkReviewModel::TalkReviewModel(const data::CZvDoc& doc, PlanningDialogs& dialogs,
                                  TalkReviewMode mode, int talkFilter)
     : doc_(&doc), dialogs_(&dialogs), mode_(mode) {
@@ -97,12 +74,7 @@ std::string TalkReviewModel::closeCaption() const {
 }
 
 int TalkReviewModel::talkFilterRow() const {
-    for (std::size_t i = 0; i < talkFilters_.size(); ++i) {
-        if (talkFilters_[i].value == talkFilter_) {
-            return static_cast<int>(i);
-        }
-    }
-    return 0;
+    return std::max(rowOfValue(talkFilters_, talkFilter_), 0);
 }
 
 void TalkReviewModel::setTalkFilter(int talk) {
@@ -111,12 +83,7 @@ void TalkReviewModel::setTalkFilter(int talk) {
 }
 
 int TalkReviewModel::speakerFilterRow() const {
-    for (std::size_t i = 0; i < speakerFilters_.size(); ++i) {
-        if (speakerFilters_[i].value == speakerFilter_) {
-            return static_cast<int>(i);
-        }
-    }
-    return 0;
+    return std::max(rowOfValue(speakerFilters_, speakerFilter_), 0);
 }
 
 void TalkReviewModel::setSpeakerFilter(std::uint16_t speakerKey) {

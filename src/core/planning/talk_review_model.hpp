@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "planning/review_texts.hpp"
+
 namespace zelvo::data {
 class CZvDoc;
 }
@@ -31,11 +33,6 @@ struct TalkReviewRow {
     int slot = -1; // outgoing slot 0-5; -1 for a visiting row
     std::uint16_t speaker = 0;
     int talk = 0;
-};
-
-struct FilterEntry {
-    std::string text;
-    int value = 0; // talk number or speaker key; 0 = no filter
 };
 
 class TalkReviewModel {
@@ -118,15 +115,5 @@ private:
     std::uint16_t rememberedSpeaker_ = 0;
     int rememberedSpeakerWeeks_ = 0;
 };
-
-// Texts the two reviews share.
-namespace review {
-// The talk's number text; empty for a number the catalogue does not hold.
-std::string numberText(const data::CZvDoc& doc, int talk);
-// "Vortrag - title ( number ) "; empty for 0 or a number the catalogue does not hold.
-std::string talkDisplay(const data::CZvDoc& doc, int talk);
-// "First Last"; empty for an unknown key.
-std::string speakerName(const data::CZvDoc& doc, std::uint16_t key);
-} // namespace review
 
 } // namespace zelvo::planning

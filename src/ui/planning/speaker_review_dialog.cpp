@@ -18,26 +18,6 @@ namespace zelvo::ui {
 
 using planning::SpeakerReviewModel;
 
-namespace {
-
-void fillCombo(QComboBox* combo, const std::vector<planning::SpeakerReviewEntry>& entries,
-               int current) {
-    combo->clear();
-    for (const planning::SpeakerReviewEntry& e : entries) {
-        combo->addItem(toQString(e.text), e.key);
-    }
-    combo->setCurrentIndex(current);
-}
-
-QLabel* labelFor(QWidget* control, std::string_view caption, QChar key, QWidget* parent) {
-    auto* label = new QLabel(withAccelerator(caption, key), parent);
-    label->setBuddy(control);
-    control->setAccessibleName(toQString(caption));
-    return label;
-}
-
-} // namespace
-
 SpeakerReviewDialog::SpeakerReviewDialog(data::CZvDoc& doc, std::uint16_t speakerKey,
                                          QWidget* parent)
     : QDialog(parent), model_(doc, speakerKey) {
@@ -105,7 +85,7 @@ SpeakerReviewDialog::SpeakerReviewDialog(data::CZvDoc& doc, std::uint16_t speake
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
 
-    fillCombo(circuits_, model_.circuits(), model_.circuitRow());
+    fillFilterCombo(circuits_, model_.circuits(), model_.circuitRow());
     fillCongregations();
     fillSpeakers();
     fillRows();
@@ -144,14 +124,14 @@ SpeakerReviewDialog::SpeakerReviewDialog(data::CZvDoc& doc, std::uint16_t speake
 
 void SpeakerReviewDialog::fillCongregations() {
     filling_ = true;
-    fillCombo(congregations_, model_.congregations(), model_.congregationRow());
+    fillFilterCombo(congregations_, model_.congregations(), model_.congregationRow());
     filling_ = false;
 }
 
 void SpeakerReviewDialog::fillSpeakers() {
     filling_ = true;
     speakers_->clear();
-    for (const planning::SpeakerReviewEntry& e : model_.speakers()) {
+    for (const planning::FilterEntry& e : model_.speakers()) {
         speakers_->addItem(toQString(e.text));
     }
     speakers_->setCurrentRow(model_.speakerRow());

@@ -25,26 +25,17 @@ TalkReviewDialog::TalkReviewDialog(data::CZvDoc& doc, platform::Prompt& prompt, 
     setObjectName(QStringLiteral("talkReviewDialog"));
     setWindowTitle(toQString(model_.title()));
 
-    auto* talkLabel =
-        new QLabel(withAccelerator(TalkReviewModel::kTalkFilterLabel, QLatin1Char('V')), this);
     talkFilter_ = new QComboBox(this);
     talkFilter_->setObjectName(QStringLiteral("talkFilterCombo"));
-    talkFilter_->setAccessibleName(toQString(TalkReviewModel::kTalkFilterLabel));
-    talkLabel->setBuddy(talkFilter_);
-    for (const planning::FilterEntry& e : model_.talkFilters()) {
-        talkFilter_->addItem(toQString(e.text), e.value);
-    }
-    talkFilter_->setCurrentIndex(model_.talkFilterRow());
+    QLabel* talkLabel =
+        labelFor(talkFilter_, TalkReviewModel::kTalkFilterLabel, QLatin1Char('V'), this);
+    fillFilterCombo(talkFilter_, model_.talkFilters(), model_.talkFilterRow());
 
-    auto* speakerLabel =
-        new QLabel(withAccelerator(TalkReviewModel::kSpeakerFilterLabel, QLatin1Char('R')), this);
     speakerFilter_ = new QComboBox(this);
     speakerFilter_->setObjectName(QStringLiteral("speakerFilterCombo"));
-    speakerFilter_->setAccessibleName(toQString(TalkReviewModel::kSpeakerFilterLabel));
-    speakerLabel->setBuddy(speakerFilter_);
-    for (const planning::FilterEntry& e : model_.speakerFilters()) {
-        speakerFilter_->addItem(toQString(e.text), e.value);
-    }
+    QLabel* speakerLabel =
+        labelFor(speakerFilter_, TalkReviewModel::kSpeakerFilterLabel, QLatin1Char('R'), this);
+    fillFilterCombo(speakerFilter_, model_.speakerFilters(), model_.speakerFilterRow());
     speakerLabel->setVisible(model_.speakerFilterVisible());
     speakerFilter_->setVisible(model_.speakerFilterVisible());
 

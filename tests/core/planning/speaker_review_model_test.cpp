@@ -19,9 +19,9 @@ constexpr std::uint16_t kThomas = 4;  // own congregation, no talks prepared
 constexpr std::uint16_t kKlaus = 6;   // Köln-Süd
 constexpr std::uint16_t kHeinz = 9;   // Siegburg, circuit NRW 13
 
-std::vector<std::string> textsOf(const std::vector<SpeakerReviewEntry>& entries) {
+std::vector<std::string> textsOf(const std::vector<FilterEntry>& entries) {
     std::vector<std::string> out;
-    for (const SpeakerReviewEntry& e : entries) {
+    for (const FilterEntry& e : entries) {
         out.push_back(e.text);
     }
     return out;
@@ -29,7 +29,7 @@ std::vector<std::string> textsOf(const std::vector<SpeakerReviewEntry>& entries)
 
 int rowOf(const SpeakerReviewModel& m, std::uint16_t key) {
     for (std::size_t i = 0; i < m.speakers().size(); ++i) {
-        if (m.speakers()[i].key == key) {
+        if (m.speakers()[i].value == key) {
             return static_cast<int>(i);
         }
     }
@@ -90,7 +90,7 @@ TEST(SpeakerReviewModel, SelectedSpeakerStaysWhileTheFiltersStillListHim) {
     EXPECT_EQ(m.selectedSpeaker(), kHeinz);
     m.selectCircuit(2); // NRW 13, his circuit
     EXPECT_EQ(m.selectedSpeaker(), kHeinz);
-    EXPECT_EQ(m.speakers()[static_cast<std::size_t>(m.speakerRow())].key, kHeinz);
+    EXPECT_EQ(m.speakers()[static_cast<std::size_t>(m.speakerRow())].value, kHeinz);
     EXPECT_FALSE(m.rows().empty());
     m.selectCongregation(1); // Euskirchen
     EXPECT_EQ(m.selectedSpeaker(), 0);
@@ -104,7 +104,7 @@ TEST(SpeakerReviewModel, VisitingSpeakerRowsTitleAndDetail) {
     const unsigned c = f.doc().currentWeek();
     SpeakerReviewModel m(f.doc(), kKlaus);
     EXPECT_EQ(m.title(), "Rückblick - Klaus Öztürk - Köln-Süd");
-    EXPECT_EQ(m.speakers()[static_cast<std::size_t>(m.speakerRow())].key, kKlaus);
+    EXPECT_EQ(m.speakers()[static_cast<std::size_t>(m.speakerRow())].value, kKlaus);
     // He spoke here in the week two before the current one.
     ASSERT_EQ(m.rows().size(), 1u);
     EXPECT_EQ(m.rows()[0].text, f.doc().weekText(c - 1, 26) + "\t77");
