@@ -1,5 +1,6 @@
 // The talk review and the speaker review on a copy of the fixture, driven by the keyboard, and
 // the main window's three review commands and the console bar's pop-up opening them.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -91,6 +92,20 @@ private slots:
                      QStringLiteral(", Klaus Öztürk-Schönberger ( 19 ), Köln-Süd-Rodenkirchen "
                                     "Weißer Bogen"));
         QCOMPARE(list->currentRow(), 0);
+        // A screen reader hears the row with pauses and knows the list and the filter by name.
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(access != nullptr);
+        QCOMPARE(access->text(QAccessible::Name),
+                 QStringLiteral("Rückblick Vorträge unserer Versammlung"));
+        QAccessibleInterface* firstRow = access->child(0);
+        QVERIFY(firstRow != nullptr);
+        QVERIFY(firstRow->text(QAccessible::Name)
+                    .contains(QStringLiteral(", Klaus Öztürk-Schönberger ( 19 ), ")));
+        // The filter is named by its label (on Linux a combo box's name is its text).
+        const auto labels =
+            QAccessible::queryAccessibleInterface(talkFilter)->relations(QAccessible::Label);
+        QVERIFY(!labels.isEmpty());
+        QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Vortrag"));
         auto* button = child<QPushButton>(&dialog, "speakerReviewButton");
         QVERIFY(button->isVisible());
         QCOMPARE(button->text(), QStringLiteral("Zeige Rückblick - Klaus Öztürk-Schönberger"));

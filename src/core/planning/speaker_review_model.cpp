@@ -150,10 +150,17 @@ void SpeakerReviewModel::buildRows() {
     const unsigned last = std::max(1u, doc_->weeks().first());
     for (unsigned k = doc_->firstShownWeek() + kWeeksAhead; k >= last; --k) {
         const data::WeekRecord& w = doc_->weeks().week(k);
-        const std::string date = doc_->weekText(k + 1, kRowDateFlags);
+        // The date text only for the weeks that give a row; most give none.
+        std::string date;
+        const auto dateOfWeek = [&]() -> const std::string& {
+            if (date.empty()) {
+                date = doc_->weekText(k + 1, kRowDateFlags);
+            }
+            return date;
+        };
         if (w.speaker == speaker_) {
             SpeakerReviewRow row;
-            row.text = date + "\t" + review::numberText(*doc_, w.talk);
+            row.text = dateOfWeek() + "\t" + review::numberText(*doc_, w.talk);
             row.data = k;
             row.weekIndex = k;
             row.talk = w.talk;
@@ -167,7 +174,7 @@ void SpeakerReviewModel::buildRows() {
                 continue;
             }
             SpeakerReviewRow row;
-            row.text = date + "  ( außerhalb )\t" + review::numberText(*doc_, w.outTalk[s]);
+            row.text = dateOfWeek() + "  ( außerhalb )\t" + review::numberText(*doc_, w.outTalk[s]);
             row.data = (static_cast<std::uint32_t>(s + 1) << 16) | k;
             row.weekIndex = k;
             row.slot = static_cast<int>(s);
