@@ -143,7 +143,9 @@ private slots:
         QCOMPARE(frame_->action(shell::cmd::kPrint)->shortcut(),
                  QKeySequence(QStringLiteral("Ctrl+P")));
         QCOMPARE(entriesOf(menuNamed(QStringLiteral("&Ansicht"))),
-                 QStringList{QStringLiteral("&Planung")});
+                 (QStringList{QStringLiteral("&Planung"), QStringLiteral("R&edner- Rückblick"),
+                              QStringLiteral("V&orträge - Rückblick"),
+                              QStringLiteral("&Auswärts gehaltene Vorträge - Rückblick")}));
         QCOMPARE(entriesOf(menuNamed(QStringLiteral("&Schriften"))),
                  (QStringList{QStringLiteral("&Überschrift"), QStringLiteral("&Datum"),
                               QStringLiteral("&Vorträge"), QStringLiteral("&Erklärungen"),
@@ -202,6 +204,7 @@ private slots:
             QGroupBox* group;
         } buttons[] = {
             {"scheduleReportButton", "Laufende Planung", reports},
+            {"reviewButton", "Rückblick", reports},
             {"summaryButton", "Zusammenfassung", planning},
             {"congregationsButton", "Versammlungen", setup},
             {"brothersButton", "Brüder", setup},
@@ -221,8 +224,7 @@ private slots:
             // Nothing of a button is cut off.
             QVERIFY2(button->width() >= button->sizeHint().width(), b.name);
         }
-        for (const char* absent :
-             {"chairmanButton", "hospitalityButton", "speakersReportButton", "reviewButton"}) {
+        for (const char* absent : {"chairmanButton", "hospitalityButton", "speakersReportButton"}) {
             QVERIFY2(bar->findChild<QPushButton*>(QString::fromLatin1(absent)) == nullptr, absent);
         }
     }

@@ -135,15 +135,16 @@ std::vector<Command> buildTable() {
                        R::Always, 2));
     t.push_back(report(cmd::kReportTalks, {kView}, caption::kReportTalks,
                        "Liste welche Vorträge von welchen Redner gehalten werden", R::Always, 3));
-    t.push_back(entry(cmd::kSpeakerReview, {kView}, caption::kSpeakerReview,
-                      "Rückblick auf Vortrag eines bestimmten Redners", R::Always,
-                      A::SpeakerReview));
-    t.push_back(entry(cmd::kTalkReview, {kView}, caption::kTalkReview,
-                      "Rückblick auf bestimmte oder alle Vorträge", R::Always, A::TalkReview));
-    t.push_back(entry(cmd::kOutgoingReview, {kView}, caption::kOutgoingReview,
-                      "Ansicht Rückblick der auswärtigen Redner, wähle einen Redner oder Vortrag "
-                      "oder zeige alles",
-                      R::Always, A::OutgoingReview));
+    t.push_back(present(entry(cmd::kSpeakerReview, {kView}, caption::kSpeakerReview,
+                              "Rückblick auf Vortrag eines bestimmten Redners", R::Always,
+                              A::SpeakerReview)));
+    t.push_back(
+        present(entry(cmd::kTalkReview, {kView}, caption::kTalkReview,
+                      "Rückblick auf bestimmte oder alle Vorträge", R::Always, A::TalkReview)));
+    t.push_back(present(entry(cmd::kOutgoingReview, {kView}, caption::kOutgoingReview,
+                              "Ansicht Rückblick der auswärtigen Redner, wähle einen Redner oder "
+                              "Vortrag oder zeige alles",
+                              R::Always, A::OutgoingReview)));
     t.push_back(report(cmd::kReportYearChecklist, {kView}, caption::kReportYearChecklist,
                        "Ansicht / Druck der jährlichen Checkliste", R::Always, 4));
     t.push_back(report(cmd::kReportRequestNote, {kView, kAssignments}, caption::kReportRequestNote,

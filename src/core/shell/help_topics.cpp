@@ -22,10 +22,12 @@ constexpr std::string_view kReportView = kReportViewTopic;
 constexpr std::string_view kPrinting = "drucken";
 constexpr std::string_view kFonts = "schriften";
 constexpr std::string_view kSettings = "einstellungen";
+constexpr std::string_view kReviews = "rueckblick";
 
-constexpr std::array<std::string_view, 15> kAll = {
-    kConsoleBarTopic, kPlanning,   kSummary,  kTalks, kCircuits, kExit,          kHelp,    kAbout,
-    kSchedule,        kReportView, kPrinting, kFonts, kSettings, kCongregations, kBrothers};
+constexpr std::array<std::string_view, 16> kAll = {
+    kConsoleBarTopic, kPlanning, kSummary,    kTalks,    kCircuits, kExit,     kHelp,
+    kAbout,           kSchedule, kReportView, kPrinting, kFonts,    kSettings, kCongregations,
+    kBrothers,        kReviews};
 
 struct WindowTopic {
     std::string_view name;
@@ -36,7 +38,7 @@ struct WindowTopic {
 // they are open (the week chooser names the start week, the talk editor its talk), their names
 // do not. The name list serves the circuits; the hosts list, which shares it, has no command of
 // its own.
-constexpr std::array<WindowTopic, 18> kWindows = {{
+constexpr std::array<WindowTopic, 20> kWindows = {{
     {"planningConsole", kPlanning},
     {"weekRangeDialog", kSchedule},
     {"previewDialog", kPrinting},
@@ -55,6 +57,8 @@ constexpr std::array<WindowTopic, 18> kWindows = {{
     {"congregationPickerDialog", kCongregations},
     {"brotherListDialog", kBrothers},
     {"brotherEditorDialog", kBrothers},
+    {"talkReviewDialog", kReviews},
+    {"speakerReviewDialog", kReviews},
 }};
 
 } // namespace
@@ -100,6 +104,10 @@ std::string_view helpTopicOfCommand(int commandId) {
         return kHelp;
     case CommandAction::About:
         return kAbout;
+    case CommandAction::SpeakerReview:
+    case CommandAction::TalkReview:
+    case CommandAction::OutgoingReview:
+        return kReviews;
     default:
         return {};
     }

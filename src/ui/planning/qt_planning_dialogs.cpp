@@ -1,6 +1,8 @@
 #include "ui/planning/qt_planning_dialogs.hpp"
 
 #include "data/czv_doc.hpp"
+#include "ui/planning/speaker_review_dialog.hpp"
+#include "ui/planning/talk_review_dialog.hpp"
 
 namespace zelvo::ui {
 
@@ -76,11 +78,11 @@ void QtPlanningDialogs::showContact(std::uint16_t brotherKey, std::uint16_t cong
 // ---- Reviews ---------------------------------------------------------------------------------
 
 void QtPlanningDialogs::showSpeakerReview(std::uint16_t speakerKey) {
-    (void)speakerKey; // REVIEWS
+    runSpeakerReview(parent_, doc_, prompt_, speakerKey); // REVIEWS
 }
 
 void QtPlanningDialogs::showTalkReview(int talk) {
-    (void)talk; // REVIEWS
+    runTalkReview(parent_, doc_, prompt_, false, talk); // REVIEWS
 }
 
 } // namespace zelvo::ui

@@ -26,6 +26,8 @@
 #include "ui/editors/editor_links.hpp"
 #include "ui/editors/name_list_dialog.hpp"
 #include "ui/planning/planning_console.hpp"
+#include "ui/planning/speaker_review_dialog.hpp"
+#include "ui/planning/talk_review_dialog.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/reports/czv_view.hpp"
 #include "ui/reports/report_commands.hpp"
@@ -304,6 +306,18 @@ void CMainFrame::runCommand(int commandId) {
         return;
     case shell::CommandAction::EditOwnCongregation:
         openOurCongregation(this, doc_);
+        afterDialog();
+        return;
+    case shell::CommandAction::SpeakerReview:
+        runSpeakerReview(this, doc_, prompt_, 0);
+        afterDialog();
+        return;
+    case shell::CommandAction::TalkReview:
+        runTalkReview(this, doc_, prompt_, false, 0);
+        afterDialog();
+        return;
+    case shell::CommandAction::OutgoingReview:
+        runTalkReview(this, doc_, prompt_, true, 0);
         afterDialog();
         return;
     case shell::CommandAction::HelpContents:

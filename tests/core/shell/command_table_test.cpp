@@ -269,7 +269,8 @@ TEST(VisibleMenus, ThisBuildOffersTheFunctionsItHas) {
                                              cmd::kEditOwnCongregation, cmd::kEditCircuits,
                                              cmd::kEditTalks, cmd::kAvailability}));
     EXPECT_EQ(ids(bar[2]), (std::vector<int>{cmd::kPlanSummary}));
-    EXPECT_EQ(ids(bar[3]), (std::vector<int>{cmd::kReportSchedule}));
+    EXPECT_EQ(ids(bar[3]), (std::vector<int>{cmd::kReportSchedule, cmd::kSpeakerReview,
+                                             cmd::kTalkReview, cmd::kOutgoingReview}));
     EXPECT_EQ(ids(bar[4]),
               (std::vector<int>{cmd::kFontHeading, cmd::kFontDate, cmd::kFontTalk,
                                 cmd::kFontDescription, cmd::kFontSpeaker, cmd::kFontText,

@@ -124,14 +124,25 @@ TEST(ConsoleBar, ShowsOnlyButtonsWhoseFunctionExists) {
             }
         }
     }
-    // In this build: the running schedule, the summary, and the congregation, brother, talk and
-    // circuit editors.
+    // In this build: the running schedule, the reviews, the summary, and the congregation,
+    // brother, talk and circuit editors.
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].caption, " Ansicht und Berichte ");
-    ASSERT_EQ(groups[0].buttons.size(), 1u);
+    ASSERT_EQ(groups[0].buttons.size(), 2u);
     EXPECT_EQ(groups[0].buttons[0].objectName, "scheduleReportButton");
     EXPECT_EQ(groups[0].buttons[0].caption, "Laufende Planung");
     EXPECT_EQ(groups[0].buttons[0].commandId, cmd::kReportSchedule);
+    const ConsoleButton& review = groups[0].buttons[1];
+    EXPECT_EQ(review.objectName, "reviewButton");
+    EXPECT_EQ(review.caption, "Rückblick");
+    ASSERT_EQ(review.popup.size(), 3u);
+    EXPECT_EQ(review.popup[0].caption, "Rückblick Redner");
+    EXPECT_EQ(review.popup[0].commandId, cmd::kSpeakerReview);
+    EXPECT_EQ(review.popup[1].caption, "Rückblick örtliche Vorträge");
+    EXPECT_EQ(review.popup[1].commandId, cmd::kTalkReview);
+    EXPECT_EQ(review.popup[2].caption, "Rückblick auswärtige Vorträge");
+    EXPECT_EQ(review.popup[2].commandId, cmd::kOutgoingReview);
+    EXPECT_TRUE(isEnabled(review, ShellState{}));
     EXPECT_EQ(groups[1].caption, " Planung ");
     ASSERT_EQ(groups[1].buttons.size(), 1u);
     EXPECT_EQ(groups[1].buttons[0].objectName, "summaryButton");

@@ -49,6 +49,11 @@ TEST(HelpTopics, CommandsAndWindows) {
     EXPECT_EQ(helpTopicOfCommand(cmd::kEditTalks), "vortraege");
     EXPECT_EQ(helpTopicOfCommand(cmd::kEditBrothers), "brueder");
     EXPECT_EQ(helpTopicOfCommand(cmd::kAvailability), "brueder");
+    for (int id : {cmd::kSpeakerReview, cmd::kTalkReview, cmd::kOutgoingReview}) {
+        EXPECT_EQ(helpTopicOfCommand(id), "rueckblick") << id;
+    }
+    EXPECT_EQ(helpTopicOfWindow("talkReviewDialog"), "rueckblick");
+    EXPECT_EQ(helpTopicOfWindow("speakerReviewDialog"), "rueckblick");
     EXPECT_EQ(helpTopicOfCommand(0), "");
 }
 
