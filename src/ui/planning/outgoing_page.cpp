@@ -182,7 +182,6 @@ OutgoingPage::OutgoingPage(data::CZvDoc& doc, planning::PlanningDialogs& dialogs
     secondExchange_->setObjectName(QStringLiteral("secondExchangeButton"));
     secondExchange_->setAutoDefault(false);
 
-    date_->setAccessibleName(toQString(planning::CSched::headings()[0]));
     slots_->setAccessibleName(QStringLiteral("Redner außerhalb"));
 
     auto* left = new QVBoxLayout;
