@@ -16,6 +16,7 @@
 #include "support/dialog_driver.hpp"
 #include "support/fake_planning_dialogs.hpp"
 #include "support/fixture_doc.hpp"
+#include "support/list_driver.hpp"
 #include "support/screenshot.hpp"
 #include "ui/editors/pointer_lists.hpp"
 #include "ui/planning/outgoing_page.hpp"
@@ -46,19 +47,7 @@ QString spokenRow(QListWidget* list, int row) {
     return cell != nullptr ? cell->text(QAccessible::Name) : QString();
 }
 
-void clickRow(QListWidget* list, int row, bool twice = false) {
-    const QPoint at = list->visualItemRect(list->item(row)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    if (twice) {
-        const QPointF global = list->viewport()->mapToGlobal(QPointF(at));
-        QMouseEvent press(QEvent::MouseButtonDblClick, QPointF(at), global, Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(list->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(list->viewport(), &release);
-    }
-}
+using zelvo::testing::clickRow;
 
 // The console opened at the outgoing page.
 struct OutgoingConsole {

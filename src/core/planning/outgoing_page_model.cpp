@@ -400,12 +400,29 @@ void CSched::updateControls() {
     controls_ = std::move(c);
 }
 
+std::optional<int> CSched::slotFor(bool buttonShown) const {
+    const int s = slotOfSelection();
+    if (!buttonShown || s < 0 || s >= kSlots) {
+        return std::nullopt;
+    }
+    return s;
+}
+
+std::optional<std::uint16_t> CSched::chooseBrother(std::uint16_t current) {
+    const auto key = dialogs_->chooseOutgoingSpeaker(selectedWeek_, current);
+    // Closed with OK but without a choice, or a key that names nobody: nothing to take.
+    if (!key || *key == 0 || doc_->brothers().findByKey(*key) == data::BrotherTable::kNotFound) {
+        return std::nullopt;
+    }
+    return key;
+}
+
 void CSched::pressEdit() {
     if (!controls_.editVisible) {
         return;
     }
-    const auto key = dialogs_->chooseOutgoingSpeaker(selectedWeek_, 0);
-    if (!key || *key == 0 || doc_->brothers().findByKey(*key) == data::BrotherTable::kNotFound) {
+    const auto key = chooseBrother(0);
+    if (!key) {
         return;
     }
     data::WeekRecord& w = week();
@@ -422,35 +439,28 @@ void CSched::pressEdit() {
 }
 
 void CSched::pressReset() {
-    if (!controls_.resetVisible) {
+    const auto s = slotFor(controls_.resetVisible);
+    if (!s) {
         return;
     }
-    const int s = slotOfSelection();
-    if (s < 0 || s >= kSlots) {
-        return;
-    }
-    const auto si = static_cast<std::size_t>(s);
+    const auto si = static_cast<std::size_t>(*s);
     data::WeekRecord& w = week();
-    const auto key = dialogs_->chooseOutgoingSpeaker(selectedWeek_, w.outSpeaker[si]);
-    if (!key || *key == 0 || doc_->brothers().findByKey(*key) == data::BrotherTable::kNotFound ||
-        *key == w.outSpeaker[si]) {
+    const auto key = chooseBrother(w.outSpeaker[si]);
+    if (!key || *key == w.outSpeaker[si]) {
         return;
     }
-    clearSlot(w, s);
+    clearSlot(w, *s);
     w.outSpeaker[si] = *key;
     rebuild();
 }
 
 void CSched::pressRemove() {
-    if (!controls_.removeVisible) {
-        return;
-    }
-    const int s = slotOfSelection();
-    if (s < 0 || s >= kSlots) {
+    const auto s = slotFor(controls_.removeVisible);
+    if (!s) {
         return;
     }
     data::WeekRecord& w = week();
-    for (int i = s; i + 1 < kSlots; ++i) {
+    for (int i = *s; i + 1 < kSlots; ++i) {
         copySlot(w, i, i + 1);
     }
     clearSlot(w, kSlots - 1);

@@ -111,6 +111,10 @@ private:
     // The slot that the selected entry stands for (the first empty one for " +...").
     int slotOfSelection() const;
     std::uint16_t selectedSpeaker() const;
+    // The selected slot for a slot button, when the button is shown and the entry is a slot.
+    std::optional<int> slotFor(bool buttonShown) const;
+    // The brother list for the week; a brother who exists, or nothing.
+    std::optional<std::uint16_t> chooseBrother(std::uint16_t current);
     std::string speakerName(std::uint16_t key) const;
     std::string rowText(unsigned weekIndex, bool selectedRowOfWeek);
     void rebuildSlotList();
