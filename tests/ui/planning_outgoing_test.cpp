@@ -208,6 +208,34 @@ private slots:
         QVERIFY(!dialogs.chooseTalkOfBrother(999, 0).has_value());
     }
 
+    // "Zeige Verfügbarkeit" shows the brother's weeks without storing anything; the
+    // congregation button opens the congregation list in choice mode.
+    void availabilityInViewUseAndTheCongregationList() {
+        testing::FixtureDoc f;
+        ui::QtPlanningDialogs dialogs(f.doc(), f.prompt(), nullptr);
+        bool shown = false;
+        testing::whenDialog(QStringLiteral("availabilityDialog"), [&](QWidget* d) {
+            shown = true;
+            QCOMPARE(d->windowTitle(), QStringLiteral("Stefan Groß"));
+            QVERIFY(!child<QPushButton>(d, "okButton")->isVisible());
+            auto* close = child<QPushButton>(d, "cancelButton");
+            QCOMPARE(close->text().remove(QLatin1Char('&')), QStringLiteral("Schließen"));
+            QTest::mouseClick(close, Qt::LeftButton);
+        });
+        const auto marks = f.dir().read("blackout.dat");
+        dialogs.showAvailability(kGross);
+        QVERIFY(shown);
+        QCOMPARE(f.dir().read("blackout.dat"), marks);
+
+        QString title;
+        testing::whenDialog(QStringLiteral("congregationListDialog"), [&](QWidget* d) {
+            title = d->windowTitle();
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        QCOMPARE(dialogs.chooseCongregation(2), std::nullopt);
+        QCOMPARE(title, QStringLiteral("Versammlung auswählen "));
+    }
+
     // The exchange by mouse, with long names and umlauts, and the dialogs the page only asks
     // for, recorded.
     void exchangeAndRecordedDialogs() {
