@@ -14,6 +14,7 @@
 #include "platform/clock.hpp"
 #include "support/dialog_driver.hpp"
 #include "support/fixture_doc.hpp"
+#include "support/list_driver.hpp"
 #include "support/screenshot.hpp"
 #include "ui/editors/pointer_lists.hpp"
 
@@ -33,20 +34,7 @@ int rowStartingWith(QListWidget* list, const QString& prefix) {
     return -1;
 }
 
-void clickRow(QListWidget* list, int row, bool twice = false) {
-    const QPoint at = list->visualItemRect(list->item(row)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    if (twice) {
-        // The second press of a double click, as the window system delivers it.
-        const QPointF global = list->viewport()->mapToGlobal(QPointF(at));
-        QMouseEvent press(QEvent::MouseButtonDblClick, QPointF(at), global, Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(list->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(list->viewport(), &release);
-    }
-}
+using zelvo::testing::clickRow;
 
 void moveMouse(QWidget* viewport, const QPoint& at) {
     QMouseEvent move(QEvent::MouseMove, QPointF(at), viewport->mapToGlobal(QPointF(at)),

@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -21,6 +22,7 @@
 #include "support/fixture_doc.hpp"
 #include "support/screenshot.hpp"
 #include "ui/planning/legend_button.hpp"
+#include "ui/planning/outgoing_page.hpp"
 #include "ui/planning/summary_grid.hpp"
 #include "ui/planning/summary_page.hpp"
 
@@ -55,8 +57,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&console));
 
         QCOMPARE(console.windowTitle(), QStringLiteral("Planungskonsole"));
-        QCOMPARE(console.tabs()->count(), 1);
         QCOMPARE(console.tabs()->tabText(0), QStringLiteral("Zusammenfassung"));
+        const auto outgoingTab = console.model().tabOf(PageSlot::Outgoing);
+        QVERIFY(outgoingTab.has_value());
+        QCOMPARE(console.tabs()->tabText(*outgoingTab), QStringLiteral("Auswärtige Redner"));
         QCOMPARE(child<QPushButton>(&console, "okButton")->text(), QStringLiteral("OK"));
         QCOMPARE(child<QPushButton>(&console, "cancelButton")->text(), QStringLiteral("Abbrechen"));
         QCOMPARE(child<QPushButton>(&console, "editButton")->text(), QStringLiteral("Bearbeiten"));
@@ -151,9 +155,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&console));
         auto* grid = child<ui::SummaryGrid>(&console, "summaryGrid");
 
-        // The outgoing column: that page does not exist yet.
+        // The outgoing column: "Auswärtige Redner" with the clicked row selected.
         QTest::mouseClick(grid, Qt::LeftButton, {}, gridPoint(grid, 500, 3));
-        QCOMPARE(console.tabs()->currentIndex(), 0);
+        const auto outgoingTab = console.model().tabOf(PageSlot::Outgoing);
+        QVERIFY(outgoingTab.has_value());
+        QCOMPARE(console.tabs()->currentIndex(), *outgoingTab);
+        auto* outgoing = child<ui::OutgoingPage>(&console, "outgoingPage");
+        QCOMPARE(outgoing->model().selectedRow(), 3);
+        QCOMPARE(outgoing->weekList()->currentRow(), 3);
 
         QTest::mouseClick(grid, Qt::LeftButton, {}, gridPoint(grid, 350, 3));
         QCOMPARE(console.tabs()->currentIndex(), 1);

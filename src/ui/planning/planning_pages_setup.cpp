@@ -1,5 +1,6 @@
 #include "ui/planning/planning_pages_setup.hpp"
 
+#include "ui/planning/outgoing_page.hpp"
 #include "ui/planning/planning_console.hpp"
 
 namespace zelvo::ui {
@@ -12,7 +13,8 @@ void addPlanningPages(CTabSchedule& console, data::CZvDoc& doc, platform::Prompt
     (void)dialogs;
     // INCOMING
     // ROTATION
-    // OUTGOING
+    auto* outgoing = new OutgoingPage(doc, dialogs);
+    console.addPage(planning::PageSlot::Outgoing, outgoing->model(), outgoing);
 }
 
 } // namespace zelvo::ui

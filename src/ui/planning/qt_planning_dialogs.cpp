@@ -1,8 +1,13 @@
 #include "ui/planning/qt_planning_dialogs.hpp"
 
 #include "data/czv_doc.hpp"
+#include "editors/brother_list_model.hpp"
+#include "ui/editors/brother_list_dialog.hpp"
+#include "ui/editors/congregation_list_dialog.hpp"
+#include "ui/planning/availability_dialog.hpp"
 #include "ui/planning/speaker_review_dialog.hpp"
 #include "ui/planning/talk_review_dialog.hpp"
+#include "ui/shell/talk_list_dialog.hpp"
 
 namespace zelvo::ui {
 
@@ -47,25 +52,61 @@ std::optional<std::uint16_t> QtPlanningDialogs::chooseHost(std::uint16_t current
 
 std::optional<std::uint16_t>
 QtPlanningDialogs::chooseOutgoingSpeaker(unsigned weekIndex, std::uint16_t currentSpeaker) {
-    (void)weekIndex;
-    (void)currentSpeaker;
-    return std::nullopt; // LEAD
+    // LEAD
+    const auto index =
+        chooseBrother(parent_, doc_,
+                      {.congregation = static_cast<std::uint16_t>(doc_.ownCongregation()),
+                       .role = editors::BrotherRole::OutgoingSpeaker,
+                       .preselectedKey = currentSpeaker,
+                       .weekIndex = weekIndex});
+    if (!index) {
+        return std::nullopt;
+    }
+    return doc_.brothers().keyAt(*index);
 }
 
 std::optional<int> QtPlanningDialogs::chooseTalkOfBrother(std::uint16_t brotherKey,
                                                           int currentTalk) {
-    (void)brotherKey;
-    (void)currentTalk;
-    return std::nullopt; // LEAD
+    // LEAD
+    data::BrotherTable& brothers = doc_.brothers();
+    const std::uint16_t index = brothers.findByKey(brotherKey);
+    if (index == data::BrotherTable::kNotFound) {
+        return std::nullopt;
+    }
+    auto stored = brothers.readRecord(index);
+    if (!stored.matches()) {
+        // His slot on disk holds someone else: offer the talks the table knows and write
+        // nothing over that record.
+        const data::BrotherEntry& e = brothers.at(index);
+        data::SpeakerRecord known;
+        known.firstName = e.firstName;
+        known.lastName = e.lastName;
+        known.talks = e.talks;
+        known.congregationKey = e.congregationKey;
+        known.key = e.key;
+        return pickBrotherTalk(doc_, prompt_, parent_, known, currentTalk);
+    }
+    const auto talk = pickBrotherTalk(doc_, prompt_, parent_, stored.record, currentTalk);
+    // His talk list may have been changed on the way, whether or not a talk was chosen.
+    if (brothers.writeRecord(stored.slot, stored.record)) {
+        brothers.fillEntry(index, stored.slot, stored.record);
+    }
+    return talk;
 }
 
 std::optional<std::uint16_t> QtPlanningDialogs::chooseCongregation(std::uint16_t currentKey) {
-    (void)currentKey;
-    return std::nullopt; // LEAD
+    // LEAD
+    return ui::chooseCongregation(parent_, doc_, currentKey);
 }
 
 void QtPlanningDialogs::showAvailability(std::uint16_t brotherKey) {
-    (void)brotherKey; // LEAD
+    // LEAD
+    const std::uint16_t index = doc_.brothers().findByKey(brotherKey);
+    if (index == data::BrotherTable::kNotFound) {
+        return;
+    }
+    planning::AvailabilityRequest request{index, planning::AvailabilityUse::View, false};
+    runAvailabilityDialog(doc_, prompt_, request, parent_);
 }
 
 // ---- Contact dialog --------------------------------------------------------------------------
