@@ -87,8 +87,8 @@ public:
     void showSpeakerReview(std::uint16_t speakerKey) override {
         calls.push_back("showSpeakerReview " + std::to_string(speakerKey));
     }
-    void showTalkReview(int talk) override {
-        calls.push_back("showTalkReview " + std::to_string(talk));
+    void showTalkReview(int talkNumber) override {
+        calls.push_back("showTalkReview " + std::to_string(talkNumber));
     }
 };
 
