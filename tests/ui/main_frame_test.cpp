@@ -164,13 +164,13 @@ private slots:
                 QVERIFY(!a->icon().isNull());
             }
         }
-        QCOMPARE(
-            tips,
-            (QStringList{QStringLiteral("Zurück zur Eingabe"), QStringLiteral("Drucken"),
-                         QStringLiteral("Druckvorschau"), QStringLiteral("Zusammenfassung"),
-                         QStringLiteral("Versammlungen"), QStringLiteral("Brüder"),
-                         QStringLiteral("Vorträge"), QStringLiteral("Unsere Versammlung"),
-                         QStringLiteral("Über Zelvo"), QStringLiteral("Hilfe zu einem Element")}));
+        QCOMPARE(tips,
+                 (QStringList{QStringLiteral("Zurück zur Eingabe"), QStringLiteral("Drucken"),
+                              QStringLiteral("Druckvorschau"), QStringLiteral("Zusammenfassung"),
+                              QStringLiteral("Versammlungen"), QStringLiteral("Brüder"),
+                              QStringLiteral("Vorträge"), QStringLiteral("Unsere Versammlung"),
+                              QStringLiteral("Wunschliste"), QStringLiteral("Über Zelvo"),
+                              QStringLiteral("Hilfe zu einem Element")}));
         QCOMPARE(gaps, 4);
         auto* date = frame_->findChild<QLabel*>(QStringLiteral("datePane"));
         QVERIFY(date != nullptr);
@@ -206,6 +206,7 @@ private slots:
             {"congregationsButton", "Versammlungen", setup},
             {"brothersButton", "Brüder", setup},
             {"ownCongregationButton", "Unsere Versammlung", setup},
+            {"wishListButton", "Wunschliste", setup},
             {"circuitsButton", "Kreise", setup},
             {"talksButton", "Vorträge", setup},
             {"exitButton", "Programm verlassen", nullptr},

@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view kPlanning = "planung";
 constexpr std::string_view kSummary = "zusammenfassung";
 constexpr std::string_view kTalks = "vortraege";
+constexpr std::string_view kWishList = "wunschliste";
 constexpr std::string_view kCircuits = "kreise";
 constexpr std::string_view kCongregations = "versammlungen";
 constexpr std::string_view kBrothers = "brueder";
@@ -23,9 +24,10 @@ constexpr std::string_view kPrinting = "drucken";
 constexpr std::string_view kFonts = "schriften";
 constexpr std::string_view kSettings = "einstellungen";
 
-constexpr std::array<std::string_view, 15> kAll = {
-    kConsoleBarTopic, kPlanning,   kSummary,  kTalks, kCircuits, kExit,          kHelp,    kAbout,
-    kSchedule,        kReportView, kPrinting, kFonts, kSettings, kCongregations, kBrothers};
+constexpr std::array<std::string_view, 16> kAll = {
+    kConsoleBarTopic, kPlanning, kSummary,    kTalks,    kCircuits, kExit,     kHelp,
+    kAbout,           kSchedule, kReportView, kPrinting, kFonts,    kSettings, kCongregations,
+    kBrothers,        kWishList};
 
 struct WindowTopic {
     std::string_view name;
@@ -36,7 +38,7 @@ struct WindowTopic {
 // they are open (the week chooser names the start week, the talk editor its talk), their names
 // do not. The name list serves the circuits; the hosts list, which shares it, has no command of
 // its own.
-constexpr std::array<WindowTopic, 18> kWindows = {{
+constexpr std::array<WindowTopic, 20> kWindows = {{
     {"planningConsole", kPlanning},
     {"weekRangeDialog", kSchedule},
     {"previewDialog", kPrinting},
@@ -55,6 +57,8 @@ constexpr std::array<WindowTopic, 18> kWindows = {{
     {"congregationPickerDialog", kCongregations},
     {"brotherListDialog", kBrothers},
     {"brotherEditorDialog", kBrothers},
+    {"talksDueDialog", kWishList},
+    {"talkChooserDialog", kWishList},
 }};
 
 } // namespace
@@ -85,6 +89,8 @@ std::string_view helpTopicOfCommand(int commandId) {
         return kTalks;
     case CommandAction::EditCircuits:
         return kCircuits;
+    case CommandAction::WishList:
+        return kWishList;
     case CommandAction::EditCongregations:
     case CommandAction::EditOwnCongregation:
         return kCongregations;

@@ -1,6 +1,7 @@
 #include "ui/planning/qt_planning_dialogs.hpp"
 
 #include "data/czv_doc.hpp"
+#include "ui/planning/talk_chooser_dialog.hpp"
 
 namespace zelvo::ui {
 
@@ -10,8 +11,8 @@ QtPlanningDialogs::QtPlanningDialogs(data::CZvDoc& doc, platform::Prompt& prompt
 // ---- Talk chooser ----------------------------------------------------------------------------
 
 std::optional<int> QtPlanningDialogs::chooseTalk(const planning::TalkChoiceRequest& request) {
-    (void)request;
-    return std::nullopt; // TALK-CHOOSER
+    // TALK-CHOOSER
+    return runTalkChooser(parent_, doc_, prompt_, *this, request);
 }
 
 // ---- Speaker and congregation choosers of the incoming talks ---------------------------------

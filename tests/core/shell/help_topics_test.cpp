@@ -49,6 +49,7 @@ TEST(HelpTopics, CommandsAndWindows) {
     EXPECT_EQ(helpTopicOfCommand(cmd::kEditTalks), "vortraege");
     EXPECT_EQ(helpTopicOfCommand(cmd::kEditBrothers), "brueder");
     EXPECT_EQ(helpTopicOfCommand(cmd::kAvailability), "brueder");
+    EXPECT_EQ(helpTopicOfCommand(cmd::kWishList), "wunschliste");
     EXPECT_EQ(helpTopicOfCommand(0), "");
 }
 
@@ -72,6 +73,8 @@ TEST(HelpTopics, WindowsAreKnownByTheirNameNotTheirTitle) {
         {"congregationPickerDialog", "versammlungen"},
         {"brotherListDialog", "brueder"},
         {"brotherEditorDialog", "brueder"},
+        {"talksDueDialog", "wunschliste"},
+        {"talkChooserDialog", "wunschliste"},
         // Titles, which change while a window is open, are no names.
         {"Wähle Wochen", ""},
         {"Startwoche Dezember 2026", ""},
