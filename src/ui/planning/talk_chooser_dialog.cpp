@@ -127,13 +127,6 @@ TalkChooserDialog::TalkChooserDialog(TalkChooserModel& model, QWidget* parent)
         fillList();
     });
     connect(list_, &QListWidget::itemSelectionChanged, this, &TalkChooserDialog::selectionChanged);
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!filling_ && model_.mode() == TalkChooserMode::WishList) {
-            model_.setFocusEntry(row);
-            model_.pointerOver(-1);
-            showInfo();
-        }
-    });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
         if (model_.mode() == TalkChooserMode::SingleChoice) {
             accept();
@@ -198,6 +191,9 @@ void TalkChooserDialog::selectionChanged() {
             selected[static_cast<std::size_t>(i)] = list_->item(i)->isSelected();
         }
         model_.setSelection(std::move(selected));
+        // The entry just ticked or unticked is the one whose lines stay when the pointer goes.
+        model_.setFocusEntry(list_->currentRow());
+        model_.pointerOver(-1);
     }
     showInfo();
 }

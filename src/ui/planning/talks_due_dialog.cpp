@@ -13,6 +13,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 #include "data/czv_doc.hpp"
 #include "data/ini_file.hpp"
 #include "platform/prompt.hpp"
@@ -78,28 +81,40 @@ TalksDueDialog::TalksDueDialog(data::CZvDoc& doc, platform::Prompt& prompt,
     list_->setObjectName(QStringLiteral("talkList"));
     list_->setAccessibleName(toQString(TalksDueModel::title()));
     list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    list_->setItemDelegate(new TabStopDelegate(
-        {TalksDueModel::kPriorityTabStop, TalksDueModel::kLastHeardTabStop}, list_));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     const QFontMetrics listMetrics(list_->font());
-    const int lastX =
-        TabStopDelegate::dialogUnitsToPixels(listMetrics, TalksDueModel::kLastHeardTabStop);
-    list_->setMinimumWidth(lastX + listMetrics.horizontalAdvance(QStringLiteral("0000 00. 0000")) +
-                           48);
-    list_->setMinimumHeight(listMetrics.height() * kRowsShown);
 
-    // The column headings stand over the tab stops of the list.
+    // The column headings stand over the tab stops of the list. A heading wider than its
+    // column in this font pushes the later stops right, so no two headings run together.
     auto* headings = new QWidget(this);
     headings->setObjectName(QStringLiteral("headingRow"));
     const auto& names = TalksDueModel::columnHeadings();
-    const int stops[] = {0, TalksDueModel::kPriorityTabStop, TalksDueModel::kLastHeardTabStop};
-    const int inset = list_->frameWidth() + 4;
+    std::vector<int> stops{0, TalksDueModel::kPriorityTabStop, TalksDueModel::kLastHeardTabStop};
+    const int gap = fontMetrics().averageCharWidth();
+    std::vector<QLabel*> labels;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        auto* label = new QLabel(toQString(names[i]), headings);
-        label->setObjectName(QStringLiteral("heading%1Label").arg(i));
-        label->move(inset + TabStopDelegate::dialogUnitsToPixels(listMetrics, stops[i]), 0);
-        label->adjustSize();
+        labels.push_back(new QLabel(toQString(names[i]), headings));
+        labels.back()->setObjectName(QStringLiteral("heading%1Label").arg(i));
+        labels.back()->adjustSize();
+        if (i > 0) {
+            const int needed = TabStopDelegate::dialogUnitsToPixels(listMetrics, stops[i - 1]) +
+                               labels[i - 1]->width() + gap;
+            while (TabStopDelegate::dialogUnitsToPixels(listMetrics, stops[i]) < needed) {
+                ++stops[i];
+            }
+        }
     }
+    const int inset = list_->frameWidth() + 4;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        labels[i]->move(inset + TabStopDelegate::dialogUnitsToPixels(listMetrics, stops[i]), 0);
+    }
+    list_->setItemDelegate(new TabStopDelegate({stops[1], stops[2]}, list_));
+    const int lastX = TabStopDelegate::dialogUnitsToPixels(listMetrics, stops[2]);
+    list_->setMinimumWidth(lastX +
+                           std::max(labels[2]->width(), listMetrics.horizontalAdvance(
+                                                            QStringLiteral("0000 00. 0000"))) +
+                           48);
+    list_->setMinimumHeight(listMetrics.height() * kRowsShown);
     headings->setMinimumHeight(fontMetrics().height() + 2);
 
     titleLine_->setObjectName(QStringLiteral("titleLabel"));
