@@ -529,6 +529,7 @@ private slots:
             {"talksButton", "Wähle Vortrag zum bearbeiten"},
             {"circuitsButton", "Kreise"},
             {"brothersButton", "Brüder"},
+            {"wishListButton", "Fällige Vorträge"},
         };
         for (const auto& c : cases) {
             QString title;

@@ -211,16 +211,15 @@ private slots:
         const QString pdf = dir.filePath(QStringLiteral("faellig.pdf"));
         QVERIFY(ui::writeTalksDuePdf(f.doc(), model, pdf));
 
-        const QString page1 =
-            toolOutput(QStringLiteral("pdftotext"),
-                       {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
-                        QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
-                        QStringLiteral("-")});
-        const QString page2 =
-            toolOutput(QStringLiteral("pdftotext"),
-                       {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
-                        QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"), pdf,
-                        QStringLiteral("-")});
+        const auto pageText = [&pdf](int page) {
+            const QString n = QString::number(page);
+            return toolOutput(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                               QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf,
+                               QStringLiteral("-")});
+        };
+        const QString page1 = pageText(1);
+        const QString page2 = pageText(2);
         for (const QString& page : {page1, page2}) {
             QVERIFY(page.contains(QStringLiteral("Fällige Vorträge")));
             QVERIFY(page.contains(QStringLiteral("Vorrang")));
