@@ -2,6 +2,7 @@
 // keyboard, the information under the pointer, the history button, and OK and Esc.
 #include "ui/planning/talk_chooser_dialog.hpp"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -174,6 +175,32 @@ private slots:
         });
         QCOMPARE(planning.chooseTalk(TalkChoiceRequest{"Wähle Vortrag", 0, 5, 0, 0, false}),
                  std::optional<int>(0));
+    }
+
+    void aDoubleClickChoosesAndRowsReadAsTalks() {
+        testing::FixtureDoc f;
+        testing::FakePlanningDialogs dialogs;
+        TalkChooserModel model(f.doc(), dialogs,
+                               TalkChoiceRequest{"Wähle Vortrag", 0, 0, 0, 0, false});
+        ui::TalkChooserDialog dialog(model);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* list = child<QListWidget>(&dialog, "talkList");
+
+        // A screen reader hears the title of a talk, not only its number.
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(access != nullptr);
+        QCOMPARE(access->text(QAccessible::Name), QStringLiteral("Vorträge"));
+        QAccessibleInterface* first = access->child(0);
+        QVERIFY(first != nullptr);
+        QCOMPARE(first->text(QAccessible::Name),
+                 QString::fromStdString(f.doc().talks().at(0).title) + QStringLiteral(" ( 1 ) "));
+
+        const QRect rect = list->visualItemRect(list->item(2));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(model.chosenTalk(), 3);
     }
 };
 
