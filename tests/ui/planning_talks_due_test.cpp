@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -194,6 +195,32 @@ private slots:
                  QStringLiteral("Kein Drucker verfügbar.  Überprüfe ob ein Drucker installiert "
                                 "ist und versuche erneut zu drucken."));
         QVERIFY(dialog.isVisible());
+    }
+
+    void directPrintNeedsNoDialogAndNamesTheJob() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+            QSKIP("pdfinfo is not installed");
+        }
+        testing::FixtureDoc f;
+        planning::TalksDueModel model(f.doc());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("job.pdf"));
+        // A printer that writes a file stands in for the default printer.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        QVERIFY(ui::printTalksDue(f.doc(), model, f.prompt(), &printer));
+        QVERIFY(f.prompt().shown.empty());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        const QString info = toolOutput(QStringLiteral("pdfinfo"), {path});
+        QVERIFY2(info.contains(QStringLiteral("Fällige Vorträge")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))),
+                 qPrintable(info));
+        const QString text = toolOutput(
+            QStringLiteral("pdftotext"),
+            {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+        QVERIFY(text.contains(QStringLiteral("Vorrang")));
+        QVERIFY(text.contains(QStringLiteral("Niedrig"))); // talk 101
     }
 
     void printedListAsPdf() {
