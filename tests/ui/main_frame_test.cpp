@@ -166,13 +166,13 @@ private slots:
                 QVERIFY(!a->icon().isNull());
             }
         }
-        QCOMPARE(
-            tips,
-            (QStringList{QStringLiteral("Zurück zur Eingabe"), QStringLiteral("Drucken"),
-                         QStringLiteral("Druckvorschau"), QStringLiteral("Zusammenfassung"),
-                         QStringLiteral("Versammlungen"), QStringLiteral("Brüder"),
-                         QStringLiteral("Vorträge"), QStringLiteral("Unsere Versammlung"),
-                         QStringLiteral("Über Zelvo"), QStringLiteral("Hilfe zu einem Element")}));
+        QCOMPARE(tips,
+                 (QStringList{QStringLiteral("Zurück zur Eingabe"), QStringLiteral("Drucken"),
+                              QStringLiteral("Druckvorschau"), QStringLiteral("Zusammenfassung"),
+                              QStringLiteral("Versammlungen"), QStringLiteral("Brüder"),
+                              QStringLiteral("Vorträge"), QStringLiteral("Unsere Versammlung"),
+                              QStringLiteral("Wunschliste"), QStringLiteral("Über Zelvo"),
+                              QStringLiteral("Hilfe zu einem Element")}));
         QCOMPARE(gaps, 4);
         auto* date = frame_->findChild<QLabel*>(QStringLiteral("datePane"));
         QVERIFY(date != nullptr);
@@ -209,6 +209,7 @@ private slots:
             {"congregationsButton", "Versammlungen", setup},
             {"brothersButton", "Brüder", setup},
             {"ownCongregationButton", "Unsere Versammlung", setup},
+            {"wishListButton", "Wunschliste", setup},
             {"circuitsButton", "Kreise", setup},
             {"talksButton", "Vorträge", setup},
             {"exitButton", "Programm verlassen", nullptr},
@@ -530,6 +531,7 @@ private slots:
             {"talksButton", "Wähle Vortrag zum bearbeiten"},
             {"circuitsButton", "Kreise"},
             {"brothersButton", "Brüder"},
+            {"wishListButton", "Fällige Vorträge"},
         };
         for (const auto& c : cases) {
             QString title;

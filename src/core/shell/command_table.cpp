@@ -101,8 +101,8 @@ std::vector<Command> buildTable() {
     t.push_back(present(entry(cmd::kEditOwnCongregation, {kEdit}, caption::kEditOwnCongregation,
                               "Bearbeite Versammlungs-Information\nUnsere Versammlung",
                               R::TwoCongregations, A::EditOwnCongregation)));
-    t.push_back(entry(cmd::kWishList, {kEdit}, caption::kWishList, "Vorträge dringend\nWunschliste",
-                      R::Always, A::WishList));
+    t.push_back(present(entry(cmd::kWishList, {kEdit}, caption::kWishList,
+                              "Vorträge dringend\nWunschliste", R::Always, A::WishList)));
     t.push_back(present(entry(cmd::kEditCircuits, {kEdit}, caption::kEditCircuits,
                               "Hinzufügen, Bearbeiten Kreise", R::Always, A::EditCircuits)));
     t.push_back(

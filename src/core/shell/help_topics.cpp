@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view kPlanning = "planung";
 constexpr std::string_view kSummary = "zusammenfassung";
 constexpr std::string_view kTalks = "vortraege";
+constexpr std::string_view kWishList = "wunschliste";
 constexpr std::string_view kCircuits = "kreise";
 constexpr std::string_view kCongregations = "versammlungen";
 constexpr std::string_view kBrothers = "brueder";
@@ -24,10 +25,10 @@ constexpr std::string_view kFonts = "schriften";
 constexpr std::string_view kSettings = "einstellungen";
 constexpr std::string_view kReviews = "rueckblick";
 
-constexpr std::array<std::string_view, 16> kAll = {
+constexpr std::array<std::string_view, 17> kAll = {
     kConsoleBarTopic, kPlanning, kSummary,    kTalks,    kCircuits, kExit,     kHelp,
     kAbout,           kSchedule, kReportView, kPrinting, kFonts,    kSettings, kCongregations,
-    kBrothers,        kReviews};
+    kBrothers,        kReviews,  kWishList};
 
 struct WindowTopic {
     std::string_view name;
@@ -38,7 +39,7 @@ struct WindowTopic {
 // they are open (the week chooser names the start week, the talk editor its talk), their names
 // do not. The name list serves the circuits; the hosts list, which shares it, has no command of
 // its own.
-constexpr std::array<WindowTopic, 20> kWindows = {{
+constexpr std::array<WindowTopic, 22> kWindows = {{
     {"planningConsole", kPlanning},
     {"weekRangeDialog", kSchedule},
     {"previewDialog", kPrinting},
@@ -59,6 +60,8 @@ constexpr std::array<WindowTopic, 20> kWindows = {{
     {"brotherEditorDialog", kBrothers},
     {"talkReviewDialog", kReviews},
     {"speakerReviewDialog", kReviews},
+    {"talksDueDialog", kWishList},
+    {"talkChooserDialog", kWishList},
 }};
 
 } // namespace
@@ -89,6 +92,8 @@ std::string_view helpTopicOfCommand(int commandId) {
         return kTalks;
     case CommandAction::EditCircuits:
         return kCircuits;
+    case CommandAction::WishList:
+        return kWishList;
     case CommandAction::EditCongregations:
     case CommandAction::EditOwnCongregation:
         return kCongregations;

@@ -6,6 +6,7 @@
 #include "ui/editors/congregation_list_dialog.hpp"
 #include "ui/planning/availability_dialog.hpp"
 #include "ui/planning/speaker_review_dialog.hpp"
+#include "ui/planning/talk_chooser_dialog.hpp"
 #include "ui/planning/talk_review_dialog.hpp"
 #include "ui/shell/talk_list_dialog.hpp"
 
@@ -17,8 +18,8 @@ QtPlanningDialogs::QtPlanningDialogs(data::CZvDoc& doc, platform::Prompt& prompt
 // ---- Talk chooser ----------------------------------------------------------------------------
 
 std::optional<int> QtPlanningDialogs::chooseTalk(const planning::TalkChoiceRequest& request) {
-    (void)request;
-    return std::nullopt; // TALK-CHOOSER
+    // TALK-CHOOSER
+    return runTalkChooser(parent_, doc_, prompt_, *this, request);
 }
 
 // ---- Speaker and congregation choosers of the incoming talks ---------------------------------

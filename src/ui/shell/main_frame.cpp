@@ -26,8 +26,10 @@
 #include "ui/editors/editor_links.hpp"
 #include "ui/editors/name_list_dialog.hpp"
 #include "ui/planning/planning_console.hpp"
+#include "ui/planning/qt_planning_dialogs.hpp"
 #include "ui/planning/speaker_review_dialog.hpp"
 #include "ui/planning/talk_review_dialog.hpp"
+#include "ui/planning/talks_due_dialog.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/reports/czv_view.hpp"
 #include "ui/reports/report_commands.hpp"
@@ -296,6 +298,12 @@ void CMainFrame::runCommand(int commandId) {
         runAvailabilityList(this, doc_);
         afterDialog();
         return;
+    case shell::CommandAction::WishList: {
+        QtPlanningDialogs dialogs(doc_, prompt_, this);
+        runTalksDue(this, doc_, prompt_, dialogs);
+        afterDialog();
+        return;
+    }
     case shell::CommandAction::EditCircuits:
         runCircuitList(doc_, prompt_, this);
         afterDialog();

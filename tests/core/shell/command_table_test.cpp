@@ -265,9 +265,10 @@ TEST(VisibleMenus, ThisBuildOffersTheFunctionsItHas) {
     // The PDF command follows the printer set-up.
     EXPECT_EQ(ids(bar[0]), (std::vector<int>{cmd::kPrint, cmd::kPrintPreview, cmd::kPrintSetup,
                                              cmd::kSavePdf, cmd::kBackToConsole, cmd::kExit}));
-    EXPECT_EQ(ids(bar[1]), (std::vector<int>{cmd::kEditCongregations, cmd::kEditBrothers,
-                                             cmd::kEditOwnCongregation, cmd::kEditCircuits,
-                                             cmd::kEditTalks, cmd::kAvailability}));
+    EXPECT_EQ(ids(bar[1]),
+              (std::vector<int>{cmd::kEditCongregations, cmd::kEditBrothers,
+                                cmd::kEditOwnCongregation, cmd::kWishList, cmd::kEditCircuits,
+                                cmd::kEditTalks, cmd::kAvailability}));
     EXPECT_EQ(ids(bar[2]), (std::vector<int>{cmd::kPlanSummary}));
     EXPECT_EQ(ids(bar[3]), (std::vector<int>{cmd::kReportSchedule, cmd::kSpeakerReview,
                                              cmd::kTalkReview, cmd::kOutgoingReview}));
@@ -296,7 +297,8 @@ TEST(VisibleToolbar, DropsEmptyGroupsSoNoGapIsDoubled) {
                                                      {cmd::kPrint, cmd::kPrintPreview},
                                                      {cmd::kPlanSummary},
                                                      {cmd::kEditCongregations, cmd::kEditBrothers,
-                                                      cmd::kEditTalks, cmd::kEditOwnCongregation},
+                                                      cmd::kEditTalks, cmd::kEditOwnCongregation,
+                                                      cmd::kWishList},
                                                      {cmd::kAbout, cmd::kContextHelp}}));
 }
 

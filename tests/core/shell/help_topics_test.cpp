@@ -54,6 +54,7 @@ TEST(HelpTopics, CommandsAndWindows) {
     }
     EXPECT_EQ(helpTopicOfWindow("talkReviewDialog"), "rueckblick");
     EXPECT_EQ(helpTopicOfWindow("speakerReviewDialog"), "rueckblick");
+    EXPECT_EQ(helpTopicOfCommand(cmd::kWishList), "wunschliste");
     EXPECT_EQ(helpTopicOfCommand(0), "");
 }
 
@@ -77,6 +78,8 @@ TEST(HelpTopics, WindowsAreKnownByTheirNameNotTheirTitle) {
         {"congregationPickerDialog", "versammlungen"},
         {"brotherListDialog", "brueder"},
         {"brotherEditorDialog", "brueder"},
+        {"talksDueDialog", "wunschliste"},
+        {"talkChooserDialog", "wunschliste"},
         // Titles, which change while a window is open, are no names.
         {"Wähle Wochen", ""},
         {"Startwoche Dezember 2026", ""},
