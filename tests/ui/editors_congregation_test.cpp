@@ -148,7 +148,7 @@ private slots:
         whenDialog(kList, [&](QWidget* d) {
             whenDialog(kEditor, [&](QWidget* e) {
                 ran = true;
-                QCOMPARE(e->windowTitle(), QString());
+                QCOMPARE(e->windowTitle(), QStringLiteral("Neue Versammlung"));
                 auto* name = child<QLineEdit>(e, "nameEdit");
                 QCOMPARE(e->focusWidget(), name);
                 auto* create = child<QPushButton>(e, "createButton");

@@ -2,6 +2,7 @@
 
 #include "data/czv_doc.hpp"
 #include "editors/field_text.hpp"
+#include "editors/map_file.hpp"
 #include "platform/prompt.hpp"
 #include "text/cp1252.hpp"
 #include "text/strings.hpp"
@@ -100,7 +101,8 @@ void CongregationEditorModel::open(std::optional<std::size_t> index) {
 }
 
 std::string CongregationEditorModel::windowTitle() const {
-    return newMode_ ? std::string() : record_.name;
+    // A window without a title is shown by the program's name, so a new record says what it is.
+    return newMode_ ? std::string(kNewTitle) : record_.name;
 }
 
 bool CongregationEditorModel::takeNameFocus() {
@@ -186,7 +188,7 @@ void CongregationEditorModel::applyOfficer(Officer role, std::uint16_t brotherKe
 }
 
 void CongregationEditorModel::applyMap(std::string_view fileName) {
-    record_.mapFile = cut(fileName, kMapFileLimit);
+    record_.mapFile = storedMapName(fileName);
 }
 
 bool CongregationEditorModel::remove() {

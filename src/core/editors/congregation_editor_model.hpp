@@ -61,6 +61,8 @@ public:
     static constexpr std::string_view kDeleteText = "Löschen";
     static constexpr std::string_view kCreateText = "Anlegen";
     static constexpr std::string_view kMapText = "Karte";
+    // The window title of a congregation not yet stored.
+    static constexpr std::string_view kNewTitle = "Neue Versammlung";
 
     bool newMode() const { return newMode_; }
     bool fixed() const { return fixedKey_ != 0; }

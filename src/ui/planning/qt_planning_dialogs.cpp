@@ -1,6 +1,7 @@
 #include "ui/planning/qt_planning_dialogs.hpp"
 
 #include "data/czv_doc.hpp"
+#include "ui/planning/contact_dialog.hpp"
 
 namespace zelvo::ui {
 
@@ -69,8 +70,7 @@ void QtPlanningDialogs::showAvailability(std::uint16_t brotherKey) {
 // ---- Contact dialog --------------------------------------------------------------------------
 
 void QtPlanningDialogs::showContact(std::uint16_t brotherKey, std::uint16_t congregationKey) {
-    (void)brotherKey;
-    (void)congregationKey; // CONTACT
+    ui::showContact(parent_, doc_, brotherKey, congregationKey); // CONTACT
 }
 
 // ---- Reviews ---------------------------------------------------------------------------------

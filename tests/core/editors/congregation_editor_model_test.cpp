@@ -250,7 +250,7 @@ TEST_F(EmptyFolderEditorTest, TheFirstCongregationIsAddedWithAnlegen) {
     ASSERT_EQ(list.activate(), CongregationListModel::Step::EditNew);
     auto m = CongregationEditorModel::fromList(doc, std::nullopt, {});
     EXPECT_TRUE(m.newMode());
-    EXPECT_EQ(m.windowTitle(), "");
+    EXPECT_EQ(m.windowTitle(), "Neue Versammlung");
     EXPECT_FALSE(m.brothersVisible());
     EXPECT_FALSE(m.circuitVisible());
     EXPECT_FALSE(m.moveVisible());
@@ -261,6 +261,7 @@ TEST_F(EmptyFolderEditorTest, TheFirstCongregationIsAddedWithAnlegen) {
     ASSERT_TRUE(m.create());
     EXPECT_FALSE(m.newMode());
     EXPECT_EQ(m.key(), 1);
+    EXPECT_EQ(m.windowTitle(), "Göt");
     EXPECT_TRUE(m.moveVisible());
     EXPECT_EQ(recordsIn<CongregationRecord>(dir.read("cong.dat")).size(), 2u);
 
