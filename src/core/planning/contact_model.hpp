@@ -27,11 +27,13 @@ public:
     static constexpr std::string_view kHint =
         "Wähle die Telefon-Nummer oder kopiere die email-Adresse";
     static constexpr std::string_view kMailText = "E-Mail schreiben";
+    static constexpr std::string_view kUntitled = "Kontakt";
 
     // brotherKey 0: no speaker; congregationKey 0: the speaker's congregation.
     ContactModel(const data::CZvDoc& doc, std::uint16_t brotherKey, std::uint16_t congregationKey);
 
-    // The congregation's name (empty when none is known).
+    // The congregation's name; "Kontakt" when none is known, as a window without a title
+    // would be shown by the program's name.
     const std::string& title() const { return title_; }
     const ContactGroup& group(Group g) const {
         return g == Group::Speaker ? speaker_ : coordinator_;
@@ -65,7 +67,7 @@ private:
     static ContactGroup gather(const data::CZvDoc& doc, std::uint16_t brotherKey,
                                std::string_view role);
 
-    std::string title_;
+    std::string title_{kUntitled};
     ContactGroup coordinator_;
     ContactGroup speaker_;
     bool hasCoordinator_ = false;

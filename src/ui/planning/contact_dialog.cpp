@@ -85,7 +85,7 @@ ContactDialog::GroupWidgets ContactDialog::makeGroup(Group group, const char* pr
         // A 14-digit number, and an address of 45 characters for the e-mail field.
         e->setMinimumWidth(fm.averageCharWidth() * (place < 3 ? 18 : 34));
         e->installEventFilter(this);
-        grid->addWidget(e, place, 0, 1, place < 3 ? 1 : 2);
+        grid->addWidget(e, place, 0, 1, 2);
         return e;
     };
     for (int i = 0; i < 3; ++i) {

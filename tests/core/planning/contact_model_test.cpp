@@ -190,12 +190,12 @@ TEST_P(ContactMissingTest, WhatIsNotFoundLeavesItsGroupEmpty) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, ContactMissingTest,
     ::testing::Values(
-        MissingCase{"no brother and no congregation", 0, 0, "", false, false},
-        MissingCase{"unknown brother", 77, 0, "", false, false},
+        MissingCase{"no brother and no congregation", 0, 0, "Kontakt", false, false},
+        MissingCase{"unknown brother", 77, 0, "Kontakt", false, false},
         MissingCase{"unknown brother of a known congregation", 77, kBonn, "Bonn-Beuel", false,
                     true},
-        MissingCase{"brother without a congregation", 5, 0, "", true, false},
-        MissingCase{"unknown congregation", 1, 40, "", true, false},
+        MissingCase{"brother without a congregation", 5, 0, "Kontakt", true, false},
+        MissingCase{"unknown congregation", 1, 40, "Kontakt", true, false},
         MissingCase{"congregation without a coordinator", 3, 0, "Köln-Süd", true, false},
         MissingCase{"coordinator key that no brother has", 0, kSiegburg, "Siegburg", false, false}),
     zelvo::testing::CaseName{});
