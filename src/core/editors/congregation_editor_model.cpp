@@ -187,8 +187,13 @@ void CongregationEditorModel::applyOfficer(Officer role, std::uint16_t brotherKe
     officerKey(role) = brotherKey;
 }
 
-void CongregationEditorModel::applyMap(std::string_view fileName) {
-    record_.mapFile = storedMapName(fileName);
+bool CongregationEditorModel::applyMap(std::string_view fileName) {
+    std::string name = storedMapName(fileName);
+    if (!acceptStorable(name, doc_.prompt())) {
+        return false;
+    }
+    record_.mapFile = std::move(name);
+    return true;
 }
 
 bool CongregationEditorModel::remove() {

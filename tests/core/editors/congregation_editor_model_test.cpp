@@ -206,8 +206,14 @@ TEST_F(CongregationEditorTest, OfficerRequestNamesTheRoleAndThePresentOfficer) {
     EXPECT_EQ(r.title, "Wähle Vortragskoordinator");
     EXPECT_EQ(r.congregationKey, 2);
     EXPECT_EQ(r.presentKey, 6);
-    m.applyMap("eine-sehr-lange-kartendatei-mit-namen.jpg");
+    EXPECT_TRUE(m.applyMap("eine-sehr-lange-kartendatei-mit-namen.jpg"));
     EXPECT_EQ(m.mapFile(), "eine-sehr-lange-kartendatei");
+    EXPECT_TRUE(prompt().shown.empty());
+    EXPECT_FALSE(m.applyMap("карта.jpg")) << "code page 1252 cannot hold the name";
+    EXPECT_EQ(m.mapFile(), "eine-sehr-lange-kartendatei");
+    EXPECT_NE(prompt().lastText().find("карта.jpg"), std::string::npos);
+    ASSERT_TRUE(m.ok());
+    EXPECT_EQ(records()[2].mapFile, "eine-sehr-lange-kartendatei");
 }
 
 TEST_F(CongregationEditorTest, NewCongregationWithATakenNameAsksToOverwrite) {
