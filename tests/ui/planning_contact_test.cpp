@@ -81,7 +81,7 @@ private slots:
             auto* action = child<QPushButton>(d, "actionButton");
             QVERIFY(!action->isVisible());
 
-            QVERIFY(QTest::qWaitForWindowExposed(d));
+            // A field takes the focus only once its window is active.
             QTRY_VERIFY(d->isActiveWindow());
             // By keyboard: from the coordinator's first phone to his e-mail.
             child<QLineEdit>(d, "coordinatorPhone1Edit")->setFocus();
@@ -110,7 +110,10 @@ private slots:
         QClipboard* clipboard = QGuiApplication::clipboard();
         whenDialog(kContact, [&](QWidget* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Köln-Süd"));
+            // A field takes the focus only once its window is active.
+            QTRY_VERIFY(d->isActiveWindow());
             child<QLineEdit>(d, "coordinatorEmailEdit")->setFocus();
+            QVERIFY(child<QPushButton>(d, "actionButton")->isVisible());
             QTest::mouseClick(child<QPushButton>(d, "actionButton"), Qt::LeftButton);
             QCOMPARE(clipboard->text(), QStringLiteral("ztrk@example.org"));
             clipboard->setText(QStringLiteral("Notiz aus einem anderen Programm"));
@@ -156,7 +159,9 @@ private slots:
                 QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
             }
             QVERIFY(!child<QPushButton>(d, "speakerMailButton")->isVisible());
+            QTRY_VERIFY(d->isActiveWindow());
             child<QLineEdit>(d, "speakerEmailEdit")->setFocus();
+            QCOMPARE(QApplication::focusWidget(), child<QWidget>(d, "speakerEmailEdit"));
             QVERIFY(!child<QPushButton>(d, "actionButton")->isVisible());
             testing::saveScreenshot(d, QStringLiteral("planning_contact_dialog_empty"));
             QTest::keyClick(d, Qt::Key_Escape);
