@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest>
 
 #include "data/czv_doc.hpp"
@@ -120,15 +121,20 @@ private slots:
             whenDialog(kEditor, [&](QWidget* e) {
                 editorRan = true;
                 QCOMPARE(e->windowTitle(), QStringLiteral("Siegburg"));
-                QVERIFY(QTest::qWaitForWindowActive(e));
                 auto* forward = child<QPushButton>(e, "forwardButton");
                 auto* back = child<QPushButton>(e, "backButton");
                 QCOMPARE(forward->shortcut(), QKeySequence(Qt::ALT | Qt::Key_V));
                 QCOMPARE(back->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Z));
-                QTest::mouseClick(forward, Qt::LeftButton);
-                QCOMPARE(e->windowTitle(), QStringLiteral("Bonn-Beuel"));
+                // qWaitForWindowActive() counts the editor active while the list it belongs to
+                // still is, but its shortcuts work only once it is the active window itself;
+                // and a mnemonic clicks its button a moment later, as a click is shown.
+                QTRY_VERIFY(e->isActiveWindow());
+                QTest::keyClick(e, Qt::Key_V, Qt::AltModifier);
+                QTRY_COMPARE(e->windowTitle(), QStringLiteral("Bonn-Beuel"));
+                QTest::keyClick(e, Qt::Key_Z, Qt::AltModifier);
+                QTRY_COMPARE(e->windowTitle(), QStringLiteral("Siegburg"));
                 QTest::mouseClick(back, Qt::LeftButton);
-                QCOMPARE(e->windowTitle(), QStringLiteral("Siegburg"));
+                QCOMPARE(e->windowTitle(), QStringLiteral("Köln-Süd"));
                 QTest::keyClick(e, Qt::Key_Escape);
             });
             QVERIFY(QTest::qWaitForWindowActive(d));
@@ -148,7 +154,7 @@ private slots:
         whenDialog(kList, [&](QWidget* d) {
             whenDialog(kEditor, [&](QWidget* e) {
                 ran = true;
-                QCOMPARE(e->windowTitle(), QString());
+                QCOMPARE(e->windowTitle(), QStringLiteral("Neue Versammlung"));
                 auto* name = child<QLineEdit>(e, "nameEdit");
                 QCOMPARE(e->focusWidget(), name);
                 auto* create = child<QPushButton>(e, "createButton");
@@ -182,6 +188,29 @@ private slots:
         const auto records = f_->records<data::CongregationRecord>("cong.dat");
         QCOMPARE(records.size(), std::size_t{7});
         QCOMPARE(QString::fromStdString(records[6].name), longName.left(48));
+    }
+
+    void theLongestNameFitsTheListAtItsOpeningWidth() {
+        data::CongregationRecord record;
+        record.name = "Wuppertal-Wichlinghausen-Nord Mühlenweg Wolfsmühl"; // 48 characters
+        QVERIFY(f_->doc().storeCongregation(record, std::nullopt) != 0);
+        bool ran = false;
+        whenDialog(kList, [&](QWidget* d) {
+            ran = true;
+            auto* list = child<QListWidget>(d, "congregationList");
+            QCOMPARE(list->count(), 6);
+            const int textMargin =
+                2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+            for (int i = 0; i < list->count(); ++i) {
+                const QString name = list->item(i)->text();
+                const int needed = list->fontMetrics().horizontalAdvance(name) + textMargin;
+                QVERIFY2(list->viewport()->width() >= needed, qPrintable(name));
+            }
+            testing::saveScreenshot(d, QStringLiteral("editors_congregation_list_longest"));
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        ui::runCongregationList(nullptr, f_->doc());
+        QVERIFY(ran);
     }
 
     void brothersAndOfficersGoThroughTheGivenFunctions() {

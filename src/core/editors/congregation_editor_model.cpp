@@ -2,6 +2,7 @@
 
 #include "data/czv_doc.hpp"
 #include "editors/field_text.hpp"
+#include "editors/map_file.hpp"
 #include "platform/prompt.hpp"
 #include "text/cp1252.hpp"
 #include "text/strings.hpp"
@@ -100,7 +101,8 @@ void CongregationEditorModel::open(std::optional<std::size_t> index) {
 }
 
 std::string CongregationEditorModel::windowTitle() const {
-    return newMode_ ? std::string() : record_.name;
+    // A window without a title is shown by the program's name, so a new record says what it is.
+    return newMode_ ? std::string(kNewTitle) : record_.name;
 }
 
 bool CongregationEditorModel::takeNameFocus() {
@@ -185,8 +187,13 @@ void CongregationEditorModel::applyOfficer(Officer role, std::uint16_t brotherKe
     officerKey(role) = brotherKey;
 }
 
-void CongregationEditorModel::applyMap(std::string_view fileName) {
-    record_.mapFile = cut(fileName, kMapFileLimit);
+bool CongregationEditorModel::applyMap(std::string_view fileName) {
+    std::string name = storedMapName(fileName);
+    if (!acceptStorable(name, doc_.prompt())) {
+        return false;
+    }
+    record_.mapFile = std::move(name);
+    return true;
 }
 
 bool CongregationEditorModel::remove() {

@@ -61,6 +61,8 @@ public:
     static constexpr std::string_view kDeleteText = "Löschen";
     static constexpr std::string_view kCreateText = "Anlegen";
     static constexpr std::string_view kMapText = "Karte";
+    // The window title of a congregation not yet stored.
+    static constexpr std::string_view kNewTitle = "Neue Versammlung";
 
     bool newMode() const { return newMode_; }
     bool fixed() const { return fixedKey_ != 0; }
@@ -112,7 +114,9 @@ public:
     std::uint16_t requestCircuit() const { return record_.circuitKey; }
     void applyCircuit(std::uint16_t circuitKey) { record_.circuitKey = circuitKey; }
     const std::string& mapFile() const { return record_.mapFile; }
-    void applyMap(std::string_view fileName);
+    // The map dialog's name, cut to 27 characters; refused (with the message, the old name
+    // kept) when the data file cannot hold its characters.
+    bool applyMap(std::string_view fileName);
 
     // "Löschen": asks; true when the congregation was deleted (the editor closes).
     bool remove();

@@ -10,6 +10,7 @@
 
 #include "data/czv_doc.hpp"
 #include "text/captions.hpp"
+#include "ui/editors/map_dialog.hpp"
 #include "ui/editors/name_list_dialog.hpp"
 #include "ui/platform/qt_text.hpp"
 
@@ -92,6 +93,8 @@ CongregationEditorDialog::CongregationEditorDialog(CongregationEditorModel& mode
     eldersCoordinator_ = button(this, "eldersCoordinatorButton");
     secretary_ = button(this, "secretaryButton");
     circuit_ = button(this, "circuitButton");
+    map_ = button(this, "mapButton");
+    map_->setText(withAccelerator(CongregationEditorModel::kMapText, QLatin1Char('r')));
     delete_ = button(this, "deleteButton");
     back_ = button(this, "backButton");
     forward_ = button(this, "forwardButton");
@@ -153,7 +156,7 @@ CongregationEditorDialog::CongregationEditorDialog(CongregationEditorModel& mode
     left->addStretch();
 
     auto* right = new QVBoxLayout;
-    for (auto* b : {brothers_, talkCoordinator_, eldersCoordinator_, secretary_, circuit_}) {
+    for (auto* b : {brothers_, talkCoordinator_, eldersCoordinator_, secretary_, circuit_, map_}) {
         right->addWidget(b);
     }
     right->addStretch();
@@ -194,6 +197,7 @@ CongregationEditorDialog::CongregationEditorDialog(CongregationEditorModel& mode
             [this] { pressOfficer(Officer::EldersCoordinator); });
     connect(secretary_, &QPushButton::clicked, this, [this] { pressOfficer(Officer::Secretary); });
     connect(circuit_, &QPushButton::clicked, this, &CongregationEditorDialog::pressCircuit);
+    connect(map_, &QPushButton::clicked, this, &CongregationEditorDialog::pressMap);
     connect(delete_, &QPushButton::clicked, this, &CongregationEditorDialog::pressDelete);
     connect(back_, &QPushButton::clicked, this, [this] { step(-1); });
     connect(forward_, &QPushButton::clicked, this, [this] { step(+1); });
@@ -201,11 +205,27 @@ CongregationEditorDialog::CongregationEditorDialog(CongregationEditorModel& mode
     connect(ok_, &QPushButton::clicked, this, &CongregationEditorDialog::pressOk);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
-    QWidget* order[] = {
-        name_,      address1_,   address2_, phone1_,   phone2_,          weekdayEven_,
-        timeEven_,  weekdayOdd_, timeOdd_,  brothers_, talkCoordinator_, eldersCoordinator_,
-        secretary_, circuit_,    delete_,   back_,     forward_,         create_,
-        ok_,        cancel_};
+    QWidget* order[] = {name_,
+                        address1_,
+                        address2_,
+                        phone1_,
+                        phone2_,
+                        weekdayEven_,
+                        timeEven_,
+                        weekdayOdd_,
+                        timeOdd_,
+                        brothers_,
+                        talkCoordinator_,
+                        eldersCoordinator_,
+                        secretary_,
+                        circuit_,
+                        map_,
+                        delete_,
+                        back_,
+                        forward_,
+                        create_,
+                        ok_,
+                        cancel_};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -253,6 +273,7 @@ void CongregationEditorDialog::refresh() {
     }
     circuit_->setText(withAccelerator(model_.circuitText(), QLatin1Char('k')));
     circuit_->setVisible(model_.circuitVisible());
+    map_->setVisible(model_.mapVisible());
     for (auto* b : {delete_, back_, forward_}) {
         b->setVisible(model_.moveVisible());
     }
@@ -320,6 +341,14 @@ void CongregationEditorDialog::pressCircuit() {
     const auto chosen = chooseCircuit(doc_, doc_.prompt(), this, model_.requestCircuit());
     if (chosen) {
         model_.applyCircuit(*chosen);
+    }
+    refresh();
+}
+
+void CongregationEditorDialog::pressMap() {
+    const auto chosen = runMapDialog(this, doc_, model_.mapFile());
+    if (chosen) {
+        model_.applyMap(*chosen);
     }
     refresh();
 }

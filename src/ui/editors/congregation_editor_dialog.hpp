@@ -48,6 +48,7 @@ private:
     void pressBrothers();
     void pressOfficer(editors::Officer role);
     void pressCircuit();
+    void pressMap();
 
     editors::CongregationEditorModel& model_;
     data::CZvDoc& doc_;
@@ -69,6 +70,7 @@ private:
     QPushButton* eldersCoordinator_;
     QPushButton* secretary_;
     QPushButton* circuit_;
+    QPushButton* map_;
     QPushButton* delete_;
     QPushButton* back_;
     QPushButton* forward_;

@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "data/czv_doc.hpp"
 #include "editors/congregation_editor_model.hpp"
@@ -32,7 +35,8 @@ CongregationListDialog::CongregationListDialog(CongregationListModel& model, dat
     search_->setMaxLength(static_cast<int>(CongregationListModel::kSearchLimit));
     list_->setAccessibleName(toQString(CongregationListModel::title()).trimmed());
     const QFontMetrics fm = fontMetrics();
-    list_->setMinimumSize(fm.averageCharWidth() * 50, fm.height() * 16);
+    baseWidth_ = fm.averageCharWidth() * 50;
+    list_->setMinimumSize(baseWidth_, fm.height() * 16);
     list_->installEventFilter(this);
 
     auto* searchLabel =
@@ -74,11 +78,24 @@ void CongregationListDialog::fill() {
     filling_ = true;
     list_->clear();
     const auto& rows = model_.rows();
+    int widest = 0;
     for (const auto& name : rows) {
         list_->addItem(toQString(name));
+        widest = std::max(widest, list_->fontMetrics().horizontalAdvance(toQString(name)));
     }
     filling_ = false;
+    fitWidth(widest);
     showSelection();
+}
+
+void CongregationListDialog::fitWidth(int widestName) {
+    // Names of up to 48 characters, many of them wide letters and umlauts, are shown whole:
+    // the list is at least as wide as the widest name with the item's margins, the frame and
+    // the scroll bar that a long list shows.
+    const QFontMetrics fm = list_->fontMetrics();
+    const int margins = 2 * list_->frameWidth() + 2 * (fm.averageCharWidth() + 4) +
+                        list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
+    list_->setMinimumWidth(std::max(baseWidth_, widestName + margins));
 }
 
 void CongregationListDialog::showSelection() {

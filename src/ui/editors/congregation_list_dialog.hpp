@@ -29,6 +29,7 @@ protected:
 
 private:
     void fill();
+    void fitWidth(int widestName);
     void showSelection();
     void pressEdit();
     void openEditor(std::optional<std::size_t> index);
@@ -42,6 +43,7 @@ private:
     QPushButton* add_;
     QPushButton* close_;
     bool filling_ = false;
+    int baseWidth_ = 0;
 };
 
 // The menu's "&Versammlungen": the list in edit mode.

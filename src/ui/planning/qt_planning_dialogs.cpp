@@ -5,6 +5,7 @@
 #include "ui/editors/brother_list_dialog.hpp"
 #include "ui/editors/congregation_list_dialog.hpp"
 #include "ui/planning/availability_dialog.hpp"
+#include "ui/planning/contact_dialog.hpp"
 #include "ui/planning/speaker_review_dialog.hpp"
 #include "ui/planning/talk_chooser_dialog.hpp"
 #include "ui/planning/talk_review_dialog.hpp"
@@ -113,8 +114,7 @@ void QtPlanningDialogs::showAvailability(std::uint16_t brotherKey) {
 // ---- Contact dialog --------------------------------------------------------------------------
 
 void QtPlanningDialogs::showContact(std::uint16_t brotherKey, std::uint16_t congregationKey) {
-    (void)brotherKey;
-    (void)congregationKey; // CONTACT
+    ui::showContact(parent_, doc_, brotherKey, congregationKey); // CONTACT
 }
 
 // ---- Reviews ---------------------------------------------------------------------------------

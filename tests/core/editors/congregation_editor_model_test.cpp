@@ -206,8 +206,14 @@ TEST_F(CongregationEditorTest, OfficerRequestNamesTheRoleAndThePresentOfficer) {
     EXPECT_EQ(r.title, "Wähle Vortragskoordinator");
     EXPECT_EQ(r.congregationKey, 2);
     EXPECT_EQ(r.presentKey, 6);
-    m.applyMap("eine-sehr-lange-kartendatei-mit-namen.jpg");
+    EXPECT_TRUE(m.applyMap("eine-sehr-lange-kartendatei-mit-namen.jpg"));
     EXPECT_EQ(m.mapFile(), "eine-sehr-lange-kartendatei");
+    EXPECT_TRUE(prompt().shown.empty());
+    EXPECT_FALSE(m.applyMap("карта.jpg")) << "code page 1252 cannot hold the name";
+    EXPECT_EQ(m.mapFile(), "eine-sehr-lange-kartendatei");
+    EXPECT_NE(prompt().lastText().find("карта.jpg"), std::string::npos);
+    ASSERT_TRUE(m.ok());
+    EXPECT_EQ(records()[2].mapFile, "eine-sehr-lange-kartendatei");
 }
 
 TEST_F(CongregationEditorTest, NewCongregationWithATakenNameAsksToOverwrite) {
@@ -250,7 +256,7 @@ TEST_F(EmptyFolderEditorTest, TheFirstCongregationIsAddedWithAnlegen) {
     ASSERT_EQ(list.activate(), CongregationListModel::Step::EditNew);
     auto m = CongregationEditorModel::fromList(doc, std::nullopt, {});
     EXPECT_TRUE(m.newMode());
-    EXPECT_EQ(m.windowTitle(), "");
+    EXPECT_EQ(m.windowTitle(), "Neue Versammlung");
     EXPECT_FALSE(m.brothersVisible());
     EXPECT_FALSE(m.circuitVisible());
     EXPECT_FALSE(m.moveVisible());
@@ -261,6 +267,7 @@ TEST_F(EmptyFolderEditorTest, TheFirstCongregationIsAddedWithAnlegen) {
     ASSERT_TRUE(m.create());
     EXPECT_FALSE(m.newMode());
     EXPECT_EQ(m.key(), 1);
+    EXPECT_EQ(m.windowTitle(), "Göt");
     EXPECT_TRUE(m.moveVisible());
     EXPECT_EQ(recordsIn<CongregationRecord>(dir.read("cong.dat")).size(), 2u);
 
