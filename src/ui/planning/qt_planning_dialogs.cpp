@@ -1,6 +1,8 @@
 #include "ui/planning/qt_planning_dialogs.hpp"
 
 #include "data/czv_doc.hpp"
+#include "ui/editors/name_list_dialog.hpp"
+#include "ui/planning/duty_list_chooser_dialog.hpp"
 
 namespace zelvo::ui {
 
@@ -32,15 +34,19 @@ QtPlanningDialogs::chooseVisitingCongregation(const planning::CongregationChoice
 
 std::optional<std::uint16_t>
 QtPlanningDialogs::chooseFromDutyList(const planning::DutyListRequest& request) {
-    (void)request;
-    return std::nullopt; // DUTY-LIST
+    // DUTY-LIST
+    return runDutyListChooser(doc_, request, parent_);
 }
 
 // ---- Lists that exist elsewhere --------------------------------------------------------------
 
 std::optional<std::uint16_t> QtPlanningDialogs::chooseHost(std::uint16_t currentHost) {
-    (void)currentHost;
-    return std::nullopt; // LEAD
+    // LEAD
+    const std::optional<std::uint16_t> chosen = ui::chooseHost(doc_, prompt_, parent_, currentHost);
+    if (!chosen || *chosen == 0) {
+        return std::nullopt;
+    }
+    return chosen;
 }
 
 std::optional<std::uint16_t>
