@@ -91,6 +91,7 @@ private slots:
         prepare(p);
         p.unavailable(kJuergen, rowWeek(p, 1));
         p.week(rowWeek(p, 4)).flags = data::kWeekConvention;
+        p.unavailable(kStefan, rowWeek(p, 5));
         ui::CTabSchedule console(p.doc(), p.prompt());
         console.selectStartPage(2);
         console.show();
@@ -136,7 +137,10 @@ private slots:
             QCOMPARE(d->windowTitle(), QStringLiteral("Vorsitzender"));
             auto* brothers = child<QListWidget>(d, "brotherList");
             QCOMPARE(brothers->count(), 4);
+            QCOMPARE(brothers->item(0)->text(), QStringLiteral("* Groß, Stefan"));
+            QVERIFY(child<QLabel>(d, "unavailableLabel")->isVisible());
             QCOMPARE(child<QPushButton>(d, "okButton")->text(), QStringLiteral("OK"));
+            QCoreApplication::sendPostedEvents();
             testing::saveScreenshot(d, QStringLiteral("duty_list_chooser_week"));
             QTest::keyClick(brothers, Qt::Key_Home);
             QTest::keyClick(brothers, Qt::Key_Down);
@@ -147,6 +151,7 @@ private slots:
         QVERIFY(opened);
         QVERIFY(console.isVisible());
         QCOMPARE(int(p.week(rowWeek(p, 5)).chairman), int(kJuergen));
+        QCoreApplication::sendPostedEvents();
         testing::saveScreenshot(&console, QStringLiteral("rotation_chairman_page"));
 
         // OK of the console writes the schedule.
@@ -184,6 +189,7 @@ private slots:
         QCOMPARE(exchange->text(), QStringLiteral("Wechsel Stefan Groß"));
         QCOMPARE(child<QPushButton>(&page, "autoButton")->text(),
                  QStringLiteral("Zurücksetzen Dez 20"));
+        QCoreApplication::sendPostedEvents();
         testing::saveScreenshot(&page, QStringLiteral("rotation_chairman_markers"));
 
         // Wechsel with the week of Weiß.
@@ -192,6 +198,7 @@ private slots:
         QVERIFY(prompt->isVisible());
         QCOMPARE(exchange->text(), QStringLiteral("Abbrechen Wechsel"));
         QVERIFY(!child<QPushButton>(&page, "manualButton")->isVisible());
+        QCoreApplication::sendPostedEvents();
         testing::saveScreenshot(&page, QStringLiteral("rotation_chairman_exchange"));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(2)).center());
@@ -217,6 +224,7 @@ private slots:
         testing::FakePlanningDialogs dialogs;
 
         ui::RotationPageWidget reader(p.doc(), dialogs, RotationPage::Reader);
+        reader.resize(760, 520);
         reader.model().initialise();
         reader.show();
         QVERIFY(QTest::qWaitForWindowExposed(&reader));
@@ -227,9 +235,11 @@ private slots:
         QTest::mouseClick(child<QPushButton>(&reader, "autoButton"), Qt::LeftButton);
         QCOMPARE(int(p.week(rowWeek(p, 1)).reader), 0);
         QVERIFY(p.week(rowWeek(p, 3)).reader != 0);
+        QCoreApplication::sendPostedEvents();
         testing::saveScreenshot(&reader, QStringLiteral("rotation_reader_page"));
 
         ui::RotationPageWidget host(p.doc(), dialogs, RotationPage::Hospitality);
+        host.resize(760, 520);
         host.model().initialise();
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
@@ -243,6 +253,7 @@ private slots:
         QCOMPARE(dialogs.calls.back(), std::string("chooseHost 0"));
         QCOMPARE(int(p.week(rowWeek(p, 0)).host), int(hidden));
         QCOMPARE(hostList->item(0)->text(), QStringLiteral("Dez 20. 2026\t  Schäfer-Löwenstein"));
+        QCoreApplication::sendPostedEvents();
         testing::saveScreenshot(&host, QStringLiteral("rotation_host_page"));
     }
 
@@ -266,6 +277,7 @@ private slots:
         QCOMPARE(list->count(), 4);
         QCOMPARE(list->selectionMode(), QAbstractItemView::MultiSelection);
         QCOMPARE(list->selectedItems().size(), 3);
+        QCoreApplication::sendPostedEvents();
         testing::saveScreenshot(&dialog, QStringLiteral("duty_list_chooser_edit"));
         // The long-named brother joins the readers, Groß leaves them.
         int longRow = -1;
@@ -305,6 +317,7 @@ private slots:
         auto* reader = child<QPushButton>(&dialog, "readerButton");
         QVERIFY(chairman->isVisible() && outgoing->isVisible() && reader->isVisible());
         QCOMPARE(chairman->text().remove(QLatin1Char('&')), QStringLiteral("Vorsitzender  ( 4 )"));
+        QCoreApplication::sendPostedEvents();
         testing::saveScreenshot(&dialog, QStringLiteral("our_congregation_duties"));
 
         // "Vortragsredner außerhalb": Weiß is put on the list.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -86,6 +87,10 @@ RotationPageWidget::RotationPageWidget(data::CZvDoc& doc, planning::PlanningDial
         list_->addItem(QString());
     }
     weekHeading_->setBuddy(list_);
+    // Room for the dates and a long name, up to the last tab stop, and the scroll bar.
+    list_->setMinimumWidth(TabStopDelegate::dialogUnitsToPixels(list_->fontMetrics(),
+                                                                RotationPageModel::kTabStops[2]) +
+                           list_->verticalScrollBar()->sizeHint().width() + 8);
 
     const auto button = [this](const char* name) {
         auto* b = new QPushButton(this);
@@ -112,7 +117,7 @@ RotationPageWidget::RotationPageWidget(data::CZvDoc& doc, planning::PlanningDial
 
     // The headings stand over their columns.
     auto* header = new QHBoxLayout;
-    header->setContentsMargins(list_->frameWidth() + 4, 0, 0, 0);
+    header->setContentsMargins(list_->frameWidth(), 0, 0, 0);
     weekHeading_->setFixedWidth(TabStopDelegate::dialogUnitsToPixels(
         list_->fontMetrics(), RotationPageModel::kTabStops[0]));
     header->addWidget(weekHeading_);
