@@ -27,6 +27,37 @@ constexpr int kReaderDutyBit = 4;
 // A key that names nobody any more still occupies the week; it shows as a question.
 constexpr const char* kUnknownName = "?";
 
+// What sets the three pages apart.
+struct PageTraits {
+    PageSlot slot;
+    RotationDuty duty;
+    const char* title;
+    const char* heading;
+    int dutyListBit;
+    const char* exchangePrompt;
+};
+
+const PageTraits& traitsOf(RotationPage page) {
+    static const PageTraits chairman{
+        PageSlot::Chairman, RotationDuty::Chairman,
+        "Vorsitz",          "Vorsitz",
+        kChairmanDutyBit,   "Wähle einen Vorsitzenden zum Wechsel mit\n%1\noder"};
+    static const PageTraits reader{
+        PageSlot::Reader, RotationDuty::Reader, "Wachtturm-Leser",
+        "Leser",          kReaderDutyBit,       "Wähle einen Redner zum Wechsel mit\n%1\noder"};
+    static const PageTraits host{
+        PageSlot::Hospitality, RotationDuty::Host, "Bewirtung", "Bewirtung", 0, ""};
+    switch (page) {
+    case RotationPage::Chairman:
+        break;
+    case RotationPage::Reader:
+        return reader;
+    case RotationPage::Hospitality:
+        return host;
+    }
+    return chairman;
+}
+
 } // namespace
 
 RotationPageModel::RotationPageModel(data::CZvDoc& doc, PlanningDialogs& dialogs, RotationPage page)
@@ -35,51 +66,19 @@ RotationPageModel::RotationPageModel(data::CZvDoc& doc, PlanningDialogs& dialogs
 }
 
 PageSlot RotationPageModel::slot() const {
-    switch (page_) {
-    case RotationPage::Chairman:
-        return PageSlot::Chairman;
-    case RotationPage::Reader:
-        return PageSlot::Reader;
-    case RotationPage::Hospitality:
-        return PageSlot::Hospitality;
-    }
-    return PageSlot::Chairman;
+    return traitsOf(page_).slot;
 }
 
 RotationDuty RotationPageModel::duty() const {
-    switch (page_) {
-    case RotationPage::Chairman:
-        return RotationDuty::Chairman;
-    case RotationPage::Reader:
-        return RotationDuty::Reader;
-    case RotationPage::Hospitality:
-        return RotationDuty::Host;
-    }
-    return RotationDuty::Chairman;
+    return traitsOf(page_).duty;
 }
 
 std::string RotationPageModel::title() const {
-    switch (page_) {
-    case RotationPage::Chairman:
-        return "Vorsitz";
-    case RotationPage::Reader:
-        return "Wachtturm-Leser";
-    case RotationPage::Hospitality:
-        return "Bewirtung";
-    }
-    return {};
+    return traitsOf(page_).title;
 }
 
 std::array<std::string, 2> RotationPageModel::headings() const {
-    switch (page_) {
-    case RotationPage::Chairman:
-        return {"Woche", "Vorsitz"};
-    case RotationPage::Reader:
-        return {"Woche", "Leser"};
-    case RotationPage::Hospitality:
-        return {"Woche", "Bewirtung"};
-    }
-    return {};
+    return {"Woche", traitsOf(page_).heading};
 }
 
 void RotationPageModel::initialise() {
@@ -88,6 +87,10 @@ void RotationPageModel::initialise() {
 
 void RotationPageModel::ok() {
     data::WeekTable::updateHasData(doc_->weeks().week(selectedWeek()));
+}
+
+void RotationPageModel::cancel() {
+    exchangeSource_ = 0;
 }
 
 void RotationPageModel::refresh() {
@@ -297,10 +300,7 @@ std::string RotationPageModel::exchangePrompt() const {
     if (!exchangePending()) {
         return {};
     }
-    const char* pattern = page_ == RotationPage::Reader
-                              ? "Wähle einen Redner zum Wechsel mit\n%1\noder"
-                              : "Wähle einen Vorsitzenden zum Wechsel mit\n%1\noder";
-    return text::format(pattern, nameOf(keyOf(exchangeSource_ - 1)));
+    return text::format(traitsOf(page_).exchangePrompt, nameOf(keyOf(exchangeSource_ - 1)));
 }
 
 bool RotationPageModel::legendVisible() const {
@@ -348,7 +348,7 @@ void RotationPageModel::pressManual() {
         chosen = dialogs_->chooseHost(selectedKey());
     } else {
         DutyListRequest request;
-        request.dutyBit = page_ == RotationPage::Reader ? kReaderDutyBit : kChairmanDutyBit;
+        request.dutyBit = traitsOf(page_).dutyListBit;
         request.currentBrother = selectedKey();
         request.weekIndex = w;
         chosen = dialogs_->chooseFromDutyList(request);

@@ -40,6 +40,7 @@ public:
     std::string title() const override; // "Vorsitz", "Wachtturm-Leser", "Bewirtung"
     void initialise() override;
     void ok() override;
+    void cancel() override;
     void refresh() override;
     void selectRow(int row) override;
 
