@@ -10,6 +10,7 @@
 
 #include "data/records.hpp"
 #include "planning/duty_rotation.hpp"
+#include "planning/planning_console_model.hpp"
 #include "planning/planning_rules.hpp"
 #include "planning_fixture.hpp"
 #include "rotation_support.hpp"
@@ -483,6 +484,50 @@ TEST_F(RotationPageTest, AYearOfRotation) {
         EXPECT_GE(served[key], 14) << key;
         EXPECT_LE(served[key], 19) << key;
     }
+}
+
+} // namespace
+} // namespace zelvo::planning
+
+namespace zelvo::planning {
+namespace {
+
+// The chairman and reader pages in one console: a clash made on one page shows on the other
+// after the refresh the first one asks for.
+TEST(RotationPagesInTheConsole, AClashMadeOnOnePageIsMarkedOnTheOther) {
+    testing::PlanningDoc p;
+    testing::giveDuties(p.doc(), {kStefan, kJuergen, kAndreas},
+                        data::kDutyChairman | data::kDutyReader);
+    PlanningConsoleModel console(p.doc(), p.prompt());
+    testing::FakePlanningDialogs dialogs;
+    RotationPageModel chairman(p.doc(), dialogs, RotationPage::Chairman);
+    RotationPageModel reader(p.doc(), dialogs, RotationPage::Reader);
+    ASSERT_TRUE(console.addPage(PageSlot::Chairman, chairman));
+    ASSERT_TRUE(console.addPage(PageSlot::Reader, reader));
+    console.showTab(*console.tabOf(PageSlot::Reader));
+    console.showTab(*console.tabOf(PageSlot::Chairman));
+    const unsigned top = p.current() - 1;
+    p.week(top).reader = kJuergen;
+    reader.refresh();
+    EXPECT_EQ(reader.rowText(0), "Dez 20. 2026\t  Jürgen Müller");
+
+    dialogs.dutyListBrother = kJuergen;
+    chairman.selectRow(0);
+    chairman.pressManual();
+    EXPECT_EQ(chairman.rowText(0), "Dez 20. 2026\t  # Jürgen Müller");
+    EXPECT_EQ(reader.rowText(0), "Dez 20. 2026\t  # Jürgen Müller");
+    EXPECT_TRUE(reader.problemVisible());
+    // The choice moved the selection on to the next open week; back to the one of the clash.
+    EXPECT_EQ(chairman.selectedRow(), 1);
+    chairman.selectRow(0);
+    EXPECT_EQ(chairman.problemText(),
+              "# Planungsproblem  Dez 20\nJürgen Müller\nLeser - Vorsitzender");
+
+    // OK stores the week with its has-data bit and writes it.
+    console.ok();
+    p.doc().reloadSchedule();
+    EXPECT_EQ(p.week(top).chairman, kJuergen);
+    EXPECT_NE(p.week(top).flags & data::kWeekHasData, 0);
 }
 
 } // namespace
