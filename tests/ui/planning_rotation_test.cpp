@@ -160,6 +160,58 @@ private slots:
         QCOMPARE(int(p.week(rowWeek(p, 5)).chairman), int(kJuergen));
     }
 
+    void hostAndReaderPagesInTheConsoleOpenTheirChoosers() {
+        testing::PlanningDoc p;
+        prepare(p);
+        const std::uint16_t second = testing::addHost(p, "Zimmermann");
+        {
+            // Page index 3 is "Bewirtung": Enter on a week opens the host list.
+            ui::CTabSchedule console(p.doc(), p.prompt());
+            console.selectStartPage(3);
+            console.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&console));
+            QWidget* page = console.tabs()->currentWidget();
+            QCOMPARE(page->objectName(), QStringLiteral("hospitalityPage"));
+            auto* list = child<QListWidget>(page, "weekList");
+            list->setFocus();
+            bool opened = false;
+            testing::whenDialog(QStringLiteral("nameListDialog"), [&](QWidget* d) {
+                opened = true;
+                auto* hosts = child<QListWidget>(d, "nameList");
+                QCOMPARE(hosts->count(), 2);
+                hosts->setCurrentRow(1);
+                QTest::mouseClick(child<QPushButton>(d, "okButton"), Qt::LeftButton);
+            });
+            QTest::keyClick(list, Qt::Key_Return);
+            QVERIFY(opened);
+            QVERIFY(console.isVisible());
+            QCOMPARE(int(p.week(rowWeek(p, 0)).host), int(second));
+            QCOMPARE(list->item(0)->text(), QStringLiteral("Dez 20. 2026\t  Zimmermann"));
+            console.reject();
+        }
+        QCOMPARE(int(p.week(rowWeek(p, 0)).host), 0);
+        {
+            // Page index 4 is "Wachtturm-Leser"; "Manuelle Auswahl" opens the readers' list.
+            ui::CTabSchedule console(p.doc(), p.prompt());
+            console.selectStartPage(4);
+            console.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&console));
+            QWidget* page = console.tabs()->currentWidget();
+            QCOMPARE(page->objectName(), QStringLiteral("readerPage"));
+            bool opened = false;
+            testing::whenDialog(QStringLiteral("dutyListChooser"), [&](QWidget* d) {
+                opened = true;
+                QCOMPARE(d->windowTitle(), QStringLiteral("Leser"));
+                QCOMPARE(child<QListWidget>(d, "brotherList")->count(), 3);
+                QTest::keyClick(d, Qt::Key_Escape);
+            });
+            QTest::mouseClick(child<QPushButton>(page, "manualButton"), Qt::LeftButton);
+            QVERIFY(opened);
+            QCOMPARE(int(p.week(rowWeek(p, 0)).reader), 0);
+            console.reject();
+        }
+    }
+
     void pageOnItsOwnWithTheFakeDialogs() {
         testing::PlanningDoc p;
         prepare(p);
