@@ -23,6 +23,7 @@
 #include "support/screenshot.hpp"
 #include "ui/planning/legend_button.hpp"
 #include "ui/planning/outgoing_page.hpp"
+#include "ui/planning/rotation_page.hpp"
 #include "ui/planning/summary_grid.hpp"
 #include "ui/planning/summary_page.hpp"
 
@@ -57,6 +58,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&console));
 
         QCOMPARE(console.windowTitle(), QStringLiteral("Planungskonsole"));
+        QCOMPARE(console.tabs()->count(), console.model().tabCount());
         QCOMPARE(console.tabs()->tabText(0), QStringLiteral("Zusammenfassung"));
         const auto outgoingTab = console.model().tabOf(PageSlot::Outgoing);
         QVERIFY(outgoingTab.has_value());
@@ -148,8 +150,6 @@ private slots:
     void gridClickOpensThePageAndRow() {
         testing::FixtureDoc f;
         ui::CTabSchedule console(f.doc(), f.prompt());
-        testing::RecordingPage chairman(std::string("Vorsitz"));
-        QVERIFY(console.addPage(PageSlot::Chairman, chairman, new QLabel));
         console.selectStartPage(0);
         console.show();
         QVERIFY(QTest::qWaitForWindowExposed(&console));
@@ -165,10 +165,14 @@ private slots:
         QCOMPARE(outgoing->weekList()->currentRow(), 3);
 
         QTest::mouseClick(grid, Qt::LeftButton, {}, gridPoint(grid, 350, 3));
-        QCOMPARE(console.tabs()->currentIndex(), 1);
-        QCOMPARE(console.tabs()->tabText(1), QStringLiteral("Vorsitz"));
-        QCOMPARE(chairman.rows, std::vector<int>{3});
-        QCOMPARE(chairman.initialised, 1);
+        const int tab = *console.model().tabOf(PageSlot::Chairman);
+        QCOMPARE(console.tabs()->currentIndex(), tab);
+        QCOMPARE(console.tabs()->tabText(tab), QStringLiteral("Vorsitz"));
+        QVERIFY(console.model().initialised(PageSlot::Chairman));
+        auto* page = qobject_cast<ui::RotationPageWidget*>(console.tabs()->widget(tab));
+        QVERIFY(page != nullptr);
+        QCOMPARE(page->model().selectedRow(), 3);
+        QCOMPARE(page->list()->currentRow(), 3);
     }
 
     void okWritesTheSchedule() {
@@ -181,11 +185,13 @@ private slots:
         planned.chairman = 3;
         chairman.pending = planned;
         chairman.pendingWeek = week;
-        QVERIFY(console.addPage(PageSlot::Chairman, chairman, new QLabel));
-        console.selectStartPage(2);
-        QCOMPARE(console.tabs()->currentIndex(), 1);
+        // A slot no page of this console takes.
+        QVERIFY(console.addPage(PageSlot::SpecialEvents, chairman, new QLabel));
+        console.selectStartPage(0);
         console.show();
         QVERIFY(QTest::qWaitForWindowExposed(&console));
+        console.tabs()->setCurrentIndex(*console.model().tabOf(PageSlot::SpecialEvents));
+        QCOMPARE(chairman.initialised, 1);
         std::filesystem::remove(f.dir() / "history.dat");
         std::filesystem::remove(f.dir() / "special.dat");
 

@@ -5,6 +5,7 @@
 #include "editors/congregation_editor_model.hpp"
 #include "ui/editors/brother_list_dialog.hpp"
 #include "ui/editors/congregation_list_dialog.hpp"
+#include "ui/planning/duty_list_chooser_dialog.hpp"
 
 namespace zelvo::ui {
 
@@ -53,6 +54,13 @@ CongregationHooks congregationHooks(QWidget* parent, data::CZvDoc& doc) {
 OurCongregationHooks ourCongregationHooks(QWidget* parent, data::CZvDoc& doc) {
     OurCongregationHooks hooks;
     hooks.editor = congregationHooks(parent, doc);
+    hooks.openDutyList = [parent, &doc](editors::Duty duty) {
+        planning::DutyListRequest request;
+        request.dutyBit = duty == editors::Duty::Outgoing   ? 1
+                          : duty == editors::Duty::Chairman ? 2
+                                                            : 4;
+        runDutyListChooser(doc, request, parent);
+    };
     return hooks;
 }
 

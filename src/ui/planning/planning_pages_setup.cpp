@@ -2,6 +2,7 @@
 
 #include "ui/planning/outgoing_page.hpp"
 #include "ui/planning/planning_console.hpp"
+#include "ui/planning/rotation_page.hpp"
 
 namespace zelvo::ui {
 
@@ -12,7 +13,15 @@ void addPlanningPages(CTabSchedule& console, data::CZvDoc& doc, platform::Prompt
     (void)prompt;
     (void)dialogs;
     // INCOMING
-    // ROTATION
+    // The rotation pages; the console drops those its settings leave out.
+    {
+        auto* chairman = makeChairmanPage(doc, dialogs);
+        console.addPage(planning::PageSlot::Chairman, chairman->model(), chairman);
+        auto* hospitality = makeHospitalityPage(doc, dialogs);
+        console.addPage(planning::PageSlot::Hospitality, hospitality->model(), hospitality);
+        auto* reader = makeReaderPage(doc, dialogs);
+        console.addPage(planning::PageSlot::Reader, reader->model(), reader);
+    }
     auto* outgoing = new OutgoingPage(doc, dialogs);
     console.addPage(planning::PageSlot::Outgoing, outgoing->model(), outgoing);
 }

@@ -4,8 +4,10 @@
 #include "editors/brother_list_model.hpp"
 #include "ui/editors/brother_list_dialog.hpp"
 #include "ui/editors/congregation_list_dialog.hpp"
+#include "ui/editors/name_list_dialog.hpp"
 #include "ui/planning/availability_dialog.hpp"
 #include "ui/planning/contact_dialog.hpp"
+#include "ui/planning/duty_list_chooser_dialog.hpp"
 #include "ui/planning/speaker_review_dialog.hpp"
 #include "ui/planning/talk_chooser_dialog.hpp"
 #include "ui/planning/talk_review_dialog.hpp"
@@ -41,15 +43,19 @@ QtPlanningDialogs::chooseVisitingCongregation(const planning::CongregationChoice
 
 std::optional<std::uint16_t>
 QtPlanningDialogs::chooseFromDutyList(const planning::DutyListRequest& request) {
-    (void)request;
-    return std::nullopt; // DUTY-LIST
+    // DUTY-LIST
+    return runDutyListChooser(doc_, request, parent_);
 }
 
 // ---- Lists that exist elsewhere --------------------------------------------------------------
 
 std::optional<std::uint16_t> QtPlanningDialogs::chooseHost(std::uint16_t currentHost) {
-    (void)currentHost;
-    return std::nullopt; // LEAD
+    // LEAD
+    const std::optional<std::uint16_t> chosen = ui::chooseHost(doc_, prompt_, parent_, currentHost);
+    if (!chosen || *chosen == 0) {
+        return std::nullopt;
+    }
+    return chosen;
 }
 
 std::optional<std::uint16_t>
