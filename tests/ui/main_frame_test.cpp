@@ -166,13 +166,16 @@ private slots:
                 QVERIFY(!a->icon().isNull());
             }
         }
-        QCOMPARE(tips,
-                 (QStringList{QStringLiteral("Zurück zur Eingabe"), QStringLiteral("Drucken"),
-                              QStringLiteral("Druckvorschau"), QStringLiteral("Zusammenfassung"),
-                              QStringLiteral("Versammlungen"), QStringLiteral("Brüder"),
-                              QStringLiteral("Vorträge"), QStringLiteral("Unsere Versammlung"),
-                              QStringLiteral("Wunschliste"), QStringLiteral("Über Zelvo"),
-                              QStringLiteral("Hilfe zu einem Element")}));
+        QCOMPARE(
+            tips,
+            (QStringList{QStringLiteral("Zurück zur Eingabe"), QStringLiteral("Drucken"),
+                         QStringLiteral("Druckvorschau"), QStringLiteral("Zusammenfassung"),
+                         QStringLiteral("Unsere Vorträge"), QStringLiteral("Vorsitz"),
+                         QStringLiteral("Bewirtung"), QStringLiteral("Wachtturm-Leser"),
+                         QStringLiteral("Auswärtige Redner"), QStringLiteral("Versammlungen"),
+                         QStringLiteral("Brüder"), QStringLiteral("Vorträge"),
+                         QStringLiteral("Unsere Versammlung"), QStringLiteral("Wunschliste"),
+                         QStringLiteral("Über Zelvo"), QStringLiteral("Hilfe zu einem Element")}));
         QCOMPARE(gaps, 4);
         auto* date = frame_->findChild<QLabel*>(QStringLiteral("datePane"));
         QVERIFY(date != nullptr);
@@ -206,6 +209,11 @@ private slots:
             {"scheduleReportButton", "Laufende Planung", reports},
             {"reviewButton", "Rückblick", reports},
             {"summaryButton", "Zusammenfassung", planning},
+            {"incomingButton", "Örtliche Vorträge", planning},
+            {"outgoingButton", "Auswärtige Redner", planning},
+            {"chairmanButton", "Vorsitzender", planning},
+            {"hospitalityButton", "Bewirtung", planning},
+            {"readerButton", "Leser", planning},
             {"congregationsButton", "Versammlungen", setup},
             {"brothersButton", "Brüder", setup},
             {"ownCongregationButton", "Unsere Versammlung", setup},
@@ -225,7 +233,7 @@ private slots:
             // Nothing of a button is cut off.
             QVERIFY2(button->width() >= button->sizeHint().width(), b.name);
         }
-        for (const char* absent : {"chairmanButton", "hospitalityButton", "speakersReportButton"}) {
+        for (const char* absent : {"speakersReportButton"}) {
             QVERIFY2(bar->findChild<QPushButton*>(QString::fromLatin1(absent)) == nullptr, absent);
         }
     }

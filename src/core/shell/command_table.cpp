@@ -116,17 +116,20 @@ std::vector<Command> buildTable() {
     // "&Planung"
     t.push_back(present(planning(cmd::kPlanSummary, caption::kPlanSummary,
                                  "Plane Zusammenfassung\nZusammenfassung", R::Always, P::Summary)));
-    t.push_back(planning(cmd::kPlanIncoming, caption::kPlanIncoming,
-                         "Plane Vorträge für deine Versammlung\nUnsere Vorträge", R::Always,
-                         P::Incoming));
-    t.push_back(planning(cmd::kPlanChairman, caption::kPlanChairman, "Plane Vorsitzenden\nVorsitz",
-                         R::HomeListNonEmpty, P::Chairman));
-    t.push_back(planning(cmd::kPlanHospitality, caption::kPlanHospitality,
-                         "Plane Bewirtung\nBewirtung", R::PlanHospitality, P::Hospitality));
-    t.push_back(planning(cmd::kPlanReader, caption::kPlanReader,
-                         "Plane Wachtturm-Leser\nWachtturm-Leser", R::PlanReader, P::Reader));
-    t.push_back(planning(cmd::kPlanOutgoing, caption::kPlanOutgoing,
-                         "Plane auswärtige Redner\nAuswärtige Redner", R::Always, P::Outgoing));
+    t.push_back(present(planning(cmd::kPlanIncoming, caption::kPlanIncoming,
+                                 "Plane Vorträge für deine Versammlung\nUnsere Vorträge", R::Always,
+                                 P::Incoming)));
+    t.push_back(present(planning(cmd::kPlanChairman, caption::kPlanChairman,
+                                 "Plane Vorsitzenden\nVorsitz", R::HomeListNonEmpty, P::Chairman)));
+    t.push_back(
+        present(planning(cmd::kPlanHospitality, caption::kPlanHospitality,
+                         "Plane Bewirtung\nBewirtung", R::PlanHospitality, P::Hospitality)));
+    t.push_back(
+        present(planning(cmd::kPlanReader, caption::kPlanReader,
+                         "Plane Wachtturm-Leser\nWachtturm-Leser", R::PlanReader, P::Reader)));
+    t.push_back(
+        present(planning(cmd::kPlanOutgoing, caption::kPlanOutgoing,
+                         "Plane auswärtige Redner\nAuswärtige Redner", R::Always, P::Outgoing)));
     // "&Ansicht"
     t.push_back(present(report(cmd::kReportSchedule, {kView}, caption::kReportSchedule,
                                "Ansicht / Druck aktuelle Planung", R::Always, 1)));

@@ -269,7 +269,9 @@ TEST(VisibleMenus, ThisBuildOffersTheFunctionsItHas) {
               (std::vector<int>{cmd::kEditCongregations, cmd::kEditBrothers,
                                 cmd::kEditOwnCongregation, cmd::kWishList, cmd::kEditCircuits,
                                 cmd::kEditTalks, cmd::kAvailability}));
-    EXPECT_EQ(ids(bar[2]), (std::vector<int>{cmd::kPlanSummary}));
+    EXPECT_EQ(ids(bar[2]),
+              (std::vector<int>{cmd::kPlanSummary, cmd::kPlanIncoming, cmd::kPlanChairman,
+                                cmd::kPlanHospitality, cmd::kPlanReader, cmd::kPlanOutgoing}));
     EXPECT_EQ(ids(bar[3]), (std::vector<int>{cmd::kReportSchedule, cmd::kSpeakerReview,
                                              cmd::kTalkReview, cmd::kOutgoingReview}));
     EXPECT_EQ(ids(bar[4]),
@@ -293,13 +295,14 @@ TEST(VisibleToolbar, DropsEmptyGroupsSoNoGapIsDoubled) {
         }
     }
     // "Backup" is not in this build, so the gap before it goes with it.
-    EXPECT_EQ(groups, (std::vector<std::vector<int>>{{cmd::kBackToConsole},
-                                                     {cmd::kPrint, cmd::kPrintPreview},
-                                                     {cmd::kPlanSummary},
-                                                     {cmd::kEditCongregations, cmd::kEditBrothers,
-                                                      cmd::kEditTalks, cmd::kEditOwnCongregation,
-                                                      cmd::kWishList},
-                                                     {cmd::kAbout, cmd::kContextHelp}}));
+    EXPECT_EQ(groups, (std::vector<std::vector<int>>{
+                          {cmd::kBackToConsole},
+                          {cmd::kPrint, cmd::kPrintPreview},
+                          {cmd::kPlanSummary, cmd::kPlanIncoming, cmd::kPlanChairman,
+                           cmd::kPlanHospitality, cmd::kPlanReader, cmd::kPlanOutgoing},
+                          {cmd::kEditCongregations, cmd::kEditBrothers, cmd::kEditTalks,
+                           cmd::kEditOwnCongregation, cmd::kWishList},
+                          {cmd::kAbout, cmd::kContextHelp}}));
 }
 
 } // namespace

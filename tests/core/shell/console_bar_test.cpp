@@ -144,8 +144,13 @@ TEST(ConsoleBar, ShowsOnlyButtonsWhoseFunctionExists) {
     EXPECT_EQ(review.popup[2].commandId, cmd::kOutgoingReview);
     EXPECT_TRUE(isEnabled(review, ShellState{}));
     EXPECT_EQ(groups[1].caption, " Planung ");
-    ASSERT_EQ(groups[1].buttons.size(), 1u);
+    ASSERT_EQ(groups[1].buttons.size(), 6u);
     EXPECT_EQ(groups[1].buttons[0].objectName, "summaryButton");
+    EXPECT_EQ(groups[1].buttons[1].objectName, "incomingButton");
+    EXPECT_EQ(groups[1].buttons[2].objectName, "outgoingButton");
+    EXPECT_EQ(groups[1].buttons[3].objectName, "chairmanButton");
+    EXPECT_EQ(groups[1].buttons[4].objectName, "hospitalityButton");
+    EXPECT_EQ(groups[1].buttons[5].objectName, "readerButton");
     EXPECT_EQ(groups[2].caption, " Setup und Einstellung ");
     ASSERT_EQ(groups[2].buttons.size(), 6u);
     EXPECT_EQ(groups[2].buttons[0].objectName, "congregationsButton");
