@@ -30,19 +30,22 @@ CTabSchedule::CTabSchedule(data::CZvDoc& doc, platform::Prompt& prompt, QWidget*
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("pageTabs"));
+
+    summary_ = new CTDlg(doc, *model_);
+    addPage(planning::PageSlot::Summary, summary_->model(), summary_);
+    addPlanningPages(*this, doc, prompt, *dialogs_);
+
+    // Made after the pages, so that Tab runs from the page through "Bearbeiten" to OK and
+    // "Abbrechen" and back to the page tabs.
+    edit_ = new QPushButton(toQString(planning::PlanningConsoleModel::editCaption()), this);
+    edit_->setObjectName(QStringLiteral("editButton"));
+    edit_->setAutoDefault(false);
     ok_ = new QPushButton(toQString(planning::PlanningConsoleModel::okCaption()), this);
     ok_->setObjectName(QStringLiteral("okButton"));
     ok_->setDefault(true);
     cancel_ = new QPushButton(toQString(planning::PlanningConsoleModel::cancelCaption()), this);
     cancel_->setObjectName(QStringLiteral("cancelButton"));
     cancel_->setAutoDefault(false);
-    edit_ = new QPushButton(toQString(planning::PlanningConsoleModel::editCaption()), this);
-    edit_->setObjectName(QStringLiteral("editButton"));
-    edit_->setAutoDefault(false);
-
-    summary_ = new CTDlg(doc, *model_);
-    addPage(planning::PageSlot::Summary, summary_->model(), summary_);
-    addPlanningPages(*this, doc, prompt, *dialogs_);
 
     model_->setEditCommand(planning::PlanningConsoleModel::EditEntry::Congregations,
                            [this, &doc] { openCongregationList(this, doc); });
@@ -52,6 +55,7 @@ CTabSchedule::CTabSchedule(data::CZvDoc& doc, platform::Prompt& prompt, QWidget*
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
         if (started_) {
             model_->showTab(tab);
+            focusPage();
         }
     });
     connect(ok_, &QPushButton::clicked, this, &CTabSchedule::accept);
@@ -81,6 +85,27 @@ void CTabSchedule::selectStartPage(int pageIndex) {
     started_ = true;
     tabs_->setCurrentIndex(tab);
     model_->showTab(tab);
+    focusPage();
+}
+
+void CTabSchedule::focusPage() {
+    // The keyboard starts on the page's first control (its week list), not on the tab row,
+    // where Tab would lead straight to OK and "Abbrechen".
+    QWidget* page = tabs_->currentWidget();
+    if (page == nullptr) {
+        return;
+    }
+    for (QWidget* w = page->nextInFocusChain(); w != nullptr && w != page;
+         w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w)) {
+            continue;
+        }
+        if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isEnabled() && !w->isHidden() &&
+            w->isVisibleTo(page)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 QMenu* CTabSchedule::buildEditMenu() {

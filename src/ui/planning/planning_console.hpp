@@ -56,6 +56,7 @@ protected:
 
 private:
     void placeButtons();
+    void focusPage();
     void showEditMenu();
 
     std::unique_ptr<planning::PlanningConsoleModel> model_;
