@@ -55,8 +55,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&console));
 
         QCOMPARE(console.windowTitle(), QStringLiteral("Planungskonsole"));
-        QCOMPARE(console.tabs()->count(), 1);
+        QCOMPARE(console.tabs()->count(), 2);
         QCOMPARE(console.tabs()->tabText(0), QStringLiteral("Zusammenfassung"));
+        QCOMPARE(console.tabs()->tabText(1), QStringLiteral("Unsere Vorträge"));
         QCOMPARE(child<QPushButton>(&console, "okButton")->text(), QStringLiteral("OK"));
         QCOMPARE(child<QPushButton>(&console, "cancelButton")->text(), QStringLiteral("Abbrechen"));
         QCOMPARE(child<QPushButton>(&console, "editButton")->text(), QStringLiteral("Bearbeiten"));
@@ -156,8 +157,8 @@ private slots:
         QCOMPARE(console.tabs()->currentIndex(), 0);
 
         QTest::mouseClick(grid, Qt::LeftButton, {}, gridPoint(grid, 350, 3));
-        QCOMPARE(console.tabs()->currentIndex(), 1);
-        QCOMPARE(console.tabs()->tabText(1), QStringLiteral("Vorsitz"));
+        QCOMPARE(console.tabs()->currentIndex(), 2);
+        QCOMPARE(console.tabs()->tabText(2), QStringLiteral("Vorsitz"));
         QCOMPARE(chairman.rows, std::vector<int>{3});
         QCOMPARE(chairman.initialised, 1);
     }
@@ -174,7 +175,7 @@ private slots:
         chairman.pendingWeek = week;
         QVERIFY(console.addPage(PageSlot::Chairman, chairman, new QLabel));
         console.selectStartPage(2);
-        QCOMPARE(console.tabs()->currentIndex(), 1);
+        QCOMPARE(console.tabs()->currentIndex(), 2);
         console.show();
         QVERIFY(QTest::qWaitForWindowExposed(&console));
         std::filesystem::remove(f.dir() / "history.dat");
@@ -264,8 +265,8 @@ private slots:
             auto* console = qobject_cast<ui::CTabSchedule*>(QApplication::activeModalWidget());
             if (console != nullptr) {
                 seen = true;
-                // Without the incoming-talks page its start page falls back to the summary.
-                QCOMPARE(console->tabs()->currentIndex(), 0);
+                // Start page 1 is "Unsere Vorträge".
+                QCOMPARE(console->tabs()->currentIndex(), 1);
                 QTest::mouseClick(child<QPushButton>(console, "cancelButton"), Qt::LeftButton);
             }
         });

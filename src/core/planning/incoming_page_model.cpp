@@ -166,6 +166,47 @@ std::string IncomingPageModel::rowText(unsigned k) {
     return out;
 }
 
+std::string IncomingPageModel::accessibleRow(int row) const {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) {
+        return {};
+    }
+    std::vector<std::string> columns;
+    const std::string& text = rows_[static_cast<std::size_t>(row)];
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t tab = text.find('\t', from);
+        columns.push_back(text.substr(from, tab == std::string::npos ? tab : tab - from));
+        if (tab == std::string::npos) {
+            break;
+        }
+        from = tab + 1;
+    }
+    // Date, talk, speaker, congregation, then the three brackets as "[ X" or "[" and "]".
+    constexpr std::size_t kFirstBracket = 4;
+    std::string out;
+    const auto add = [&out](const std::string& part) {
+        std::size_t b = part.find_first_not_of(' ');
+        if (b == std::string::npos) {
+            return;
+        }
+        if (!out.empty()) {
+            out += ", ";
+        }
+        out += part.substr(b);
+    };
+    for (std::size_t c = 0; c < columns.size() && c < kFirstBracket; ++c) {
+        add(columns[c]);
+    }
+    for (std::size_t flag = 0; flag < 3; ++flag) {
+        const std::size_t c = kFirstBracket + 2 * flag;
+        if (c >= columns.size()) {
+            break;
+        }
+        add(headings()[4 + flag] + (columns[c] == "[ X" ? " X" : " -"));
+    }
+    return out;
+}
+
 void IncomingPageModel::rebuild(bool answeringRefresh) {
     anyUnavailable_ = false;
     anyClash_ = false;

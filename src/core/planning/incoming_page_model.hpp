@@ -72,6 +72,9 @@ public:
 
     // The list.
     const std::vector<std::string>& rows() const { return rows_; }
+    // The row as a screen reader reads it: its columns with a pause between, each flag by its
+    // heading with "X" or "-".
+    std::string accessibleRow(int row) const;
     int selectedRow() const { return selected_; }
     unsigned selectedWeek() const { return weekIndexOfRow(selected_); }
     bool anyUnavailableMarker() const { return anyUnavailable_; }

@@ -1,5 +1,6 @@
 #include "ui/planning/planning_pages_setup.hpp"
 
+#include "ui/planning/incoming_page.hpp"
 #include "ui/planning/planning_console.hpp"
 
 namespace zelvo::ui {
@@ -10,7 +11,8 @@ void addPlanningPages(CTabSchedule& console, data::CZvDoc& doc, platform::Prompt
     (void)doc;
     (void)prompt;
     (void)dialogs;
-    // INCOMING
+    auto* incoming = new CTabPage(doc, dialogs);
+    console.addPage(planning::PageSlot::Incoming, incoming->model(), incoming);
     // ROTATION
     // OUTGOING
 }

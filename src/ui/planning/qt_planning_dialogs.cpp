@@ -1,6 +1,8 @@
 #include "ui/planning/qt_planning_dialogs.hpp"
 
 #include "data/czv_doc.hpp"
+#include "ui/planning/speaker_chooser_dialog.hpp"
+#include "ui/planning/visiting_congregation_chooser_dialog.hpp"
 
 namespace zelvo::ui {
 
@@ -18,14 +20,14 @@ std::optional<int> QtPlanningDialogs::chooseTalk(const planning::TalkChoiceReque
 
 std::optional<planning::SpeakerChoice>
 QtPlanningDialogs::chooseSpeaker(const planning::SpeakerChoiceRequest& request) {
-    (void)request;
-    return std::nullopt; // SPEAKER-CHOOSER
+    // SPEAKER-CHOOSER
+    return runSpeakerChooser(doc_, prompt_, *this, request, parent_);
 }
 
 std::optional<planning::CongregationChoice>
 QtPlanningDialogs::chooseVisitingCongregation(const planning::CongregationChoiceRequest& request) {
-    (void)request;
-    return std::nullopt; // CONGREGATION-CHOOSER
+    // CONGREGATION-CHOOSER
+    return runVisitingCongregationChooser(doc_, *this, request, parent_);
 }
 
 // ---- Duty list chooser -----------------------------------------------------------------------

@@ -66,6 +66,12 @@ TEST(IncomingPage, OpensOnTheFirstWeekStillToPlanWithTheWeeksAsRows) {
     EXPECT_EQ(p.page.rows()[7], p.date(7, 0x1A) + "\t\tDienstwoche");
     EXPECT_FALSE(p.page.anyUnavailableMarker());
     EXPECT_FALSE(p.page.anyClashMarker());
+
+    // A screen reader hears the columns, and each flag by its heading.
+    EXPECT_EQ(p.page.accessibleRow(0), "Dez 20. 2026, 10, Heinz Bäcker, Siegburg, Anforderung X, "
+                                       "Bestätigung X, Erinnerung -");
+    EXPECT_EQ(p.page.accessibleRow(3), p.date(3, 0x1A) + ", Kongress");
+    EXPECT_EQ(p.page.accessibleRow(26), "");
     EXPECT_EQ(IncomingPageModel::tabStops(),
               (std::vector<int>{62, 95, 200, 320, 330, 360, 370, 400, 410}));
 }
