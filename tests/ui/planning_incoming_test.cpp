@@ -18,6 +18,7 @@
 #include "support/fixture_doc.hpp"
 #include "support/screenshot.hpp"
 #include "ui/editors/tab_stop_delegate.hpp"
+#include "ui/planning/chooser_list.hpp"
 #include "ui/planning/incoming_page.hpp"
 #include "ui/planning/planning_console.hpp"
 #include "ui/planning/speaker_chooser_dialog.hpp"
@@ -43,6 +44,31 @@ QPoint bracketPoint(QListWidget* list, int row, int tabStop) {
     return {r.left() + 4 + x, r.center().y()};
 }
 
+// The console on a copy of the fixture, shown at the page of that index and active.
+struct ShownConsole {
+    testing::FixtureDoc f;
+    ui::CTabSchedule console{f.doc(), f.prompt()};
+    bool exposed = false;
+
+    explicit ShownConsole(int startPage) {
+        console.selectStartPage(startPage);
+        console.show();
+        exposed = QTest::qWaitForWindowExposed(&console);
+        QApplication::setActiveWindow(&console);
+    }
+};
+
+// Selects the first row of the chooser's list that begins with `prefix`; its row, or -1.
+int selectStartingWith(ui::ChooserList* list, const QString& prefix) {
+    for (int r = 0; r < list->count(); ++r) {
+        if (list->text(r).startsWith(prefix)) {
+            list->selectRow(r);
+            return r;
+        }
+    }
+    return -1;
+}
+
 ui::CTabPage* incomingPage(ui::CTabSchedule& console) {
     return console.findChild<ui::CTabPage*>(QStringLiteral("incomingPage"));
 }
@@ -66,12 +92,10 @@ class PlanningIncomingTest : public QObject {
 
 private slots:
     void pageShowsTheWeeksInTheConsole() {
-        testing::FixtureDoc f;
-        ui::CTabSchedule console(f.doc(), f.prompt());
-        console.selectStartPage(1);
-        console.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&console));
-        QApplication::setActiveWindow(&console);
+        ShownConsole shown(1);
+        QVERIFY(shown.exposed);
+        testing::FixtureDoc& f = shown.f;
+        ui::CTabSchedule& console = shown.console;
         QCOMPARE(console.tabs()->currentIndex(), 1);
         QCOMPARE(console.tabs()->tabText(1), QStringLiteral("Unsere Vorträge"));
 
@@ -107,13 +131,52 @@ private slots:
         QVERIFY(!child<QPushButton>(page, "exchangeButton")->isVisible());
     }
 
-    void bracketClicksToggleTheFlags() {
+    void markersShowTheirLabelsAndButtons() {
         testing::FixtureDoc f;
+        // Klaus comes in a week he is unavailable; Michael, with a long name, is also chairman.
+        const unsigned top = f.doc().currentWeek() - 1;
+        f.doc().weeks().week(top + 9).speaker = kKlaus;
+        f.doc().weeks().week(top + 9).congregation = kKoelnSued;
+        f.doc().weeks().week(top + 5).speaker = 5;
+        auto& brothers = f.doc().brothers();
+        brothers.at(brothers.findByKey(5)).firstName = "Michael-Johannes Friedrich";
         ui::CTabSchedule console(f.doc(), f.prompt());
         console.selectStartPage(1);
         console.show();
         QVERIFY(QTest::qWaitForWindowExposed(&console));
-        QApplication::setActiveWindow(&console);
+        ui::CTabPage* page = incomingPage(console);
+        auto* list = child<QListWidget>(page, "weekList");
+        auto* legend = child<QLabel>(page, "unavailableLegend");
+        auto* clash = child<QLabel>(page, "clashLabel");
+        auto* availability = child<QPushButton>(page, "availabilityButton");
+        QVERIFY(list->item(9)->text().contains(QStringLiteral("\t* Klaus Öztürk\t")));
+        QVERIFY(list->item(5)->text().contains(QStringLiteral("\t# Michael-Johannes Friedrich")));
+
+        list->setCurrentRow(0);
+        QVERIFY(legend->isVisible());
+        QCOMPARE(legend->text(), QStringLiteral("( * = Fehlender Redner ! )"));
+        QVERIFY(clash->isVisible());
+        QCOMPARE(clash->text(), QStringLiteral("# Planungsproblem"));
+        QVERIFY(!availability->isVisible());
+
+        list->setCurrentRow(9);
+        QVERIFY(!legend->isVisible());
+        QVERIFY(availability->isVisible());
+        QCOMPARE(availability->accessibleName(),
+                 QStringLiteral("Zeige Verfügbarkeit - Klaus Öztürk"));
+        testing::saveScreenshot(&console, QStringLiteral("planning_incoming_unavailable"));
+
+        list->setCurrentRow(5);
+        QVERIFY(clash->text().startsWith(QStringLiteral("# Planungsproblem - ")));
+        QVERIFY(clash->text().endsWith(QStringLiteral(" - Vorsitzender - Redner")));
+        testing::saveScreenshot(&console, QStringLiteral("planning_incoming_clash"));
+    }
+
+    void bracketClicksToggleTheFlags() {
+        ShownConsole shown(1);
+        QVERIFY(shown.exposed);
+        testing::FixtureDoc& f = shown.f;
+        ui::CTabSchedule& console = shown.console;
         ui::CTabPage* page = incomingPage(console);
         auto* list = child<QListWidget>(page, "weekList");
         const unsigned week = page->model().weekIndexOfRow(6);
@@ -146,12 +209,10 @@ private slots:
     }
 
     void summaryClickSelectsTheWeekOnThePage() {
-        testing::FixtureDoc f;
-        ui::CTabSchedule console(f.doc(), f.prompt());
-        console.selectStartPage(0);
-        console.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&console));
-        QApplication::setActiveWindow(&console);
+        ShownConsole shown(0);
+        QVERIFY(shown.exposed);
+        testing::FixtureDoc& f = shown.f;
+        ui::CTabSchedule& console = shown.console;
         auto* grid = child<ui::SummaryGrid>(&console, "summaryGrid");
         const double y =
             planning::SummaryModel::kHeadingHeight + 5 * planning::SummaryModel::kRowHeight + 7;
@@ -164,12 +225,10 @@ private slots:
     }
 
     void keyboardExchangeAndCongregationChooser() {
-        testing::FixtureDoc f;
-        ui::CTabSchedule console(f.doc(), f.prompt());
-        console.selectStartPage(1);
-        console.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&console));
-        QApplication::setActiveWindow(&console);
+        ShownConsole shown(1);
+        QVERIFY(shown.exposed);
+        testing::FixtureDoc& f = shown.f;
+        ui::CTabSchedule& console = shown.console;
         ui::CTabPage* page = incomingPage(console);
         auto* list = child<QListWidget>(page, "weekList");
         const unsigned reserved = page->model().weekIndexOfRow(2);
@@ -178,13 +237,9 @@ private slots:
         bool opened = false;
         testing::whenDialog(QStringLiteral("congregationChooser"), [&](QWidget* d) {
             opened = true;
-            auto* rows = child<QListWidget>(d, "congregationList");
+            auto* rows = child<ui::ChooserList>(d, "congregationList");
             QCOMPARE(d->focusWidget(), rows);
-            for (int r = 0; r < rows->count(); ++r) {
-                if (rows->item(r)->text().startsWith(QStringLiteral("Siegburg"))) {
-                    rows->setCurrentRow(r);
-                }
-            }
+            QVERIFY(selectStartingWith(rows, QStringLiteral("Siegburg")) >= 0);
             QVERIFY(child<QPushButton>(d, "findSpeakerButton")->isVisible());
             testing::saveScreenshot(d, QStringLiteral("planning_congregation_chooser"));
             QTest::keyClick(d, Qt::Key_Return);
@@ -241,16 +296,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QApplication::setActiveWindow(&dialog);
         QCOMPARE(dialog.windowTitle(), QString::fromStdString(f.doc().weekText(week + 1, 0x02)));
-        auto* list = child<QListWidget>(&dialog, "speakerList");
+        auto* list = child<ui::ChooserList>(&dialog, "speakerList");
         auto* circuits = child<QComboBox>(&dialog, "circuitList");
         auto* congregations = child<QComboBox>(&dialog, "congregationList");
         QVERIFY(circuits->isVisible());
         QCOMPARE(circuits->itemText(0), QStringLiteral("Alle Kreise"));
         QCOMPARE(congregations->itemText(0), QStringLiteral("Alle Versammlungen"));
         QCOMPARE(list->count(), 12);
-        QVERIFY(list->currentItem() != nullptr);
-        QVERIFY(list->currentItem()->text().startsWith(QStringLiteral("* Klaus Öztürk\tKöln-Süd")));
-        QCOMPARE(list->currentItem()->data(Qt::AccessibleTextRole).toString().left(24),
+        QVERIFY(list->selectedRow() >= 0);
+        QVERIFY(
+            list->text(list->selectedRow()).startsWith(QStringLiteral("* Klaus Öztürk\tKöln-Süd")));
+        QCOMPARE(list->model()
+                     ->index(list->selectedRow(), 0)
+                     .data(Qt::AccessibleTextRole)
+                     .toString()
+                     .left(24),
                  QStringLiteral("* Klaus Öztürk, Köln-Süd"));
         QCOMPARE(child<QLabel>(&dialog, "remarkLabel")->text(), QStringLiteral(" - nur abends -"));
         QVERIFY(child<QPushButton>(&dialog, "availabilityButton")->isVisible());
@@ -279,9 +339,9 @@ private slots:
         QTest::keyClick(congregations, Qt::Key_Tab);
         QCOMPARE(dialog.focusWidget(), list);
         QTest::keyClick(list, Qt::Key_Down);
-        QVERIFY(list->currentRow() >= 0);
+        QVERIFY(list->selectedRow() >= 0);
         const std::uint16_t chosen =
-            dialog.model().rows()[static_cast<std::size_t>(list->currentRow())].key;
+            dialog.model().rows()[static_cast<std::size_t>(list->selectedRow())].key;
         dialogs.talk = 10;
         QTest::keyClick(&dialog, Qt::Key_N, Qt::AltModifier);
         QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
@@ -302,9 +362,9 @@ private slots:
         QApplication::setActiveWindow(&dialog);
         QVERIFY(!child<QComboBox>(&dialog, "circuitList")->isVisible());
         QVERIFY(!child<QComboBox>(&dialog, "congregationList")->isVisible());
-        auto* list = child<QListWidget>(&dialog, "speakerList");
+        auto* list = child<ui::ChooserList>(&dialog, "speakerList");
         QCOMPARE(list->count(), 1);
-        QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(list->selectedRow(), -1);
         QCOMPARE(dialog.model().selectedRow(), -1);
         testing::saveScreenshot(&dialog, QStringLiteral("planning_speaker_chooser_congregation"));
         QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -314,7 +374,7 @@ private slots:
         bool opened = false;
         testing::whenDialog(QStringLiteral("speakerChooser"), [&](QWidget* d) {
             opened = true;
-            auto* rows = child<QListWidget>(d, "speakerList");
+            auto* rows = child<ui::ChooserList>(d, "speakerList");
             const QRect r = rows->visualRect(rows->model()->index(0, 0));
             QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, r.center());
             QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, r.center());
@@ -338,7 +398,7 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QApplication::setActiveWindow(&dialog);
-        auto* list = child<QListWidget>(&dialog, "congregationList");
+        auto* list = child<ui::ChooserList>(&dialog, "congregationList");
         auto* find = child<QPushButton>(&dialog, "findSpeakerButton");
         QCOMPARE(list->count(), 5);
         QVERIFY(!find->isVisible());
@@ -353,11 +413,7 @@ private slots:
         circuits->setCurrentIndex(2); // NRW 13
         QCOMPARE(list->count(), 2);
         list->setFocus();
-        for (int r = 0; r < list->count(); ++r) {
-            if (list->item(r)->text().startsWith(QStringLiteral("Siegburg"))) {
-                list->setCurrentRow(r);
-            }
-        }
+        QVERIFY(selectStartingWith(list, QStringLiteral("Siegburg")) >= 0);
         QCOMPARE(find->text(), QStringLiteral("&Suche einen Redner aus Siegburg"));
         QVERIFY(find->isVisible());
         dialogs.speaker = planning::SpeakerChoice{kHeinz, std::nullopt};
@@ -369,12 +425,10 @@ private slots:
     }
 
     void pageChoosesASpeakerThroughTheRealChooser() {
-        testing::FixtureDoc f;
-        ui::CTabSchedule console(f.doc(), f.prompt());
-        console.selectStartPage(1);
-        console.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&console));
-        QApplication::setActiveWindow(&console);
+        ShownConsole shown(1);
+        QVERIFY(shown.exposed);
+        testing::FixtureDoc& f = shown.f;
+        ui::CTabSchedule& console = shown.console;
         ui::CTabPage* page = incomingPage(console);
         auto* list = child<QListWidget>(page, "weekList");
         list->setCurrentRow(6);
@@ -383,12 +437,8 @@ private slots:
         testing::whenDialog(QStringLiteral("speakerChooser"), [&](QWidget* d) {
             opened = true;
             QVERIFY(d->parentWidget() != nullptr);
-            auto* rows = child<QListWidget>(d, "speakerList");
-            for (int r = 0; r < rows->count(); ++r) {
-                if (rows->item(r)->text().startsWith(QStringLiteral("Klaus"))) {
-                    rows->setCurrentRow(r);
-                }
-            }
+            auto* rows = child<ui::ChooserList>(d, "speakerList");
+            QVERIFY(selectStartingWith(rows, QStringLiteral("Klaus")) >= 0);
             QTest::keyClick(d, Qt::Key_Return);
         });
         QTest::keyClick(list, Qt::Key_R, Qt::AltModifier);

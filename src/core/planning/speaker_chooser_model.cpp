@@ -31,31 +31,36 @@ std::string visitChooserTitle(const data::CZvDoc& doc, unsigned weekIndex) {
     return title;
 }
 
-SpeakerChooserModel::SpeakerChooserModel(data::CZvDoc& doc, platform::Prompt& prompt,
-                                         PlanningDialogs& dialogs, SpeakerChoiceRequest request)
-    : doc_(&doc), prompt_(&prompt), dialogs_(&dialogs), request_(std::move(request)) {
-    circuitTexts_.push_back("Alle Kreise");
-    circuitKeys_.push_back(0);
+CircuitList circuitList(const data::CZvDoc& doc) {
+    CircuitList list{{"Alle Kreise"}, {0}};
     for (std::size_t i = 0; i < doc.circuits().size(); ++i) {
-        circuitTexts_.push_back(doc.circuits().name(i));
-        circuitKeys_.push_back(doc.circuits().at(i).key);
+        list.texts.push_back(doc.circuits().name(i));
+        list.keys.push_back(doc.circuits().at(i).key);
     }
+    return list;
+}
 
-    // Each brother's latest visit, found in one pass back from 20 weeks past the first shown
-    // week to the week after the first week held.
-    lastVisitOf_.assign(std::size_t{0xFFFF} + 1, 0);
-    const data::WeekTable& weeks = doc.weeks();
-    const unsigned from = doc.firstShownWeek() + kLastVisitLookAhead;
+std::vector<unsigned> latestWeeks(const data::WeekTable& weeks, unsigned from,
+                                  std::uint16_t data::WeekRecord::*field) {
+    std::vector<unsigned> latest(std::size_t{0xFFFF} + 1, 0);
     for (unsigned k = from; k > weeks.first(); --k) {
         if (!weeks.inWindow(k)) {
             continue;
         }
-        const std::uint16_t speaker = weeks.week(k).speaker;
-        if (speaker != 0 && lastVisitOf_[speaker] == 0) {
-            lastVisitOf_[speaker] = k + 1;
+        const std::uint16_t key = weeks.week(k).*field;
+        if (key != 0 && latest[key] == 0) {
+            latest[key] = k + 1;
         }
     }
+    return latest;
+}
 
+SpeakerChooserModel::SpeakerChooserModel(data::CZvDoc& doc, platform::Prompt& prompt,
+                                         PlanningDialogs& dialogs, SpeakerChoiceRequest request)
+    : doc_(&doc), prompt_(&prompt), dialogs_(&dialogs), request_(std::move(request)),
+      circuits_(circuitList(doc)),
+      lastVisitOf_(latestWeeks(doc.weeks(), doc.firstShownWeek() + kLastVisitLookAhead,
+                               &data::WeekRecord::speaker)) {
     fillCongregations();
     fillSpeakers();
     for (std::size_t r = 0; r < rows_.size(); ++r) {
@@ -80,7 +85,7 @@ void SpeakerChooserModel::fillCongregations() {
     congregationTexts_.clear();
     congregationKeys_.clear();
     const data::CongregationTable& congregations = doc_->congregations();
-    const std::uint16_t circuitKey = circuitKeys_[static_cast<std::size_t>(circuit_)];
+    const std::uint16_t circuitKey = circuits_.keys[static_cast<std::size_t>(circuit_)];
     if (circuitKey == 0) {
         congregationTexts_.push_back("Alle Versammlungen");
         congregationKeys_.push_back(0);
@@ -98,7 +103,7 @@ void SpeakerChooserModel::fillCongregations() {
             }
         }
         congregationTexts_.push_back(std::to_string(names.size()) + " Versammlungen im Kreis " +
-                                     circuitTexts_[static_cast<std::size_t>(circuit_)]);
+                                     circuits_.texts[static_cast<std::size_t>(circuit_)]);
         congregationKeys_.push_back(0);
         congregationTexts_.insert(congregationTexts_.end(), names.begin(), names.end());
         congregationKeys_.insert(congregationKeys_.end(), keys.begin(), keys.end());
@@ -114,7 +119,7 @@ void SpeakerChooserModel::fillSpeakers() {
     const data::CongregationTable& congregations = doc_->congregations();
     const unsigned week = request_.weekIndex;
     const std::uint16_t circuitKey =
-        request_.congregationKey != 0 ? 0 : circuitKeys_[static_cast<std::size_t>(circuit_)];
+        request_.congregationKey != 0 ? 0 : circuits_.keys[static_cast<std::size_t>(circuit_)];
     const std::uint16_t congregationKey =
         request_.congregationKey != 0 ? request_.congregationKey
                                       : congregationKeys_[static_cast<std::size_t>(congregation_)];
@@ -157,7 +162,7 @@ void SpeakerChooserModel::fillSpeakers() {
 }
 
 void SpeakerChooserModel::chooseCircuit(int index) {
-    if (!listsVisible() || index < 0 || index >= static_cast<int>(circuitTexts_.size())) {
+    if (!listsVisible() || index < 0 || index >= static_cast<int>(circuits_.texts.size())) {
         return;
     }
     circuit_ = index;

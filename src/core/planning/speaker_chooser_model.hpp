@@ -12,7 +12,9 @@
 
 namespace zelvo::data {
 class CZvDoc;
-}
+class WeekTable;
+struct WeekRecord;
+} // namespace zelvo::data
 namespace zelvo::platform {
 class Prompt;
 }
@@ -22,6 +24,20 @@ namespace zelvo::planning {
 // The title of both visit choosers: the week's date (long month name and year), and
 // " - Vortrag " with the talk number label when the week has a talk.
 std::string visitChooserTitle(const data::CZvDoc& doc, unsigned weekIndex);
+
+// The circuit list of both visit choosers: "Alle Kreise", then every circuit; keys alike, 0 for
+// "Alle Kreise".
+struct CircuitList {
+    std::vector<std::string> texts;
+    std::vector<std::uint16_t> keys;
+};
+CircuitList circuitList(const data::CZvDoc& doc);
+
+// For every key: the week index + 1 of the latest week whose `field` holds it, searching back
+// from week index `from` to the week after the first week held; 0 where none does. One pass
+// over the weeks, so that a chooser need not search again for each of its rows.
+std::vector<unsigned> latestWeeks(const data::WeekTable& weeks, unsigned from,
+                                  std::uint16_t data::WeekRecord::*field);
 
 // How a press of OK (or a double click) ends.
 enum class ChooserOutcome { Open, Accepted, Cancelled };
@@ -39,7 +55,7 @@ public:
 
     // The circuit and congregation lists; hidden when the request names a congregation.
     bool listsVisible() const { return request_.congregationKey == 0; }
-    const std::vector<std::string>& circuits() const { return circuitTexts_; }
+    const std::vector<std::string>& circuits() const { return circuits_.texts; }
     int circuit() const { return circuit_; }
     void chooseCircuit(int index);
     const std::vector<std::string>& congregations() const { return congregationTexts_; }
@@ -89,8 +105,7 @@ private:
     PlanningDialogs* dialogs_;
     SpeakerChoiceRequest request_;
 
-    std::vector<std::string> circuitTexts_;
-    std::vector<std::uint16_t> circuitKeys_; // 0 for "Alle Kreise"
+    CircuitList circuits_;
     int circuit_ = 0;
     std::vector<std::string> congregationTexts_;
     std::vector<std::uint16_t> congregationKeys_; // 0 for the entry that stands for all

@@ -13,26 +13,9 @@ constexpr unsigned kVisitDateForm = 0x0A; // short month name and year
 
 VisitingCongregationChooserModel::VisitingCongregationChooserModel(
     const data::CZvDoc& doc, PlanningDialogs& dialogs, CongregationChoiceRequest request)
-    : doc_(&doc), dialogs_(&dialogs), request_(std::move(request)) {
-    circuitTexts_.push_back("Alle Kreise");
-    circuitKeys_.push_back(0);
-    for (std::size_t i = 0; i < doc.circuits().size(); ++i) {
-        circuitTexts_.push_back(doc.circuits().name(i));
-        circuitKeys_.push_back(doc.circuits().at(i).key);
-    }
-    // Each congregation's latest visit, in one pass back from 25 weeks past the first shown
-    // week to the week after the first week held.
-    lastVisitOf_.assign(std::size_t{0xFFFF} + 1, 0);
-    const data::WeekTable& weeks = doc.weeks();
-    for (unsigned k = doc.firstShownWeek() + kLastVisitLookAhead; k > weeks.first(); --k) {
-        if (!weeks.inWindow(k)) {
-            continue;
-        }
-        const std::uint16_t congregation = weeks.week(k).congregation;
-        if (congregation != 0 && lastVisitOf_[congregation] == 0) {
-            lastVisitOf_[congregation] = k + 1;
-        }
-    }
+    : doc_(&doc), dialogs_(&dialogs), request_(std::move(request)), circuits_(circuitList(doc)),
+      lastVisitOf_(latestWeeks(doc.weeks(), doc.firstShownWeek() + kLastVisitLookAhead,
+                               &data::WeekRecord::congregation)) {
     fill();
 }
 
@@ -52,7 +35,7 @@ void VisitingCongregationChooserModel::fill() {
     selected_ = -1;
     findSpeaker_ = {};
     const data::CongregationTable& congregations = doc_->congregations();
-    const std::uint16_t circuitKey = circuitKeys_[static_cast<std::size_t>(circuit_)];
+    const std::uint16_t circuitKey = circuits_.keys[static_cast<std::size_t>(circuit_)];
     for (std::size_t i = 0; i < congregations.size(); ++i) {
         const data::CongregationEntry& c = congregations.at(i);
         if (circuitKey != 0 && c.circuitKey != circuitKey) {
@@ -80,7 +63,7 @@ void VisitingCongregationChooserModel::fill() {
 }
 
 void VisitingCongregationChooserModel::chooseCircuit(int index) {
-    if (index < 0 || index >= static_cast<int>(circuitTexts_.size())) {
+    if (index < 0 || index >= static_cast<int>(circuits_.texts.size())) {
         return;
     }
     circuit_ = index;

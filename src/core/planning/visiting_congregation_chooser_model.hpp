@@ -29,7 +29,7 @@ public:
     static const std::vector<int>& tabStops(); // 170, 310
 
     // "Alle Kreise", then every circuit.
-    const std::vector<std::string>& circuits() const { return circuitTexts_; }
+    const std::vector<std::string>& circuits() const { return circuits_.texts; }
     int circuit() const { return circuit_; }
     void chooseCircuit(int index);
 
@@ -57,8 +57,7 @@ private:
     const data::CZvDoc* doc_;
     PlanningDialogs* dialogs_;
     CongregationChoiceRequest request_;
-    std::vector<std::string> circuitTexts_;
-    std::vector<std::uint16_t> circuitKeys_;
+    CircuitList circuits_;
     int circuit_ = 0;
     // Week index + 1 of each congregation's last visit, by key.
     std::vector<unsigned> lastVisitOf_;

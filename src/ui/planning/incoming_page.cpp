@@ -86,6 +86,7 @@ CTabPage::CTabPage(data::CZvDoc& doc, planning::PlanningDialogs& dialogs, QWidge
 
     auto* labels = new QHBoxLayout;
     labels->addWidget(legend_);
+    labels->addSpacing(24);
     labels->addWidget(clash_);
     labels->addStretch(1);
     labels->addWidget(prompt_);

@@ -3,11 +3,11 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "ui/editors/tab_stop_delegate.hpp"
+#include "ui/planning/chooser_list.hpp"
 #include "ui/planning/dialogs_over.hpp"
 #include "ui/planning/page_controls.hpp"
 #include "ui/planning/tab_stop_heading.hpp"
@@ -15,12 +15,12 @@
 
 namespace zelvo::ui {
 
-using planning::ChooserOutcome;
 using planning::SpeakerChooserModel;
 
 namespace {
 
 constexpr int kRowsShown = 14;
+constexpr int kListUnits = 400;
 
 } // namespace
 
@@ -51,15 +51,9 @@ SpeakerChooserDialog::SpeakerChooserDialog(data::CZvDoc& doc, platform::Prompt& 
         w->setVisible(model_.listsVisible());
     }
 
-    list_ = new QListWidget(this);
+    list_ = new ChooserList(SpeakerChooserModel::tabStops(), kListUnits, kRowsShown, this);
     list_->setObjectName(QStringLiteral("speakerList"));
     list_->setAccessibleName(QStringLiteral("Redner"));
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setItemDelegate(new TabStopDelegate(SpeakerChooserModel::tabStops(), list_));
-    list_->setUniformItemSizes(true);
-    const QFontMetrics metrics(list_->font());
-    list_->setMinimumWidth(TabStopDelegate::dialogUnitsToPixels(metrics, 400) + 24);
-    list_->setMinimumHeight(metrics.height() * kRowsShown);
     auto* heading = new TabStopHeading(SpeakerChooserModel::headings(),
                                        SpeakerChooserModel::tabStops(), list_, this);
     heading->setObjectName(QStringLiteral("speakerHeading"));
@@ -113,28 +107,20 @@ SpeakerChooserDialog::SpeakerChooserDialog(data::CZvDoc& doc, platform::Prompt& 
     setTabOrder(ok_, cancel_);
 
     connect(circuits_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!filling_) {
-            model_.chooseCircuit(index);
-            fillSpeakers();
-        }
+        model_.chooseCircuit(index);
+        fillSpeakers();
     });
     connect(congregations_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!filling_) {
-            model_.chooseCongregation(index);
-            fillSpeakers();
-        }
+        model_.chooseCongregation(index);
+        fillSpeakers();
     });
-    // The selection, not the current row: a list that takes the focus makes its first row
-    // current without choosing it.
-    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!filling_) {
-            const QList<QListWidgetItem*> selected = list_->selectedItems();
-            model_.selectRow(selected.isEmpty() ? -1 : list_->row(selected.front()));
-            showDetails();
-        }
+    connect(list_, &ChooserList::rowChosen, this, [this](int row) {
+        model_.selectRow(row);
+        showDetails();
     });
-    connect(list_, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
-    connect(takeTalk_, &QPushButton::clicked, this, [this] { finish(model_.pressTakeTalk()); });
+    connect(list_, &ChooserList::doubleClickedRow, this, [this] { accept(); });
+    connect(takeTalk_, &QPushButton::clicked, this,
+            [this] { finishChooser(*this, model_.pressTakeTalk()); });
     connect(review_, &QPushButton::clicked, this, [this] { model_.pressReview(); });
     connect(availability_, &QPushButton::clicked, this, [this] { model_.pressAvailability(); });
     connect(contact_, &QPushButton::clicked, this, [this] { model_.pressContact(); });
@@ -146,21 +132,18 @@ SpeakerChooserDialog::SpeakerChooserDialog(data::CZvDoc& doc, platform::Prompt& 
 }
 
 void SpeakerChooserDialog::fillSpeakers() {
-    filling_ = true;
-    // The congregation list follows the circuit; its entry stays as the model has it.
-    congregations_->clear();
-    for (const std::string& c : model_.congregations()) {
-        congregations_->addItem(toQString(c));
+    {
+        // The congregation list follows the circuit; its entry stays as the model has it.
+        const QSignalBlocker circuitsQuiet(circuits_);
+        const QSignalBlocker congregationsQuiet(congregations_);
+        congregations_->clear();
+        for (const std::string& c : model_.congregations()) {
+            congregations_->addItem(toQString(c));
+        }
+        congregations_->setCurrentIndex(model_.congregation());
+        circuits_->setCurrentIndex(model_.circuit());
     }
-    congregations_->setCurrentIndex(model_.congregation());
-    circuits_->setCurrentIndex(model_.circuit());
-    list_->clear();
-    for (const auto& row : model_.rows()) {
-        auto* item = new QListWidgetItem(toQString(row.text), list_);
-        item->setData(Qt::AccessibleTextRole, accessibleRowText(toQString(row.text)));
-    }
-    list_->setCurrentRow(model_.selectedRow());
-    filling_ = false;
+    list_->setRows(model_.rows(), model_.selectedRow());
     showDetails();
 }
 
@@ -172,16 +155,8 @@ void SpeakerChooserDialog::showDetails() {
     remark_->setText(toQString(model_.remark()));
 }
 
-void SpeakerChooserDialog::finish(ChooserOutcome outcome) {
-    if (outcome == ChooserOutcome::Accepted) {
-        QDialog::accept();
-    } else if (outcome == ChooserOutcome::Cancelled) {
-        QDialog::reject();
-    }
-}
-
 void SpeakerChooserDialog::accept() {
-    finish(model_.ok());
+    finishChooser(*this, model_.ok());
 }
 
 std::optional<planning::SpeakerChoice>

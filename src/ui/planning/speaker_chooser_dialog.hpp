@@ -10,7 +10,6 @@
 
 class QComboBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace zelvo::data {
@@ -21,6 +20,8 @@ class Prompt;
 }
 
 namespace zelvo::ui {
+
+class ChooserList;
 
 class SpeakerChooserDialog : public QDialog {
     Q_OBJECT
@@ -37,12 +38,11 @@ public slots:
 private:
     void fillSpeakers();
     void showDetails();
-    void finish(planning::ChooserOutcome outcome);
 
     planning::SpeakerChooserModel model_;
     QComboBox* circuits_;
     QComboBox* congregations_;
-    QListWidget* list_;
+    ChooserList* list_;
     QPushButton* takeTalk_;
     QPushButton* review_;
     QPushButton* availability_;
@@ -50,7 +50,6 @@ private:
     QLabel* remark_;
     QPushButton* ok_;
     QPushButton* cancel_;
-    bool filling_ = false;
 };
 
 // Opens the chooser over `parent`; the dialogs it opens on the way open over it. The chosen

@@ -3,11 +3,10 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/editors/tab_stop_delegate.hpp"
+#include "ui/planning/chooser_list.hpp"
 #include "ui/planning/dialogs_over.hpp"
 #include "ui/planning/page_controls.hpp"
 #include "ui/planning/tab_stop_heading.hpp"
@@ -15,12 +14,12 @@
 
 namespace zelvo::ui {
 
-using planning::ChooserOutcome;
 using planning::VisitingCongregationChooserModel;
 
 namespace {
 
 constexpr int kRowsShown = 14;
+constexpr int kListUnits = 380;
 
 } // namespace
 
@@ -40,16 +39,10 @@ VisitingCongregationChooserDialog::VisitingCongregationChooserDialog(
     auto* circuitLabel = new QLabel(withAccelerator("Kreis", QLatin1Char('K')), this);
     circuitLabel->setBuddy(circuits_);
 
-    list_ = new QListWidget(this);
+    list_ =
+        new ChooserList(VisitingCongregationChooserModel::tabStops(), kListUnits, kRowsShown, this);
     list_->setObjectName(QStringLiteral("congregationList"));
     list_->setAccessibleName(QStringLiteral("Versammlung"));
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setItemDelegate(
-        new TabStopDelegate(VisitingCongregationChooserModel::tabStops(), list_));
-    list_->setUniformItemSizes(true);
-    const QFontMetrics metrics(list_->font());
-    list_->setMinimumWidth(TabStopDelegate::dialogUnitsToPixels(metrics, 380) + 24);
-    list_->setMinimumHeight(metrics.height() * kRowsShown);
     auto* heading = new TabStopHeading(VisitingCongregationChooserModel::headings(),
                                        VisitingCongregationChooserModel::tabStops(), list_, this);
     heading->setObjectName(QStringLiteral("congregationHeading"));
@@ -87,23 +80,16 @@ VisitingCongregationChooserDialog::VisitingCongregationChooserDialog(
     setTabOrder(ok_, cancel_);
 
     connect(circuits_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!filling_) {
-            model_.chooseCircuit(index);
-            fill();
-        }
+        model_.chooseCircuit(index);
+        fill();
     });
-    // The selection, not the current row: a list that takes the focus makes its first row
-    // current without choosing it.
-    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!filling_) {
-            const QList<QListWidgetItem*> selected = list_->selectedItems();
-            model_.selectRow(selected.isEmpty() ? -1 : list_->row(selected.front()));
-            showSelection();
-        }
+    connect(list_, &ChooserList::rowChosen, this, [this](int row) {
+        model_.selectRow(row);
+        showSelection();
     });
-    connect(list_, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
+    connect(list_, &ChooserList::doubleClickedRow, this, [this] { accept(); });
     connect(findSpeaker_, &QPushButton::clicked, this,
-            [this] { finish(model_.pressFindSpeaker()); });
+            [this] { finishChooser(*this, model_.pressFindSpeaker()); });
     connect(ok_, &QPushButton::clicked, this, &VisitingCongregationChooserDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &VisitingCongregationChooserDialog::reject);
 
@@ -112,14 +98,7 @@ VisitingCongregationChooserDialog::VisitingCongregationChooserDialog(
 }
 
 void VisitingCongregationChooserDialog::fill() {
-    filling_ = true;
-    list_->clear();
-    for (const auto& row : model_.rows()) {
-        auto* item = new QListWidgetItem(toQString(row.text), list_);
-        item->setData(Qt::AccessibleTextRole, accessibleRowText(toQString(row.text)));
-    }
-    list_->setCurrentRow(model_.selectedRow());
-    filling_ = false;
+    list_->setRows(model_.rows(), model_.selectedRow());
     showSelection();
 }
 
@@ -130,16 +109,8 @@ void VisitingCongregationChooserDialog::showSelection() {
     findSpeaker_->setVisible(b.visible);
 }
 
-void VisitingCongregationChooserDialog::finish(ChooserOutcome outcome) {
-    if (outcome == ChooserOutcome::Accepted) {
-        QDialog::accept();
-    } else if (outcome == ChooserOutcome::Cancelled) {
-        QDialog::reject();
-    }
-}
-
 void VisitingCongregationChooserDialog::accept() {
-    finish(model_.ok());
+    finishChooser(*this, model_.ok());
 }
 
 std::optional<planning::CongregationChoice>

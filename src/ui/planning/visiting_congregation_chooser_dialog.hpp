@@ -9,7 +9,6 @@
 #include "planning/visiting_congregation_chooser_model.hpp"
 
 class QComboBox;
-class QListWidget;
 class QPushButton;
 
 namespace zelvo::data {
@@ -17,6 +16,8 @@ class CZvDoc;
 }
 
 namespace zelvo::ui {
+
+class ChooserList;
 
 class VisitingCongregationChooserDialog : public QDialog {
     Q_OBJECT
@@ -33,15 +34,13 @@ public slots:
 private:
     void fill();
     void showSelection();
-    void finish(planning::ChooserOutcome outcome);
 
     planning::VisitingCongregationChooserModel model_;
     QComboBox* circuits_;
-    QListWidget* list_;
+    ChooserList* list_;
     QPushButton* findSpeaker_;
     QPushButton* ok_;
     QPushButton* cancel_;
-    bool filling_ = false;
 };
 
 // Opens the chooser over `parent`; the speaker chooser opens over it. The chosen congregation
