@@ -63,6 +63,7 @@ private slots:
         const auto outgoingTab = console.model().tabOf(PageSlot::Outgoing);
         QVERIFY(outgoingTab.has_value());
         QCOMPARE(console.tabs()->tabText(*outgoingTab), QStringLiteral("Auswärtige Redner"));
+        QCOMPARE(console.tabs()->tabText(1), QStringLiteral("Unsere Vorträge"));
         QCOMPARE(child<QPushButton>(&console, "okButton")->text(), QStringLiteral("OK"));
         QCOMPARE(child<QPushButton>(&console, "cancelButton")->text(), QStringLiteral("Abbrechen"));
         QCOMPARE(child<QPushButton>(&console, "editButton")->text(), QStringLiteral("Bearbeiten"));
@@ -279,8 +280,8 @@ private slots:
             auto* console = qobject_cast<ui::CTabSchedule*>(QApplication::activeModalWidget());
             if (console != nullptr) {
                 seen = true;
-                // Without the incoming-talks page its start page falls back to the summary.
-                QCOMPARE(console->tabs()->currentIndex(), 0);
+                // Start page 1 is "Unsere Vorträge".
+                QCOMPARE(console->tabs()->currentIndex(), 1);
                 QTest::mouseClick(child<QPushButton>(console, "cancelButton"), Qt::LeftButton);
             }
         });

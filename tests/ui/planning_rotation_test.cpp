@@ -75,16 +75,18 @@ private slots:
             testing::PlanningDoc p;
             ui::CTabSchedule console(p.doc(), p.prompt());
             QCOMPARE(tabTitles(console),
-                     (QStringList{QStringLiteral("Zusammenfassung"), QStringLiteral("Vorsitz"),
+                     (QStringList{QStringLiteral("Zusammenfassung"),
+                                  QStringLiteral("Unsere Vorträge"), QStringLiteral("Vorsitz"),
                                   QStringLiteral("Bewirtung"), QStringLiteral("Wachtturm-Leser"),
                                   QStringLiteral("Auswärtige Redner")}));
         }
         {
             testing::PlanningDoc p({.planHospitality = false, .planReader = false});
             ui::CTabSchedule console(p.doc(), p.prompt());
-            QCOMPARE(tabTitles(console),
-                     (QStringList{QStringLiteral("Zusammenfassung"), QStringLiteral("Vorsitz"),
-                                  QStringLiteral("Auswärtige Redner")}));
+            QCOMPARE(
+                tabTitles(console),
+                (QStringList{QStringLiteral("Zusammenfassung"), QStringLiteral("Unsere Vorträge"),
+                             QStringLiteral("Vorsitz"), QStringLiteral("Auswärtige Redner")}));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "ui/planning/planning_pages_setup.hpp"
 
+#include "ui/planning/incoming_page.hpp"
 #include "ui/planning/outgoing_page.hpp"
 #include "ui/planning/planning_console.hpp"
 #include "ui/planning/rotation_page.hpp"
@@ -8,11 +9,9 @@ namespace zelvo::ui {
 
 void addPlanningPages(CTabSchedule& console, data::CZvDoc& doc, platform::Prompt& prompt,
                       planning::PlanningDialogs& dialogs) {
-    (void)console;
-    (void)doc;
     (void)prompt;
-    (void)dialogs;
-    // INCOMING
+    auto* incoming = new CTabPage(doc, dialogs);
+    console.addPage(planning::PageSlot::Incoming, incoming->model(), incoming);
     // The rotation pages; the console drops those its settings leave out.
     {
         auto* chairman = makeChairmanPage(doc, dialogs);

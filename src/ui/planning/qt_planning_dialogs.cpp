@@ -8,9 +8,11 @@
 #include "ui/planning/availability_dialog.hpp"
 #include "ui/planning/contact_dialog.hpp"
 #include "ui/planning/duty_list_chooser_dialog.hpp"
+#include "ui/planning/speaker_chooser_dialog.hpp"
 #include "ui/planning/speaker_review_dialog.hpp"
 #include "ui/planning/talk_chooser_dialog.hpp"
 #include "ui/planning/talk_review_dialog.hpp"
+#include "ui/planning/visiting_congregation_chooser_dialog.hpp"
 #include "ui/shell/talk_list_dialog.hpp"
 
 namespace zelvo::ui {
@@ -29,14 +31,14 @@ std::optional<int> QtPlanningDialogs::chooseTalk(const planning::TalkChoiceReque
 
 std::optional<planning::SpeakerChoice>
 QtPlanningDialogs::chooseSpeaker(const planning::SpeakerChoiceRequest& request) {
-    (void)request;
-    return std::nullopt; // SPEAKER-CHOOSER
+    // SPEAKER-CHOOSER
+    return runSpeakerChooser(doc_, prompt_, *this, request, parent_);
 }
 
 std::optional<planning::CongregationChoice>
 QtPlanningDialogs::chooseVisitingCongregation(const planning::CongregationChoiceRequest& request) {
-    (void)request;
-    return std::nullopt; // CONGREGATION-CHOOSER
+    // CONGREGATION-CHOOSER
+    return runVisitingCongregationChooser(doc_, *this, request, parent_);
 }
 
 // ---- Duty list chooser -----------------------------------------------------------------------
