@@ -176,6 +176,32 @@ private slots:
         QCOMPARE(page->list()->currentRow(), 3);
     }
 
+    void keyboardStartsOnThePageAndTabEndsOnTheButtons() {
+        testing::FixtureDoc f;
+        ui::CTabSchedule console(f.doc(), f.prompt());
+        console.selectStartPage(*console.model().pageIndex(PageSlot::Chairman));
+        console.show();
+        QVERIFY(QTest::qWaitForWindowActive(&console));
+        QWidget* page = console.tabs()->currentWidget();
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        QVERIFY(page->isAncestorOf(QApplication::focusWidget()));
+
+        // Tab leaves the page for "Bearbeiten", OK and "Abbrechen", in this order, and only
+        // then the row of page tabs.
+        QStringList order;
+        for (int i = 0; i < 20 && order.size() < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* w = QApplication::focusWidget();
+            if (!page->isAncestorOf(w)) {
+                order << w->objectName();
+            }
+        }
+        QCOMPARE(order.mid(0, 3),
+                 (QStringList{QStringLiteral("editButton"), QStringLiteral("okButton"),
+                              QStringLiteral("cancelButton")}));
+        QVERIFY(console.isVisible());
+    }
+
     void okWritesTheSchedule() {
         testing::FixtureDoc f;
         const unsigned week = f.doc().currentWeek() + 6;
