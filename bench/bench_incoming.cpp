@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "data_set.hpp"
+#include "no_dialogs.hpp"
 #include "planning/incoming_page_model.hpp"
 #include "planning/planning_dialogs.hpp"
 #include "planning/speaker_chooser_model.hpp"
@@ -22,34 +23,7 @@ using bench::DataSetSize;
 using bench::kFixture;
 using bench::kLarge;
 
-// Windows that are never opened here.
-class NoDialogs : public planning::PlanningDialogs {
-public:
-    std::optional<int> chooseTalk(const planning::TalkChoiceRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<planning::SpeakerChoice>
-    chooseSpeaker(const planning::SpeakerChoiceRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<planning::CongregationChoice>
-    chooseVisitingCongregation(const planning::CongregationChoiceRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<std::uint16_t> chooseFromDutyList(const planning::DutyListRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<std::uint16_t> chooseHost(std::uint16_t) override { return std::nullopt; }
-    std::optional<std::uint16_t> chooseOutgoingSpeaker(unsigned, std::uint16_t) override {
-        return std::nullopt;
-    }
-    std::optional<int> chooseTalkOfBrother(std::uint16_t, int) override { return std::nullopt; }
-    std::optional<std::uint16_t> chooseCongregation(std::uint16_t) override { return std::nullopt; }
-    void showContact(std::uint16_t, std::uint16_t) override {}
-    void showAvailability(std::uint16_t) override {}
-    void showSpeakerReview(std::uint16_t) override {}
-    void showTalkReview(int) override {}
-};
+using bench::NoDialogs;
 
 void incomingPageRebuild(benchmark::State& state, const DataSetSize& size) {
     bench::OpenDocument& d = bench::openDocument(size);

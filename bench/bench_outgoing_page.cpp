@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "data_set.hpp"
+#include "no_dialogs.hpp"
 #include "planning/outgoing_page_model.hpp"
 #include "planning/planning_dialogs.hpp"
 
@@ -19,32 +20,7 @@ using bench::DataSetSize;
 using bench::kFixture;
 using bench::kLarge;
 
-// The rebuild opens no window.
-class NoDialogs : public planning::PlanningDialogs {
-public:
-    std::optional<int> chooseTalk(const planning::TalkChoiceRequest&) override { return {}; }
-    std::optional<planning::SpeakerChoice>
-    chooseSpeaker(const planning::SpeakerChoiceRequest&) override {
-        return {};
-    }
-    std::optional<planning::CongregationChoice>
-    chooseVisitingCongregation(const planning::CongregationChoiceRequest&) override {
-        return {};
-    }
-    std::optional<std::uint16_t> chooseFromDutyList(const planning::DutyListRequest&) override {
-        return {};
-    }
-    std::optional<std::uint16_t> chooseHost(std::uint16_t) override { return {}; }
-    std::optional<std::uint16_t> chooseOutgoingSpeaker(unsigned, std::uint16_t) override {
-        return {};
-    }
-    std::optional<int> chooseTalkOfBrother(std::uint16_t, int) override { return {}; }
-    std::optional<std::uint16_t> chooseCongregation(std::uint16_t) override { return {}; }
-    void showContact(std::uint16_t, std::uint16_t) override {}
-    void showAvailability(std::uint16_t) override {}
-    void showSpeakerReview(std::uint16_t) override {}
-    void showTalkReview(int) override {}
-};
+using bench::NoDialogs;
 
 // A refresh of the console: the whole page again, the selected week at the bottom of the list,
 // so that the look back over the weeks held is as long as it gets on the page.

@@ -10,6 +10,7 @@
 #include "data/czv_doc.hpp"
 #include "data/records.hpp"
 #include "data_set.hpp"
+#include "no_dialogs.hpp"
 #include "planning/duty_rotation.hpp"
 #include "planning/planning_dialogs.hpp"
 #include "planning/rotation_page_model.hpp"
@@ -23,32 +24,7 @@ using bench::kLarge;
 
 constexpr unsigned kYear = 52;
 
-// No window opens in a benchmark.
-class NoDialogs : public planning::PlanningDialogs {
-public:
-    std::optional<int> chooseTalk(const planning::TalkChoiceRequest&) override { return {}; }
-    std::optional<planning::SpeakerChoice>
-    chooseSpeaker(const planning::SpeakerChoiceRequest&) override {
-        return {};
-    }
-    std::optional<planning::CongregationChoice>
-    chooseVisitingCongregation(const planning::CongregationChoiceRequest&) override {
-        return {};
-    }
-    std::optional<std::uint16_t> chooseFromDutyList(const planning::DutyListRequest&) override {
-        return {};
-    }
-    std::optional<std::uint16_t> chooseHost(std::uint16_t) override { return {}; }
-    std::optional<std::uint16_t> chooseOutgoingSpeaker(unsigned, std::uint16_t) override {
-        return {};
-    }
-    std::optional<int> chooseTalkOfBrother(std::uint16_t, int) override { return {}; }
-    std::optional<std::uint16_t> chooseCongregation(std::uint16_t) override { return {}; }
-    void showContact(std::uint16_t, std::uint16_t) override {}
-    void showAvailability(std::uint16_t) override {}
-    void showSpeakerReview(std::uint16_t) override {}
-    void showTalkReview(int) override {}
-};
+using bench::NoDialogs;
 
 // The year from the current week, emptied of the duty, then filled week by week as
 // "Automatisch" fills a run: each choice sees the ones before it.

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "data_set.hpp"
+#include "no_dialogs.hpp"
 #include "planning/planning_dialogs.hpp"
 #include "planning/talk_chooser_model.hpp"
 #include "planning/talks_due_model.hpp"
@@ -16,32 +17,7 @@ using bench::DataSetSize;
 using bench::kFixture;
 using bench::kLarge;
 
-// The chooser opens no other window while it is measured.
-class NoDialogs : public planning::PlanningDialogs {
-public:
-    std::optional<int> chooseTalk(const planning::TalkChoiceRequest&) override { return {}; }
-    std::optional<planning::SpeakerChoice>
-    chooseSpeaker(const planning::SpeakerChoiceRequest&) override {
-        return {};
-    }
-    std::optional<planning::CongregationChoice>
-    chooseVisitingCongregation(const planning::CongregationChoiceRequest&) override {
-        return {};
-    }
-    std::optional<std::uint16_t> chooseFromDutyList(const planning::DutyListRequest&) override {
-        return {};
-    }
-    std::optional<std::uint16_t> chooseHost(std::uint16_t) override { return {}; }
-    std::optional<std::uint16_t> chooseOutgoingSpeaker(unsigned, std::uint16_t) override {
-        return {};
-    }
-    std::optional<int> chooseTalkOfBrother(std::uint16_t, int) override { return {}; }
-    std::optional<std::uint16_t> chooseCongregation(std::uint16_t) override { return {}; }
-    void showContact(std::uint16_t, std::uint16_t) override {}
-    void showAvailability(std::uint16_t) override {}
-    void showSpeakerReview(std::uint16_t) override {}
-    void showTalkReview(int) override {}
-};
+using bench::NoDialogs;
 
 void chooserOpen(benchmark::State& state, const DataSetSize& size, bool congregation, int recency) {
     bench::OpenDocument& d = bench::openDocument(size);
