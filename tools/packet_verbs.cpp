@@ -25,40 +25,6 @@ constexpr int kExitOk = 0;
 constexpr int kExitRefused = 1;
 constexpr int kExitUnusable = 2;
 
-struct VerbArguments {
-    std::vector<std::string> operands;
-    std::optional<platform::LocalDate> today;
-};
-
-std::optional<VerbArguments> parse(const std::vector<std::string>& args, std::ostream& err) {
-    VerbArguments a;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        std::optional<std::string> date;
-        if (arg == "--today") {
-            if (i + 1 >= args.size()) {
-                err << "zelvo-tool: --today needs a date (YYYY-MM-DD)\n";
-                return std::nullopt;
-            }
-            date = args[++i];
-        } else if (arg.starts_with("--today=")) {
-            date = arg.substr(8);
-        } else if (arg.starts_with("-") && arg != "-") {
-            err << "zelvo-tool: unknown option " << arg << "\n";
-            return std::nullopt;
-        } else {
-            a.operands.push_back(arg);
-            continue;
-        }
-        a.today = parseDate(*date);
-        if (!a.today) {
-            err << "zelvo-tool: not a date (YYYY-MM-DD, 2000-2099): " << *date << "\n";
-            return std::nullopt;
-        }
-    }
-    return a;
-}
-
 // Message boxes of the core become lines: the export message on `out`, failures on `err`.
 class LinePrompt : public platform::Prompt {
 public:
@@ -86,11 +52,10 @@ std::uint16_t congregationOf(const data::CZvDoc& doc, const std::string& given) 
     return found > 0 ? table.at(static_cast<std::size_t>(found - 1)).key : 0;
 }
 
-int exportPacketVerb(data::CZvDoc& doc, const VerbArguments& a, std::ostream& out,
-                     std::ostream& err) {
-    const std::uint16_t key = congregationOf(doc, a.operands[1]);
+int exportPacketVerb(data::CZvDoc& doc, const Operands& a, std::ostream& out, std::ostream& err) {
+    const std::uint16_t key = congregationOf(doc, a.words[1]);
     if (key == 0) {
-        err << "zelvo-tool: keine Versammlung mit Nummer oder Namen " << a.operands[1] << "\n";
+        err << "zelvo-tool: keine Versammlung mit Nummer oder Namen " << a.words[1] << "\n";
         return kExitRefused;
     }
     const auto prepared = exchange::preparePacketExport(doc, key);
@@ -101,8 +66,8 @@ int exportPacketVerb(data::CZvDoc& doc, const VerbArguments& a, std::ostream& ou
     const data::Bytes bytes = exchange::packetBytes(prepared->packet);
     std::filesystem::path target;
     bool written = false;
-    if (a.operands.size() > 2) {
-        target = a.operands[2];
+    if (a.words.size() > 2) {
+        target = a.words[2];
         written = data::replaceFileAtomically(
             target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     } else {
@@ -118,9 +83,8 @@ int exportPacketVerb(data::CZvDoc& doc, const VerbArguments& a, std::ostream& ou
     return kExitOk;
 }
 
-int importPacketVerb(data::CZvDoc& doc, const VerbArguments& a, std::ostream& out,
-                     std::ostream& err) {
-    const std::filesystem::path file = a.operands[1];
+int importPacketVerb(data::CZvDoc& doc, const Operands& a, std::ostream& out, std::ostream& err) {
+    const std::filesystem::path file = a.words[1];
     auto read = exchange::readPacketFile(file);
     if (!read.refusal.empty()) {
         err << "zelvo-tool: " << read.refusal << "\n";
@@ -164,19 +128,19 @@ bool isPacketVerb(const std::string& command) {
 }
 
 int runPacketVerb(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const auto a = parse(args, err);
+    const auto a = parseOperands(args, err);
     if (!a) {
         return kExitUnusable;
     }
     const bool exporting = args[0] == "export-packet";
     const std::size_t least = 2;
     const std::size_t most = exporting ? 3 : 2;
-    if (a->operands.size() < least || a->operands.size() > most) {
+    if (a->words.size() < least || a->words.size() > most) {
         err << "zelvo-tool: " << args[0]
             << (exporting ? " DATADIR CONGREGATION [OUTFILE]" : " DATADIR FILE.c1d") << "\n";
         return kExitUnusable;
     }
-    const std::filesystem::path directory = a->operands[0];
+    const std::filesystem::path directory = a->words[0];
     std::error_code ec;
     if (!std::filesystem::is_directory(directory, ec)) {
         err << "zelvo-tool: " << directory.string() << ": kein lesbarer Datenordner\n";

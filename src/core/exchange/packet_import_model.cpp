@@ -322,6 +322,14 @@ ImportOutcome PacketImportModel::apply() {
     out.applied = true;
     out.congregationKey = target_;
 
+    std::unordered_set<std::string> newNames;
+    for (const auto& e : entries_) {
+        if (e.selected && findBrother(e.firstName, e.lastName) == 0) {
+            newNames.insert(foldedName(e.firstName, e.lastName));
+        }
+    }
+    freeSlots_ = doc_.brothers().freeSlots(newNames.size());
+    nextFreeSlot_ = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].selected) {
             importBrother(i, target, out);
@@ -390,7 +398,9 @@ void PacketImportModel::importBrother(std::size_t entry, data::CongregationRecor
             contact.mobile = b.mobile;
             contact.email = b.email;
         }
-        key = brothers.add(fresh, contact);
+        const std::uint16_t slot =
+            nextFreeSlot_ < freeSlots_.size() ? freeSlots_[nextFreeSlot_++] : 0;
+        key = slot == 0 ? 0 : brothers.addAt(slot, fresh, contact);
         if (key == 0) {
             out.problems.push_back(e.firstName + " " + e.lastName +
                                    ": kein Platz mehr in der Brüderliste; nicht importiert.");

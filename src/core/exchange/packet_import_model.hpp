@@ -135,6 +135,10 @@ private:
     std::vector<ImportEntry> entries_;
     std::vector<StruckBrother> strike_;
     std::unordered_map<std::string, std::uint16_t> brotherOfName_;
+    // The slots of the brothers OK adds, found before the first is added: one read of the
+    // brother file instead of one per brother.
+    std::vector<std::uint16_t> freeSlots_;
+    std::size_t nextFreeSlot_ = 0;
     std::uint16_t target_ = 0;
     std::uint16_t circuit_ = 0;
     bool confirming_ = false;

@@ -10,11 +10,14 @@
 
 #include "data/folder_lock.hpp"
 #include "support/fixture_folder.hpp"
+#include "support/shell_text.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using zelvo::testing::readText;
+using zelvo::testing::shellQuoted;
 using zelvo::testing::TempDir;
 
 struct VerbRun {
@@ -23,27 +26,14 @@ struct VerbRun {
     std::string err;
 };
 
-std::string quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) {
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return q + "'";
-}
-
-std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 VerbRun tool(const std::vector<std::string>& args) {
     TempDir scratch;
-    std::string command = quoted(ZELVO_TOOL_PATH);
+    std::string command = shellQuoted(ZELVO_TOOL_PATH);
     for (const auto& a : args) {
-        command += " " + quoted(a);
+        command += " " + shellQuoted(a);
     }
-    command += " --today 2026-12-01 >" + quoted((scratch / "out").string()) + " 2>" +
-               quoted((scratch / "err").string());
+    command += " --today 2026-12-01 >" + shellQuoted((scratch / "out").string()) + " 2>" +
+               shellQuoted((scratch / "err").string());
     const int status = std::system(command.c_str());
     VerbRun r;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
