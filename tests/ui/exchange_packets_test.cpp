@@ -2,6 +2,8 @@
 // dialog "Import - …", driven by keyboard on the fixture data folder.
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,9 +12,11 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <fstream>
 
 #include "data/czv_doc.hpp"
 #include "exchange/packet.hpp"
+#include "shell_test_support.hpp"
 #include "support/dialog_driver.hpp"
 #include "support/fixture_doc.hpp"
 #include "support/screenshot.hpp"
@@ -176,6 +180,37 @@ private slots:
         });
         QVERIFY(!ui::runPacketImportDialog(nullptr, f_->doc(), {}, "leer.c1d"));
         QVERIFY(ran);
+    }
+
+    void menuImportChoosesAFileThenOpensTheDialogOnIt() {
+        const auto packetPath = f_->dir() / "Köln-Süd.c1d";
+        {
+            const auto bytes = exchange::packetBytes(koelnPacket());
+            std::ofstream out(packetPath, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
+        }
+        QVERIFY(QDir::setCurrent(QString::fromStdString(f_->dir().path().string())));
+        QString chooserTitle;
+        QString importTitle;
+        testing::whenModal([&](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(chooser != nullptr);
+            chooserTitle = chooser->windowTitle();
+            whenDialog(kImport, [&](QWidget* d) {
+                importTitle = d->windowTitle();
+                QTest::keyClick(d, Qt::Key_Escape);
+            });
+            chooser->selectFile(QString::fromStdString(packetPath.string()));
+            QMetaObject::invokeMethod(chooser, "accept");
+        });
+        ui::runPacketImport(nullptr, f_->doc());
+        QCOMPARE(chooserTitle,
+                 QStringLiteral("Wähle die Versammungs-Datei ( .C1D ) zum Importieren"));
+        QCOMPARE(importTitle,
+                 QStringLiteral("Import - ") + QString::fromStdString(packetPath.string()));
+        QCOMPARE(QDir::currentPath(),
+                 QDir(QString::fromStdString(f_->dir().path().string())).canonicalPath());
     }
 
     void menuExportPicksTheOwnCongregationFirst() {
