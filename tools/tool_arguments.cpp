@@ -43,12 +43,28 @@ std::optional<platform::LocalDate> parseDate(std::string_view s) {
 
 std::optional<Arguments> parseArguments(const std::vector<std::string>& args,
                                         std::ostream& errors) {
-    if (args.empty()) {
+    const auto operands = parseOperands(args, errors);
+    if (!operands) {
+        return std::nullopt;
+    }
+    if (operands->words.size() > 1) {
+        errors << "zelvo-tool: more than one data directory given\n";
         return std::nullopt;
     }
     Arguments a;
     a.command = args.front();
-    bool haveDirectory = false;
+    if (!operands->words.empty()) {
+        a.directory = operands->words.front();
+    }
+    a.today = operands->today;
+    return a;
+}
+
+std::optional<Operands> parseOperands(const std::vector<std::string>& args, std::ostream& errors) {
+    if (args.empty()) {
+        return std::nullopt;
+    }
+    Operands a;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
         std::optional<std::string> date;
@@ -63,13 +79,9 @@ std::optional<Arguments> parseArguments(const std::vector<std::string>& args,
         } else if (arg.starts_with("-") && arg != "-") {
             errors << "zelvo-tool: unknown option " << arg << "\n";
             return std::nullopt;
-        } else if (!haveDirectory) {
-            a.directory = arg;
-            haveDirectory = true;
-            continue;
         } else {
-            errors << "zelvo-tool: more than one data directory given\n";
-            return std::nullopt;
+            a.words.push_back(arg);
+            continue;
         }
         a.today = parseDate(*date);
         if (!a.today) {

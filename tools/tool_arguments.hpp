@@ -25,4 +25,12 @@ std::optional<platform::LocalDate> parseDate(std::string_view s);
 // sense; an empty list gives nullopt too.
 std::optional<Arguments> parseArguments(const std::vector<std::string>& args, std::ostream& errors);
 
+// The words after the command that are no option, in their order, and `--today`: the command
+// line of verbs that take several names (a folder, a congregation, a file).
+struct Operands {
+    std::vector<std::string> words;
+    std::optional<platform::LocalDate> today;
+};
+std::optional<Operands> parseOperands(const std::vector<std::string>& args, std::ostream& errors);
+
 } // namespace zelvo::tool

@@ -18,6 +18,7 @@
 #include "data/contact_file.hpp"
 #include "data/data_check.hpp"
 #include "data/settings_store.hpp"
+#include "packet_verbs.hpp"
 #include "platform/clock.hpp"
 #include "tool_arguments.hpp"
 
@@ -44,13 +45,21 @@ Commands:
                    Exit status: 0 no problems, 1 problems found, 2 DATADIR cannot be read.
   dump [DATADIR]   Print everything loaded as JSON (UTF-8). Exit status 0, or 2 when
                    DATADIR cannot be read.
+  export-packet DATADIR CONGREGATION [OUTFILE]
+                   Write the packet (.c1d) of the congregation named by its key or its name
+                   (case ignored) to OUTFILE, or as the program names it in DATADIR.
+  import-packet DATADIR FILE.c1d
+                   Import the packet as the import dialog's OK does with every brother
+                   selected, the congregation and circuit as found; prints the dialog's texts.
+                   Both packet verbs lock DATADIR and change it. Exit status 0 done, 1 input
+                   refused (reason on stderr), 2 DATADIR cannot be read.
   --help           Print this text.
 
-DATADIR is the current directory when not given. The load runs on a private copy of the data
-files, so nothing in DATADIR is ever created, converted or changed. The settings are read
-from DATADIR/zelvod.INI, as the program reads them (when DATADIR cannot be written, from
+DATADIR is the current directory when not given. For check and dump the load runs on a
+private copy of the data files, so nothing in DATADIR is ever created, converted or changed.
+The settings are read from DATADIR/zelvod.INI, as the program reads them (when DATADIR cannot be written, from
 $XDG_CONFIG_HOME/zelvo/zelvod.INI if that exists); without one the defaults are used. The
-settings file is never written.
+settings file is never written by check and dump.
 
 Options:
   --today YYYY-MM-DD  Load as if today were that date (default: the system date). Today
@@ -378,6 +387,14 @@ int main(int argc, char** argv) {
     if (args.empty() || help || args[0] == "help") {
         std::cout << kUsage;
         return kExitOk;
+    }
+    if (zelvo::tool::isPacketVerb(args[0])) {
+        try {
+            return zelvo::tool::runPacketVerb(args, std::cout, std::cerr);
+        } catch (const std::exception& e) {
+            std::cerr << "zelvo-tool: " << e.what() << "\n";
+            return kExitUnusable;
+        }
     }
     if (args[0] != "check" && args[0] != "dump") {
         std::cerr << "zelvo-tool: unknown command " << args[0] << "\n\n" << kUsage;

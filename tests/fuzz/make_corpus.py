@@ -167,6 +167,40 @@ def map_pictures():
     }
 
 
+def packets():
+    """fuzz_packet_import: packet files of 384-byte records, laid out here from the record
+    layout, not by the program."""
+    def field(s, size):
+        raw = s.encode("cp1252")[: size - 1]
+        return raw + bytes(size - len(raw))
+
+    def header(name, circuit=""):
+        r = (field(name, 70) + field("Hauptstr. 1", 41) + field("53111 Bonn", 41) + field("0228 1", 16)
+             + field("", 16) + bytes(130) + field("10:00", 10) + field("17:30", 10) + field(circuit, 30)
+             + bytes(20))
+        assert len(r) == 384
+        return r
+
+    def brother(first, last, talks=(), status=0, duties=0, weeks=()):
+        bits = bytearray(32)
+        for n in talks:
+            bits[(n - 1) // 8] |= 1 << ((n - 1) % 8)
+        weeks = list(weeks) + [0] * (10 - len(weeks))
+        r = (field(first, 50) + field(last, 20) + field("Weg 1", 41) + field("", 41) + field("0228 2", 16)
+             + field("0228 3", 16) + field("0171 4", 16) + field("a@b.de", 48) + bytes(bits) + bytes(32)
+             + bytes([status, duties]) + bytes(50) + struct.pack("<10H", *weeks))
+        assert len(r) == 384
+        return r
+
+    known = header("köln-süd", "Bonn 3") + brother("klaus", "öztürk", (12, 13), 2, 0x42, (1408, 1410))
+    return {
+        "header-only": header("Siegburg"),
+        "known-congregation": known + brother("Hans", "Meier", (1,), 0x20, 0x80) + brother("", ""),
+        "long-names": header("Bonn-Beuel") + brother("M" * 49, "S" * 19, (256,), 3, 0xFF, (0xFFFF, 1)),
+        "partial-record": known + bytes(100),
+    }
+
+
 def write(out, target, inputs):
     folder = os.path.join(out, target)
     shutil.rmtree(folder, ignore_errors=True)
@@ -184,6 +218,7 @@ def main():
     write(out, "fuzz_ini", ini_files())
     write(out, "fuzz_tool_arguments", tool_arguments())
     write(out, "fuzz_map_picture_names", map_pictures())
+    write(out, "fuzz_packet_import", packets())
 
 
 if __name__ == "__main__":

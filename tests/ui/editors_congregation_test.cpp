@@ -279,7 +279,7 @@ private slots:
             QCOMPARE(hosts->text(), QStringLiteral("&Bewirtung  ( 3 )"));
             auto* exportButton = child<QPushButton>(d, "exportButton");
             QVERIFY(exportButton->isVisible());
-            QVERIFY(!exportButton->isEnabled());
+            QVERIFY(exportButton->isEnabled());
             testing::saveScreenshot(d, QStringLiteral("editors_our_congregation"));
             whenDialog(QStringLiteral("nameListDialog"), [](QWidget* h) {
                 QCOMPARE(h->windowTitle(), QStringLiteral("Bewirtung"));

@@ -139,6 +139,8 @@ private slots:
                  (QStringList{
                      QStringLiteral("&Druck..."), QStringLiteral("Druck&vorschau"),
                      QStringLiteral("Druck&einstellung..."), QStringLiteral("Als PDF speichern…"),
+                     QStringLiteral("&Erstellen und Export eines Pakets"),
+                     QStringLiteral("&Import Versammlungsdaten"),
                      QStringLiteral("&Zurück zur Eingabe"), QStringLiteral("&Verlassen")}));
         QCOMPARE(frame_->action(shell::cmd::kPrint)->shortcut(),
                  QKeySequence(QStringLiteral("Ctrl+P")));

@@ -106,23 +106,29 @@ void BrotherTable::fillEntry(std::size_t index, std::uint16_t slot,
     fillFields(index, slot, fields);
 }
 
-std::uint16_t BrotherTable::freeSlot() const {
+std::vector<std::uint16_t> BrotherTable::freeSlots(std::size_t count) const {
     // Every key and slot in use, marked once, so that each candidate slot costs one look.
     std::vector<bool> taken(std::size_t{0xFFFF} + 1, false);
     for (const auto& e : entries_) {
         taken[e.key] = true;
         taken[e.slot] = true;
     }
-    return freeSlotIn(*files_, fileName(), kLayout, slotCount_,
-                      [&taken](std::uint16_t s) { return taken[s]; });
+    return freeSlotsIn(
+        *files_, fileName(), kLayout, slotCount_, [&taken](std::uint16_t s) { return taken[s]; },
+        count);
 }
 
 std::uint16_t BrotherTable::add(SpeakerRecord& record, ContactRecord contact) {
     if (full()) {
         return 0;
     }
-    const std::uint16_t slot = freeSlot();
-    if (slot == 0) {
+    const auto slots = freeSlots(1);
+    return slots.empty() ? 0 : addAt(slots.front(), record, std::move(contact));
+}
+
+std::uint16_t BrotherTable::addAt(std::uint16_t slot, SpeakerRecord& record,
+                                  ContactRecord contact) {
+    if (full() || slot == 0 || findByKey(slot) != kNotFound) {
         return 0;
     }
     record.key = slot;

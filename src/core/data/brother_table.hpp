@@ -99,6 +99,10 @@ public:
     // with his contact record when it is needed, and appends his entry (callers sort).
     // Returns the key; 0 when the table is full or no slot is left (nothing stored then).
     std::uint16_t add(SpeakerRecord& record, ContactRecord contact);
+    // The slots that `count` additions one after the other would take, found with one read of
+    // the file; and the addition into such a slot (0, nothing stored, when it is in use).
+    std::vector<std::uint16_t> freeSlots(std::size_t count) const;
+    std::uint16_t addAt(std::uint16_t slot, SpeakerRecord& record, ContactRecord contact);
     // Replaces the stored record of the brother at `index` (keeping its key and contact
     // slot); his contact record is written when needed, else his contact slot becomes 0.
     // When the stored record no longer matches, the record is added as a new brother.
@@ -178,7 +182,6 @@ public:
     const std::vector<BrotherEntry>& entries() const { return entries_; }
 
 private:
-    std::uint16_t freeSlot() const;
     template <class Fields>
     void fillFields(std::size_t index, std::uint16_t slot, const Fields& fields);
     // The entry indexes of the congregation's brothers, in table order.

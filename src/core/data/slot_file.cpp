@@ -155,11 +155,26 @@ bool writeSlot(DataFiles& files, const std::string& name, SlotLayout layout, std
 
 std::uint16_t freeSlotIn(const DataFiles& files, const std::string& name, SlotLayout layout,
                          std::size_t slotCount, const std::function<bool(std::uint16_t)>& taken) {
+    const auto slots = freeSlotsIn(files, name, layout, slotCount, taken, 1);
+    return slots.empty() ? 0 : slots.front();
+}
+
+std::vector<std::uint16_t> freeSlotsIn(const DataFiles& files, const std::string& name,
+                                       SlotLayout layout, std::size_t slotCount,
+                                       const std::function<bool(std::uint16_t)>& taken,
+                                       std::size_t count) {
+    std::vector<std::uint16_t> out;
     const auto bytes = files.readAll(name);
     const bool readable = bytes.has_value();
     const ByteSpan file = readable ? ByteSpan(*bytes) : ByteSpan();
-    return firstFreeSlot(file, layout,
-                         [&](std::uint16_t s) { return (!readable && s < slotCount) || taken(s); });
+    // The slots firstFreeSlot would give one after the other, each taken before the next.
+    for (std::size_t s = 1; s <= kMaxSlot && out.size() < count; ++s) {
+        const auto slot = static_cast<std::uint16_t>(s);
+        if (keyAt(file, layout, s) == 0 && !(!readable && s < slotCount) && !taken(slot)) {
+            out.push_back(slot);
+        }
+    }
+    return out;
 }
 
 std::string reservedSlotText() {

@@ -128,6 +128,12 @@ bool writeSlot(DataFiles& files, const std::string& name, SlotLayout layout, std
 // about its free slots: only appending after its `slotCount` slots is safe then.
 std::uint16_t freeSlotIn(const DataFiles& files, const std::string& name, SlotLayout layout,
                          std::size_t slotCount, const std::function<bool(std::uint16_t)>& taken);
+// The slots that `count` new records added one after the other would take (fewer when the file
+// has no more), with one read of the file.
+std::vector<std::uint16_t> freeSlotsIn(const DataFiles& files, const std::string& name,
+                                       SlotLayout layout, std::size_t slotCount,
+                                       const std::function<bool(std::uint16_t)>& taken,
+                                       std::size_t count);
 
 // A write into the reserved slot 0 would destroy the file's header slot and hide the record at
 // the next start; it only happens through a fault of the program, which the user is asked to

@@ -112,6 +112,7 @@ void UnavailabilityTable::load(DataFiles& files, unsigned currentWeekIndex, std:
                                LoadReport* report, const MarkScope* scope) {
     LoadRecorder rec(report, fileName());
     marks_.clear();
+    freeFrom_ = 0;
     index_.clear();
     capacity_ = capacity;
     currentWeek_ = currentWeekIndex;
@@ -282,7 +283,7 @@ void UnavailabilityTable::add(std::uint16_t key, std::uint16_t weekNumber) {
     if (const auto [first, last] = indexRange(key, weekNumber, false); first != last) {
         return;
     }
-    for (std::size_t i = 0; i < marks_.size(); ++i) {
+    for (std::size_t i = freeFrom_; i < marks_.size(); ++i) {
         auto& m = marks_[i];
         const bool expired = m.weekNumber + 1u < currentWeek_;
         if (m.key == 0 || expired) {
@@ -291,9 +292,11 @@ void UnavailabilityTable::add(std::uint16_t key, std::uint16_t weekNumber) {
             m.key = key;
             m.weekNumber = weekNumber;
             indexInsert(i);
+            freeFrom_ = i + 1;
             return;
         }
     }
+    freeFrom_ = marks_.size();
     if (marks_.size() < capacity_) {
         UnavailabilityMark m;
         m.key = key;
@@ -311,6 +314,7 @@ void UnavailabilityTable::remove(std::uint16_t key, std::uint16_t weekNumber) {
     const auto [first, last] = indexRange(key, weekNumber, false);
     for (auto it = first; it != last; ++it) {
         marks_[static_cast<std::uint32_t>(*it)] = UnavailabilityMark{};
+        freeFrom_ = std::min<std::size_t>(freeFrom_, static_cast<std::uint32_t>(*it));
     }
     index_.erase(first, last);
 }
@@ -325,6 +329,7 @@ void UnavailabilityTable::removeAllOf(std::uint16_t key) {
     }
     for (auto it = first; it != last; ++it) {
         marks_[static_cast<std::uint32_t>(*it)] = UnavailabilityMark{};
+        freeFrom_ = std::min<std::size_t>(freeFrom_, static_cast<std::uint32_t>(*it));
     }
     index_.erase(first, last);
     changed_ = true;

@@ -83,6 +83,9 @@ private:
     std::vector<UnavailabilityMark> marks_;
     std::vector<std::uint64_t> index_;
     std::size_t capacity_ = 0;
+    // No mark before this position is free or expired, so that a run of additions does not
+    // look at the same taken marks again and again.
+    std::size_t freeFrom_ = 0;
     unsigned currentWeek_ = 0;
     bool changed_ = false;
 };

@@ -84,6 +84,10 @@ std::uint16_t OurCongregationModel::requestEditor() const {
     return static_cast<std::uint16_t>(doc_.ownCongregation());
 }
 
+std::uint16_t OurCongregationModel::requestExport() const {
+    return static_cast<std::uint16_t>(doc_.ownCongregation());
+}
+
 void OurCongregationModel::applyEditor(bool stored) {
     if (stored) {
         doc_.rebuildHomeList();

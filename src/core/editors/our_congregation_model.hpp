@@ -31,8 +31,9 @@ public:
     bool dutyVisible(Duty duty) const; // the readers only when readers are planned
     std::string hostsText() const;     // "Bewirtung  ( 4 )"
     bool hostsVisible() const;         // only when hospitality is planned
-    // Packets cannot be made yet: the button is shown, but cannot be used.
-    bool exportEnabled() const { return false; }
+    // "Export-Paket erstellen" exports the own congregation.
+    bool exportEnabled() const { return othersEnabled(); }
+    std::uint16_t requestExport() const;
 
     // The first button: the congregation list in choice mode with this key preselected.
     std::uint16_t requestChoice() const;

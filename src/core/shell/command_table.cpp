@@ -74,12 +74,12 @@ std::vector<Command> buildTable() {
     t.push_back(
         present(entry(cmd::kSavePdf, {kFile}, caption::kSavePdf,
                       "Aktuellen Bericht als PDF-Datei speichern", R::ReportModeOnly, A::SavePdf)));
-    t.push_back(entry(cmd::kExportPacket, {kFile}, caption::kExportPacket,
-                      "Erstelle eine Datei mit den Informationen deiner Versammlung",
-                      R::TwoBrothersAndTwoCongregations, A::ExportPacket));
-    t.push_back(entry(cmd::kImportPacket, {kFile}, caption::kImportPacket,
-                      "Importiere eine Datei mit Informationen einer anderen Versammlungc",
-                      R::Always, A::ImportPacket));
+    t.push_back(present(entry(cmd::kExportPacket, {kFile}, caption::kExportPacket,
+                              "Erstelle eine Datei mit den Informationen deiner Versammlung",
+                              R::TwoBrothersAndTwoCongregations, A::ExportPacket)));
+    t.push_back(present(entry(cmd::kImportPacket, {kFile}, caption::kImportPacket,
+                              "Importiere eine Datei mit Informationen einer anderen Versammlungc",
+                              R::Always, A::ImportPacket)));
     t.push_back(entry(cmd::kImportCsv, {kFile}, caption::kImportCsv, "", R::Always, A::ImportCsv));
     t.push_back(entry(cmd::kBackup, {kFile, kBackupMenu}, caption::kBackup,
                       "Erstelle ein backup set mit allen Daten\nBackup", R::Always, A::Backup));

@@ -24,11 +24,12 @@ constexpr std::string_view kPrinting = "drucken";
 constexpr std::string_view kFonts = "schriften";
 constexpr std::string_view kSettings = "einstellungen";
 constexpr std::string_view kReviews = "rueckblick";
+constexpr std::string_view kPackets = "pakete";
 
-constexpr std::array<std::string_view, 17> kAll = {
-    kConsoleBarTopic, kPlanning, kSummary,    kTalks,    kCircuits, kExit,     kHelp,
-    kAbout,           kSchedule, kReportView, kPrinting, kFonts,    kSettings, kCongregations,
-    kBrothers,        kReviews,  kWishList};
+constexpr auto kAll = std::to_array<std::string_view>(
+    {kConsoleBarTopic, kPlanning, kSummary, kTalks, kCircuits, kExit, kHelp, kAbout, kSchedule,
+     kReportView, kPrinting, kFonts, kSettings, kCongregations, kBrothers, kReviews, kWishList,
+     kPackets});
 
 struct WindowTopic {
     std::string_view name;
@@ -39,7 +40,7 @@ struct WindowTopic {
 // they are open (the week chooser names the start week, the talk editor its talk), their names
 // do not. The name list serves the circuits; the hosts list, which shares it, has no command of
 // its own.
-constexpr std::array<WindowTopic, 22> kWindows = {{
+constexpr auto kWindows = std::to_array<WindowTopic>({
     {"planningConsole", kPlanning},
     {"weekRangeDialog", kSchedule},
     {"previewDialog", kPrinting},
@@ -62,7 +63,8 @@ constexpr std::array<WindowTopic, 22> kWindows = {{
     {"speakerReviewDialog", kReviews},
     {"talksDueDialog", kWishList},
     {"talkChooserDialog", kWishList},
-}};
+    {"packetImportDialog", kPackets},
+});
 
 } // namespace
 
@@ -113,6 +115,9 @@ std::string_view helpTopicOfCommand(int commandId) {
     case CommandAction::TalkReview:
     case CommandAction::OutgoingReview:
         return kReviews;
+    case CommandAction::ExportPacket:
+    case CommandAction::ImportPacket:
+        return kPackets;
     default:
         return {};
     }

@@ -8,6 +8,7 @@
 #include "text/captions.hpp"
 #include "ui/editors/congregation_list_dialog.hpp"
 #include "ui/editors/name_list_dialog.hpp"
+#include "ui/exchange/packet_dialogs.hpp"
 #include "ui/platform/qt_text.hpp"
 
 namespace zelvo::ui {
@@ -66,6 +67,10 @@ OurCongregationDialog::OurCongregationDialog(OurCongregationModel& model, data::
     });
     connect(edit_, &QPushButton::clicked, this, [this] {
         model_.applyEditor(editCongregation(this, doc_, model_.requestEditor(), hooks_.editor));
+        refresh();
+    });
+    connect(export_, &QPushButton::clicked, this, [this] {
+        exportCongregationPacket(doc_, model_.requestExport());
         refresh();
     });
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);

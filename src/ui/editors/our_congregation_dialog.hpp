@@ -1,5 +1,6 @@
 #pragma once
-// "Unsere Versammlung": names the own congregation and leads to its duty lists and its editor.
+// "Unsere Versammlung": names the own congregation and leads to its duty lists, its editor and
+// the export of its packet.
 #include <QDialog>
 
 #include <functional>

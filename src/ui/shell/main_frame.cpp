@@ -25,6 +25,7 @@
 #include "ui/editors/brother_list_dialog.hpp"
 #include "ui/editors/editor_links.hpp"
 #include "ui/editors/name_list_dialog.hpp"
+#include "ui/exchange/packet_dialogs.hpp"
 #include "ui/planning/planning_console.hpp"
 #include "ui/planning/qt_planning_dialogs.hpp"
 #include "ui/planning/speaker_review_dialog.hpp"
@@ -314,6 +315,14 @@ void CMainFrame::runCommand(int commandId) {
         return;
     case shell::CommandAction::EditOwnCongregation:
         openOurCongregation(this, doc_);
+        afterDialog();
+        return;
+    case shell::CommandAction::ExportPacket:
+        runPacketExport(this, doc_);
+        afterDialog();
+        return;
+    case shell::CommandAction::ImportPacket:
+        runPacketImport(this, doc_);
         afterDialog();
         return;
     case shell::CommandAction::SpeakerReview:

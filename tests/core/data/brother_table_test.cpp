@@ -311,6 +311,27 @@ TEST_F(BrotherTableTest, CapacityOfATenRecordFile) {
     EXPECT_EQ(BrotherTable::capacityFor(10 * kRec), 315u);
 }
 
+TEST_F(BrotherTableTest, FreeSlotsAreTheSlotsAdditionsOneAfterAnotherTake) {
+    // Slots 2 and 4 are free (zero records), 5 is the end of the file.
+    dir.write("speakers.dat", speakerFile({speaker(1, "A", "A"), speaker(0, "", ""),
+                                           speaker(3, "C", "C"), speaker(0, "", "")}));
+    auto t = loaded();
+    EXPECT_EQ(t.freeSlots(4), (std::vector<std::uint16_t>{2, 4, 5, 6}));
+    const auto slots = t.freeSlots(3);
+    auto first = speaker(0, "D", "D");
+    auto second = speaker(0, "E", "E");
+    EXPECT_EQ(t.addAt(slots[0], first, {}), 2u);
+    EXPECT_EQ(t.addAt(slots[1], second, {}), 4u);
+    // What add takes next is the third of them.
+    auto third = speaker(0, "F", "F");
+    EXPECT_EQ(t.add(third, {}), slots[2]);
+    // A slot in use is refused and nothing is stored.
+    auto again = speaker(0, "G", "G");
+    EXPECT_EQ(t.addAt(2, again, {}), 0u);
+    EXPECT_EQ(t.addAt(0, again, {}), 0u);
+    EXPECT_EQ(t.size(), 5u);
+}
+
 TEST_F(BrotherTableTest, FullTableMakesNoAddition) {
     dir.write("speakers.dat", speakerFile({speaker(1, "A", "A")}));
     auto t = loaded(1);

@@ -154,6 +154,19 @@ TEST_F(UnavailabilityTableTest, AddReusesFreeAndExpiredMarks) {
     EXPECT_TRUE(marks.changed());
 }
 
+TEST_F(UnavailabilityTableTest, ARunOfAdditionsStillFillsEveryMarkFreedBehindIt) {
+    load(marksFile({mark(1, 1310), mark(2, 1310), mark(3, 1310)}));
+    marks.remove(2, 1310);
+    marks.add(4, 1320); // the freed mark
+    marks.add(5, 1320); // appended
+    marks.removeAllOf(1);
+    marks.add(7, 1330); // the first mark, freed behind the others
+    marks.remove(4, 1320);
+    marks.add(8, 1340);
+    marks.add(9, 1340);
+    EXPECT_EQ(contents(marks), (Pairs{{7, 1330}, {8, 1340}, {3, 1310}, {5, 1320}, {9, 1340}}));
+}
+
 TEST_F(UnavailabilityTableTest, TheSameMarkIsHeldOnce) {
     load(marksFile({mark(1, 1310), mark(2, 1310)}));
     marks.add(3, 1320);

@@ -119,8 +119,9 @@ TEST(OurCongregation, WithTheOwnCongregationEveryButtonWorks) {
     EXPECT_TRUE(m.dutyVisible(Duty::Reader));
     EXPECT_TRUE(m.hostsVisible());
     EXPECT_EQ(m.hostsText(), "Bewirtung  ( 3 )");
-    EXPECT_FALSE(m.exportEnabled());
+    EXPECT_TRUE(m.exportEnabled());
     EXPECT_EQ(m.requestEditor(), 1);
+    EXPECT_EQ(m.requestExport(), 1);
 }
 
 TEST(OurCongregation, WithoutOneOnlyTheChoiceCanBeUsedAndItIsWritten) {

@@ -264,7 +264,8 @@ TEST(VisibleMenus, ThisBuildOffersTheFunctionsItHas) {
     };
     // The PDF command follows the printer set-up.
     EXPECT_EQ(ids(bar[0]), (std::vector<int>{cmd::kPrint, cmd::kPrintPreview, cmd::kPrintSetup,
-                                             cmd::kSavePdf, cmd::kBackToConsole, cmd::kExit}));
+                                             cmd::kSavePdf, cmd::kExportPacket, cmd::kImportPacket,
+                                             cmd::kBackToConsole, cmd::kExit}));
     EXPECT_EQ(ids(bar[1]),
               (std::vector<int>{cmd::kEditCongregations, cmd::kEditBrothers,
                                 cmd::kEditOwnCongregation, cmd::kWishList, cmd::kEditCircuits,

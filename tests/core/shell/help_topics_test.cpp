@@ -55,6 +55,9 @@ TEST(HelpTopics, CommandsAndWindows) {
     EXPECT_EQ(helpTopicOfWindow("talkReviewDialog"), "rueckblick");
     EXPECT_EQ(helpTopicOfWindow("speakerReviewDialog"), "rueckblick");
     EXPECT_EQ(helpTopicOfCommand(cmd::kWishList), "wunschliste");
+    EXPECT_EQ(helpTopicOfCommand(cmd::kExportPacket), "pakete");
+    EXPECT_EQ(helpTopicOfCommand(cmd::kImportPacket), "pakete");
+    EXPECT_EQ(helpTopicOfWindow("packetImportDialog"), "pakete");
     EXPECT_EQ(helpTopicOfCommand(0), "");
 }
 

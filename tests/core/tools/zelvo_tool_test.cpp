@@ -18,12 +18,15 @@
 
 #include "support/case_name.hpp"
 #include "support/fixture_folder.hpp"
+#include "support/shell_text.hpp"
 #include "support/temp_dir.hpp"
 #include "support/unprivileged.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using zelvo::testing::readText;
+using zelvo::testing::shellQuoted;
 using zelvo::testing::TempDir;
 
 // The fixture's schedule begins in the week of Monday 7 December 2026 (week number 1406).
@@ -52,19 +55,6 @@ struct ToolRun {
     }
     int problemLines() const { return linesContaining("problem: "); }
 };
-
-std::string shellQuoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) {
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return q + "'";
-}
-
-std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Runs the tool with `args` (already quoted) from the working directory `cwd`.
 // `pipeTo` is a shell command that reads the tool's output, `tmpDir` its temporary folder.
