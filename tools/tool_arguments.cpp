@@ -27,6 +27,16 @@ int daysInMonth(int year, int month) {
 
 } // namespace
 
+std::string_view folderOperand(std::string_view command) {
+    if (command == "backup") {
+        return "FOLDER";
+    }
+    if (command == "restore") {
+        return "SETFOLDER";
+    }
+    return {};
+}
+
 std::optional<platform::LocalDate> parseDate(std::string_view s) {
     if (s.size() != 10 || s[4] != '-' || s[7] != '-') {
         return std::nullopt;
@@ -48,7 +58,9 @@ std::optional<Arguments> parseArguments(const std::vector<std::string>& args,
     }
     Arguments a;
     a.command = args.front();
+    const std::string_view folder = folderOperand(a.command);
     bool haveDirectory = false;
+    bool haveFolder = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
         std::optional<std::string> date;
@@ -67,8 +79,17 @@ std::optional<Arguments> parseArguments(const std::vector<std::string>& args,
             a.directory = arg;
             haveDirectory = true;
             continue;
+        } else if (!folder.empty() && !haveFolder) {
+            a.folder = arg;
+            haveFolder = true;
+            continue;
         } else {
-            errors << "zelvo-tool: more than one data directory given\n";
+            if (folder.empty()) {
+                errors << "zelvo-tool: more than one data directory given\n";
+            } else {
+                errors << "zelvo-tool: " << a.command << " takes only DATADIR and " << folder
+                       << "\n";
+            }
             return std::nullopt;
         }
         a.today = parseDate(*date);
@@ -76,6 +97,10 @@ std::optional<Arguments> parseArguments(const std::vector<std::string>& args,
             errors << "zelvo-tool: not a date (YYYY-MM-DD, 2000-2099): " << *date << "\n";
             return std::nullopt;
         }
+    }
+    if (!folder.empty() && !haveFolder) {
+        errors << "zelvo-tool: " << a.command << " needs DATADIR and " << folder << "\n";
+        return std::nullopt;
     }
     return a;
 }
