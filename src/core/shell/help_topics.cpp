@@ -23,11 +23,12 @@ constexpr std::string_view kPrinting = "drucken";
 constexpr std::string_view kFonts = "schriften";
 constexpr std::string_view kSettings = "einstellungen";
 constexpr std::string_view kReviews = "rueckblick";
+constexpr std::string_view kBackup = "backup";
 
-constexpr std::array<std::string_view, 16> kAll = {
+constexpr std::array<std::string_view, 17> kAll = {
     kConsoleBarTopic, kPlanning, kSummary,    kTalks,    kCircuits, kExit,     kHelp,
     kAbout,           kSchedule, kReportView, kPrinting, kFonts,    kSettings, kCongregations,
-    kBrothers,        kReviews};
+    kBrothers,        kReviews,  kBackup};
 
 struct WindowTopic {
     std::string_view name;
@@ -38,7 +39,7 @@ struct WindowTopic {
 // they are open (the week chooser names the start week, the talk editor its talk), their names
 // do not. The name list serves the circuits; the hosts list, which shares it, has no command of
 // its own.
-constexpr std::array<WindowTopic, 20> kWindows = {{
+constexpr std::array<WindowTopic, 21> kWindows = {{
     {"planningConsole", kPlanning},
     {"weekRangeDialog", kSchedule},
     {"previewDialog", kPrinting},
@@ -59,6 +60,7 @@ constexpr std::array<WindowTopic, 20> kWindows = {{
     {"brotherEditorDialog", kBrothers},
     {"talkReviewDialog", kReviews},
     {"speakerReviewDialog", kReviews},
+    {"backupDialog", kBackup},
 }};
 
 } // namespace
@@ -108,6 +110,9 @@ std::string_view helpTopicOfCommand(int commandId) {
     case CommandAction::TalkReview:
     case CommandAction::OutgoingReview:
         return kReviews;
+    case CommandAction::Backup:
+    case CommandAction::Restore:
+        return kBackup;
     default:
         return {};
     }

@@ -264,7 +264,11 @@ TEST(VisibleMenus, ThisBuildOffersTheFunctionsItHas) {
     };
     // The PDF command follows the printer set-up.
     EXPECT_EQ(ids(bar[0]), (std::vector<int>{cmd::kPrint, cmd::kPrintPreview, cmd::kPrintSetup,
-                                             cmd::kSavePdf, cmd::kBackToConsole, cmd::kExit}));
+                                             cmd::kSavePdf, 0, cmd::kBackToConsole, cmd::kExit}));
+    // "&Backup und Wiederherstellung" holds both commands.
+    ASSERT_TRUE(bar[0].children[4].isMenu());
+    EXPECT_EQ(bar[0].children[4].caption, "&Backup und Wiederherstellung");
+    EXPECT_EQ(ids(bar[0].children[4]), (std::vector<int>{cmd::kBackup, cmd::kRestore}));
     EXPECT_EQ(ids(bar[1]), (std::vector<int>{cmd::kEditCongregations, cmd::kEditBrothers,
                                              cmd::kEditOwnCongregation, cmd::kEditCircuits,
                                              cmd::kEditTalks, cmd::kAvailability}));
@@ -291,8 +295,8 @@ TEST(VisibleToolbar, DropsEmptyGroupsSoNoGapIsDoubled) {
             EXPECT_TRUE(findCommand(id)->available);
         }
     }
-    // "Backup" is not in this build, so the gap before it goes with it.
     EXPECT_EQ(groups, (std::vector<std::vector<int>>{{cmd::kBackToConsole},
+                                                     {cmd::kBackup},
                                                      {cmd::kPrint, cmd::kPrintPreview},
                                                      {cmd::kPlanSummary},
                                                      {cmd::kEditCongregations, cmd::kEditBrothers,
