@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -86,6 +87,7 @@ BackupDialog::BackupDialog(exchange::BackupDialogModel& model, std::filesystem::
     const QFontMetrics metrics(font());
     const int width = metrics.averageCharWidth() * 64;
     folderLabel_->setMinimumWidth(width);
+    folderLabel_->setMinimumHeight(metrics.lineSpacing() * 2);
     status_->setMinimumHeight(metrics.lineSpacing() * 2);
     setList_->setMinimumHeight(metrics.lineSpacing() * 6);
 
@@ -99,7 +101,13 @@ BackupDialog::BackupDialog(exchange::BackupDialogModel& model, std::filesystem::
         refresh(false);
     });
     connect(browse_, &QPushButton::clicked, this, &BackupDialog::browse);
-    connect(setList_, &QListWidget::currentRowChanged, this, &BackupDialog::chooseSet);
+    // A set is chosen by selecting it: the focus alone makes a row current without choosing it.
+    connect(setList_, &QListWidget::itemSelectionChanged, this, [this] {
+        const auto rows = setList_->selectionModel()->selectedRows();
+        if (!rows.isEmpty()) {
+            chooseSet(rows.front().row());
+        }
+    });
     connect(ok_, &QPushButton::clicked, this, &BackupDialog::pressOk);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     model_.setStatusListener([this] {
@@ -128,10 +136,19 @@ void BackupDialog::refresh(bool relist) {
             setList_->addItem(toQString(name));
         }
         setList_->setCurrentRow(model_.selectedSet());
+        if (model_.selectedSet() < 0) {
+            setList_->clearSelection();
+        }
     }
     setGroup_->setVisible(!backup && model_.setListVisible());
     ok_->setVisible(model_.okVisible());
     cancel_->setText(toQString(model_.cancelCaption()));
+    // A longer path or a list that appears needs more room; the dialog never shrinks under
+    // the user's hands.
+    if (isVisible()) {
+        layout()->activate();
+        resize(size().expandedTo(sizeHint()));
+    }
 }
 
 void BackupDialog::browse() {
