@@ -362,14 +362,19 @@ std::filesystem::path settingsFileOf(const std::filesystem::path& directory) {
     return settingsFile;
 }
 
-// Why the data directory cannot be used; empty when it can.
-std::string unusableDirectory(const std::filesystem::path& directory) {
+// Whether the data directory can be read; says why not on stderr.
+bool usableDirectory(const std::filesystem::path& directory) {
     std::error_code ec;
+    std::string why;
     if (!std::filesystem::is_directory(directory, ec)) {
-        return "no such directory";
+        why = "no such directory";
+    } else if (std::filesystem::directory_iterator it(directory, ec); ec) {
+        why = ec.message();
     }
-    std::filesystem::directory_iterator it(directory, ec);
-    return ec ? ec.message() : std::string();
+    if (!why.empty()) {
+        std::cerr << "zelvo-tool: " << directory.string() << ": " << why << "\n";
+    }
+    return why.empty();
 }
 
 zelvo::exchange::BackupTime backupTime(const Arguments& a) {
@@ -397,8 +402,7 @@ int refuse(const std::string& reason) {
 int runBackup(const Arguments& a) {
     namespace ex = zelvo::exchange;
     const std::filesystem::path directory = a.directory;
-    if (const std::string why = unusableDirectory(directory); !why.empty()) {
-        std::cerr << "zelvo-tool: " << directory.string() << ": " << why << "\n";
+    if (!usableDirectory(directory)) {
         return kExitUnusable;
     }
     const std::filesystem::path folder = a.folder;
@@ -436,8 +440,7 @@ int runBackup(const Arguments& a) {
 int runRestore(const Arguments& a) {
     namespace ex = zelvo::exchange;
     const std::filesystem::path directory = a.directory;
-    if (const std::string why = unusableDirectory(directory); !why.empty()) {
-        std::cerr << "zelvo-tool: " << directory.string() << ": " << why << "\n";
+    if (!usableDirectory(directory)) {
         return kExitUnusable;
     }
     std::string message;

@@ -495,6 +495,14 @@ std::vector<std::string> setsIn(const fs::path& folder) {
     return out;
 }
 
+// A set in `folder` holding the fixture's files.
+fs::path fixtureSet(const fs::path& folder) {
+    const fs::path set = folder / "Zvx_26335_1000_01Dec26";
+    fs::create_directory(set);
+    zelvo::testing::copyFixture(set);
+    return set;
+}
+
 int lineCount(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
@@ -542,9 +550,7 @@ TEST(ZelvoToolBackup, WritesASetOfTheDataAndRestoreBringsItBack) {
 TEST(ZelvoToolBackup, RefusedInputsGiveOneLineAndChangeNothing) {
     FixtureCopy data;
     TempDir sets;
-    const fs::path set = sets / "Zvx_26335_1000_01Dec26";
-    fs::create_directory(set);
-    zelvo::testing::copyFixture(set);
+    const fs::path set = fixtureSet(sets.path());
     fs::resize_file(set / "history.dat", 100);
     const auto before = snapshot(data.dir());
     const auto setsBefore = snapshot(sets.path());
@@ -578,9 +584,7 @@ TEST(ZelvoToolBackup, RefusedInputsGiveOneLineAndChangeNothing) {
 TEST(ZelvoToolBackup, RestoreIsRefusedWhileZelvoWorksWithTheFolder) {
     FixtureCopy data;
     TempDir sets;
-    const fs::path set = sets / "Zvx_26335_1000_01Dec26";
-    fs::create_directory(set);
-    zelvo::testing::copyFixture(set);
+    const fs::path set = fixtureSet(sets.path());
     writeBytes(data / "history.dat", std::vector<std::uint8_t>(64, 7));
     const zelvo::data::FolderLock held(data.dir());
     ASSERT_TRUE(held.held());
