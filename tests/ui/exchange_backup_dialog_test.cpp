@@ -8,12 +8,17 @@
 #include "support/fixture_doc.hpp"
 #include "support/screenshot.hpp"
 #include "support/temp_dir.hpp"
+#include "ui/platform/file_dialogs.hpp"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -55,6 +60,7 @@ private slots:
     void mapsTickBoxRecomputesTheSize();
     void restoreModeListsSetsAndRestoresByKeyboard();
     void cancelLeavesEverythingAsItWas();
+    void folderChooserOffersToCreateAMissingFolder();
 };
 
 void BackupDialogTest::backupModeByKeyboard() {
@@ -210,6 +216,56 @@ void BackupDialogTest::cancelLeavesEverythingAsItWas() {
     QCOMPARE(exchange::listBackupSets(backups.path()).size(), std::size_t{1});
     QVERIFY(f.dir().read("cong.dat") == before);
     QVERIFY(f.prompt().shown.empty());
+}
+
+void BackupDialogTest::folderChooserOffersToCreateAMissingFolder() {
+    TempDir data;
+    TempDir stick;
+    ui::CSelectFolderDialog chooser(QStringLiteral("Select folder"), data.path());
+    chooser.setStartFolder(stick.path());
+    QString question;
+    testing::whenDialog(QStringLiteral("folderDialog"), [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Select folder"));
+        QCOMPARE(dialog->labelText(QFileDialog::Accept), QStringLiteral("Select"));
+        dialog->setDirectory(q(stick.path().string()));
+        auto* edit = child<QLineEdit>(dialog, "fileNameEdit");
+        edit->setFocus();
+        testing::typeText(edit, QStringLiteral("zelvo/sets"));
+        // "Select" can be pressed for a folder that is not there yet.
+        QPushButton* select = nullptr;
+        for (auto* b : dialog->findChildren<QPushButton*>()) {
+            if (b->text() == QStringLiteral("Select")) {
+                select = b;
+            }
+        }
+        QVERIFY(select != nullptr);
+        QTRY_VERIFY(select->isEnabled());
+        testing::saveScreenshot(dialog, QStringLiteral("folder_chooser"));
+        // The question comes while "Select" runs; Yes creates the folder.
+        QTimer::singleShot(50, qApp, [&question] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            question = box->text();
+            for (QAbstractButton* b : box->findChildren<QAbstractButton*>()) {
+                if (b->text().remove(QLatin1Char('&')) == QStringLiteral("Ja")) {
+                    b->click();
+                }
+            }
+        });
+        select->click();
+    });
+    const auto chosen = chooser.run();
+    const fs::path wanted = stick / "zelvo" / "sets";
+    QCOMPARE(question,
+             q(wanted.string()) +
+                 QStringLiteral("\n\nThis path does not exist. Do you want to create it?"));
+    QVERIFY(chosen.has_value());
+    QCOMPARE(q(chosen->string()), q(wanted.string()) + QStringLiteral("/"));
+    QVERIFY(fs::is_directory(wanted));
 }
 
 QTEST_MAIN(BackupDialogTest)
