@@ -308,7 +308,10 @@ BackupResult writeBackup(const BackupSource& source, const fs::path& folder, con
 
 void pruneBackupSets(const fs::path& folder, std::size_t keep,
                      const std::vector<std::string>& spare, BackupResult& result) {
-    const std::vector<std::string> sets = listBackupSets(folder);
+    // Only folders that are sets by name ("Zvx_"), so that no other folder of the user's that
+    // the list shows loses a file.
+    std::vector<std::string> sets = listBackupSets(folder);
+    std::erase_if(sets, [&](const std::string& name) { return !isBackupSet(folder / name); });
     if (sets.size() <= keep) {
         return;
     }

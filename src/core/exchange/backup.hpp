@@ -103,7 +103,8 @@ struct BackupResult {
 BackupResult writeBackup(const BackupSource& source, const std::filesystem::path& folder,
                          const BackupTime& time, const CopyProgress& progress = {});
 
-// Removes the oldest sets of `folder` until `keep` remain, never the ones named in `spare`.
+// Removes the oldest sets of `folder` (folders named "Zvx_...") until `keep` remain, never the
+// ones named in `spare`.
 // In each: the files a set holds (also those of earlier versions and every picture), then the
 // folder itself.
 void pruneBackupSets(const std::filesystem::path& folder, std::size_t keep,

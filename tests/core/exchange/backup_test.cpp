@@ -166,13 +166,18 @@ TEST_P(BackupKeeping, LeavesTheNewestFourSets) {
         writeFile(set / "Map Nord.JPG", "x"); // a picture
         old.push_back(set.filename().string());
     }
+    // A folder the list shows but that is no set by name keeps its files.
+    fs::create_directory(backups / "Zvxa");
+    writeFile(backups / "Zvxa" / "cong.dat", "the user's own");
     const BackupResult r = writeBackup(source(), backups.path(), at(2026, 12, 18, 20, 15));
     ASSERT_TRUE(r.done());
+    EXPECT_TRUE(fs::exists(backups / "Zvxa" / "cong.dat"));
     const int removed = GetParam().removed;
     EXPECT_EQ(r.removed, std::vector<std::string>(old.begin(), old.begin() + removed));
     EXPECT_TRUE(r.notRemoved.empty());
     std::vector<std::string> expected(old.begin() + removed, old.end());
     expected.push_back(r.set.filename().string());
+    expected.push_back("Zvxa");
     EXPECT_EQ(listBackupSets(backups.path()), expected);
 }
 
