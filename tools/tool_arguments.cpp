@@ -27,6 +27,16 @@ int daysInMonth(int year, int month) {
 
 } // namespace
 
+std::string_view folderOperand(std::string_view command) {
+    if (command == "backup") {
+        return "FOLDER";
+    }
+    if (command == "restore") {
+        return "SETFOLDER";
+    }
+    return {};
+}
+
 std::optional<platform::LocalDate> parseDate(std::string_view s) {
     if (s.size() != 10 || s[4] != '-' || s[7] != '-') {
         return std::nullopt;
@@ -47,14 +57,27 @@ std::optional<Arguments> parseArguments(const std::vector<std::string>& args,
     if (!operands) {
         return std::nullopt;
     }
-    if (operands->words.size() > 1) {
-        errors << "zelvo-tool: more than one data directory given\n";
-        return std::nullopt;
-    }
     Arguments a;
     a.command = args.front();
+    const std::string_view folder = folderOperand(a.command);
+    const std::size_t allowed = folder.empty() ? 1 : 2;
+    if (operands->words.size() > allowed) {
+        if (folder.empty()) {
+            errors << "zelvo-tool: more than one data directory given\n";
+        } else {
+            errors << "zelvo-tool: " << a.command << " takes only DATADIR and " << folder << "\n";
+        }
+        return std::nullopt;
+    }
+    if (!folder.empty() && operands->words.size() < 2) {
+        errors << "zelvo-tool: " << a.command << " needs DATADIR and " << folder << "\n";
+        return std::nullopt;
+    }
     if (!operands->words.empty()) {
         a.directory = operands->words.front();
+    }
+    if (!folder.empty()) {
+        a.folder = operands->words[1];
     }
     a.today = operands->today;
     return a;

@@ -1,6 +1,7 @@
 #pragma once
-// The command line of zelvo-tool after the command word: an optional data directory and
-// `--today YYYY-MM-DD` (or `--today=YYYY-MM-DD`).
+// The command line of zelvo-tool after the command word: an optional data directory (required,
+// with one folder after it, for the commands that take a folder) and `--today YYYY-MM-DD` (or
+// `--today=YYYY-MM-DD`).
 #include <optional>
 #include <ostream>
 #include <string>
@@ -15,7 +16,13 @@ struct Arguments {
     std::string command;
     std::string directory = ".";
     std::optional<platform::LocalDate> today;
+    // The folder after the data directory, for the commands that take one.
+    std::string folder;
 };
+
+// The name of the folder a command takes after the data directory ("FOLDER" for `backup`,
+// "SETFOLDER" for `restore`); empty for a command that takes none.
+std::string_view folderOperand(std::string_view command);
 
 // A real date of the program's calendar (2000-2099) written YYYY-MM-DD, digits only; nullopt for
 // anything else ("2026-02-31", "2026-+1-01", "2026- 1- 1").

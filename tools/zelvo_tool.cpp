@@ -1,6 +1,7 @@
 // zelvo-tool: looks at a Zelvo data directory from scripts. `check` loads it as the program
 // does and lists every record the load drops and every key that points to nothing; `dump`
 // prints everything loaded as JSON. Both load a private copy, so the directory never changes.
+// `backup` writes a backup set of the directory into a folder, `restore` brings a set back.
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -17,7 +18,10 @@
 
 #include "data/contact_file.hpp"
 #include "data/data_check.hpp"
+#include "data/data_files.hpp"
+#include "data/folder_lock.hpp"
 #include "data/settings_store.hpp"
+#include "exchange/backup.hpp"
 #include "packet_verbs.hpp"
 #include "platform/clock.hpp"
 #include "tool_arguments.hpp"
@@ -35,7 +39,7 @@ constexpr int kExitProblems = 1;
 constexpr int kExitUnusable = 2;
 
 constexpr const char* kUsage =
-    R"(Usage: zelvo-tool COMMAND [--today YYYY-MM-DD] [DATADIR]
+    R"(Usage: zelvo-tool COMMAND [--today YYYY-MM-DD] [DATADIR] [FOLDER]
 
 Commands:
   check [DATADIR]  Load the data directory as the program does at start and print one line
@@ -53,18 +57,32 @@ Commands:
                    selected, the congregation and circuit as found; prints the dialog's texts.
                    Both packet verbs lock DATADIR and change it. Exit status 0 done, 1 input
                    refused (reason on stderr), 2 DATADIR cannot be read.
+  backup DATADIR FOLDER
+                   Write a backup set of DATADIR (its data files and its settings file) as
+                   a new folder Zvx_... in FOLDER, then remove the oldest sets there until
+                   four remain. Exit status: 0 done, 1 refused (FOLDER missing or itself a
+                   set, a set of this minute exists already, a file cannot be written),
+                   2 DATADIR cannot be read.
+  restore DATADIR SETFOLDER
+                   Save the current data of DATADIR as a new set beside SETFOLDER, then
+                   replace the data files and the settings file with those of the set.
+                   A damaged set is refused before anything is changed; a write that fails
+                   puts back every file replaced so far. Takes the data folder's lock, so
+                   it is refused while Zelvo works with DATADIR. Exit status as for backup.
   --help           Print this text.
 
-DATADIR is the current directory when not given. For check and dump the load runs on a
-private copy of the data files, so nothing in DATADIR is ever created, converted or changed.
-The settings are read from DATADIR/zelvod.INI, as the program reads them (when DATADIR cannot be written, from
-$XDG_CONFIG_HOME/zelvo/zelvod.INI if that exists); without one the defaults are used. The
-settings file is never written by check and dump.
+DATADIR is the current directory when not given (check and dump). For check and dump the
+load runs on a private copy of the data files, so nothing in DATADIR is ever created,
+converted or changed. The settings are read
+from DATADIR/zelvod.INI, as the program reads them (when DATADIR cannot be written, from
+$XDG_CONFIG_HOME/zelvo/zelvod.INI if that exists); without one the defaults are used. Only
+restore writes the settings file.
 
 Options:
   --today YYYY-MM-DD  Load as if today were that date (default: the system date). Today
                       decides the current week, the weeks held in memory and which
-                      unavailability marks have passed.
+                      unavailability marks have passed. For backup and restore it is the
+                      date new sets are named after (the time is the system's).
 )";
 
 json talkList(const data::TalkSet& set) {
@@ -342,7 +360,129 @@ void writeDump(std::ostream& out, const PrivateLoad& load) {
     w.array("hosts", [&](const Emit& emit) { nameTableJson(emit, doc.hosts()); });
 }
 
+// The settings file the program would use in this folder.
+std::filesystem::path settingsFileOf(const std::filesystem::path& directory) {
+    std::filesystem::path settingsFile = data::settingsFileFor(
+        directory, data::configHomeFrom(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+    if (const std::filesystem::path own = data::earlierSettingsFile(directory, settingsFile, {});
+        !own.empty()) {
+        settingsFile = own;
+    }
+    return settingsFile;
+}
+
+// Whether the data directory can be read; says why not on stderr.
+bool usableDirectory(const std::filesystem::path& directory) {
+    std::error_code ec;
+    std::string why;
+    if (!std::filesystem::is_directory(directory, ec)) {
+        why = "no such directory";
+    } else if (std::filesystem::directory_iterator it(directory, ec); ec) {
+        why = ec.message();
+    }
+    if (!why.empty()) {
+        std::cerr << "zelvo-tool: " << directory.string() << ": " << why << "\n";
+    }
+    return why.empty();
+}
+
+zelvo::exchange::BackupTime backupTime(const Arguments& a) {
+    zelvo::exchange::BackupTime time = zelvo::exchange::backupTimeNow();
+    if (a.today) {
+        time.date = *a.today;
+    }
+    return time;
+}
+
+// The reason on one line: the messages of the dialogs break their lines.
+int refuse(const std::string& reason) {
+    std::string line;
+    for (const char c : reason) {
+        if (c != '\n') {
+            line += c;
+        } else if (!line.empty() && line.back() != ' ') {
+            line += ' ';
+        }
+    }
+    std::cerr << "zelvo-tool: " << line << "\n";
+    return kExitProblems;
+}
+
+int runBackup(const Arguments& a) {
+    namespace ex = zelvo::exchange;
+    const std::filesystem::path directory = a.directory;
+    if (!usableDirectory(directory)) {
+        return kExitUnusable;
+    }
+    const std::filesystem::path folder = a.folder;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        return refuse(folder.string() + ": no such folder");
+    }
+    if (ex::isBackupSet(folder)) {
+        return refuse(folder.string() + " is a backup set itself; name the folder that holds sets");
+    }
+    data::DataFiles files(directory, nullptr);
+    const ex::BackupSource source{files, settingsFileOf(directory), {}};
+    const ex::BackupResult r = ex::writeBackup(source, folder, backupTime(a));
+    switch (r.outcome) {
+    case ex::BackupOutcome::SetExists:
+        return refuse(r.set.string() + " exists already; try again in a minute");
+    case ex::BackupOutcome::FolderFailed:
+        return refuse(r.set.string() + ": cannot create the folder");
+    case ex::BackupOutcome::CopyFailed:
+        return refuse(r.failedFile + ": cannot be copied; no set was written");
+    case ex::BackupOutcome::Done:
+        break;
+    }
+    std::cout << "backup: " << r.copied.size() << " files written to " << r.set.string() << "\n";
+    if (!r.removed.empty() || !r.notRemoved.empty()) {
+        std::cout << "older sets removed: " << r.removed.size();
+        for (const auto& failure : r.notRemoved) {
+            std::cout << "; not removed: " << failure;
+        }
+        std::cout << "\n";
+    }
+    return kExitOk;
+}
+
+int runRestore(const Arguments& a) {
+    namespace ex = zelvo::exchange;
+    const std::filesystem::path directory = a.directory;
+    if (!usableDirectory(directory)) {
+        return kExitUnusable;
+    }
+    std::string message;
+    const data::FolderLock lock = data::lockDataFolderForWriting(directory, &message);
+    if (!message.empty()) {
+        return refuse(message);
+    }
+    data::DataFiles files(directory, nullptr);
+    // The settings file the program writes, where a restore must put the set's.
+    const ex::BackupSource target{
+        files,
+        data::settingsFileFor(
+            directory, data::configHomeFrom(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))),
+        {}};
+    const ex::RestoreResult r = ex::restoreBackup(target, a.folder, backupTime(a));
+    if (!r.done()) {
+        return refuse(ex::restoreMessage(r));
+    }
+    std::cout << "restore: " << r.restored.size() << " files restored from " << a.folder;
+    if (!r.removed.empty()) {
+        std::cout << ", " << r.removed.size() << " not in the set removed";
+    }
+    std::cout << "\nthe former data was saved in " << r.safetySet.string() << "\n";
+    return kExitOk;
+}
+
 int run(const Arguments& a) {
+    if (a.command == "backup") {
+        return runBackup(a);
+    }
+    if (a.command == "restore") {
+        return runRestore(a);
+    }
     const zelvo::platform::SystemClock systemClock;
     const zelvo::platform::FixedClock fixedClock(a.today.value_or(zelvo::platform::LocalDate{}));
     const zelvo::platform::Clock& clock =
@@ -351,12 +491,7 @@ int run(const Arguments& a) {
     // The settings file the program would read in this folder; nothing is adopted from where
     // earlier versions kept it, as the tool writes nothing.
     const std::filesystem::path directory = a.directory;
-    std::filesystem::path settingsFile = data::settingsFileFor(
-        directory, data::configHomeFrom(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
-    if (const std::filesystem::path own = data::earlierSettingsFile(directory, settingsFile, {});
-        !own.empty()) {
-        settingsFile = own;
-    }
+    const std::filesystem::path settingsFile = settingsFileOf(directory);
     const PrivateLoad load(directory, clock, settingsFile);
     if (!load.loaded()) {
         std::cerr << "zelvo-tool: " << load.directory().string() << ": " << load.error() << "\n";
@@ -396,7 +531,7 @@ int main(int argc, char** argv) {
             return kExitUnusable;
         }
     }
-    if (args[0] != "check" && args[0] != "dump") {
+    if (args[0] != "check" && args[0] != "dump" && args[0] != "backup" && args[0] != "restore") {
         std::cerr << "zelvo-tool: unknown command " << args[0] << "\n\n" << kUsage;
         return kExitUnusable;
     }

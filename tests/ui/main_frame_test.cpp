@@ -141,6 +141,7 @@ private slots:
                      QStringLiteral("Druck&einstellung..."), QStringLiteral("Als PDF speichern…"),
                      QStringLiteral("&Erstellen und Export eines Pakets"),
                      QStringLiteral("&Import Versammlungsdaten"),
+                     QStringLiteral("&Backup und Wiederherstellung"),
                      QStringLiteral("&Zurück zur Eingabe"), QStringLiteral("&Verlassen")}));
         QCOMPARE(frame_->action(shell::cmd::kPrint)->shortcut(),
                  QKeySequence(QStringLiteral("Ctrl+P")));
@@ -168,23 +169,22 @@ private slots:
                 QVERIFY(!a->icon().isNull());
             }
         }
-        QCOMPARE(
-            tips,
-            (QStringList{QStringLiteral("Zurück zur Eingabe"), QStringLiteral("Drucken"),
-                         QStringLiteral("Druckvorschau"), QStringLiteral("Zusammenfassung"),
-                         QStringLiteral("Unsere Vorträge"), QStringLiteral("Vorsitz"),
-                         QStringLiteral("Bewirtung"), QStringLiteral("Wachtturm-Leser"),
-                         QStringLiteral("Auswärtige Redner"), QStringLiteral("Versammlungen"),
-                         QStringLiteral("Brüder"), QStringLiteral("Vorträge"),
-                         QStringLiteral("Unsere Versammlung"), QStringLiteral("Wunschliste"),
-                         QStringLiteral("Über Zelvo"), QStringLiteral("Hilfe zu einem Element")}));
-        QCOMPARE(gaps, 4);
+        QCOMPARE(tips, (QStringList{
+                           QStringLiteral("Zurück zur Eingabe"), QStringLiteral("Backup"),
+                           QStringLiteral("Drucken"), QStringLiteral("Druckvorschau"),
+                           QStringLiteral("Zusammenfassung"), QStringLiteral("Unsere Vorträge"),
+                           QStringLiteral("Vorsitz"), QStringLiteral("Bewirtung"),
+                           QStringLiteral("Wachtturm-Leser"), QStringLiteral("Auswärtige Redner"),
+                           QStringLiteral("Versammlungen"), QStringLiteral("Brüder"),
+                           QStringLiteral("Vorträge"), QStringLiteral("Unsere Versammlung"),
+                           QStringLiteral("Wunschliste"), QStringLiteral("Über Zelvo"),
+                           QStringLiteral("Hilfe zu einem Element")}));
+        QCOMPARE(gaps, 5);
         auto* date = frame_->findChild<QLabel*>(QStringLiteral("datePane"));
         QVERIFY(date != nullptr);
         QCOMPARE(date->text(), QStringLiteral("Dez 18, 2026"));
         QVERIFY(date->width() >= date->fontMetrics().horizontalAdvance(date->text()));
         // Unavailable commands have no action at all.
-        QVERIFY(frame_->action(shell::cmd::kRestore) == nullptr);
         QVERIFY(frame_->action(shell::cmd::kReportSpeakers) == nullptr);
         QVERIFY(frame_->action(shell::cmd::kExit) != nullptr);
         // Console mode: the window has no maximise box.
@@ -411,6 +411,14 @@ private slots:
         QCOMPARE(data_->prompt().shown.size(), std::size_t{1});
         QCOMPARE(data_->prompt().lastText(), std::string(reports::kNoPrinterMessage));
         QVERIFY(frame_->reportMode());
+    }
+
+    void restoreIsOfferedOnlyWhileTheConsoleIsShown() {
+        QVERIFY(frame_->action(shell::cmd::kRestore)->isEnabled());
+        QVERIFY(frame_->action(shell::cmd::kBackup)->isEnabled());
+        showSchedule();
+        QVERIFY(!frame_->action(shell::cmd::kRestore)->isEnabled());
+        QVERIFY(frame_->action(shell::cmd::kBackup)->isEnabled());
     }
 
     void closingInReportModeReturnsToTheConsoleThenEnds() {

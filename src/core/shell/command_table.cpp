@@ -81,10 +81,12 @@ std::vector<Command> buildTable() {
                               "Importiere eine Datei mit Informationen einer anderen Versammlungc",
                               R::Always, A::ImportPacket)));
     t.push_back(entry(cmd::kImportCsv, {kFile}, caption::kImportCsv, "", R::Always, A::ImportCsv));
-    t.push_back(entry(cmd::kBackup, {kFile, kBackupMenu}, caption::kBackup,
-                      "Erstelle ein backup set mit allen Daten\nBackup", R::Always, A::Backup));
-    t.push_back(entry(cmd::kRestore, {kFile, kBackupMenu}, caption::kRestore,
-                      "Datenwiederherstellung von backup-Set", R::ConsoleModeOnly, A::Restore));
+    t.push_back(
+        present(entry(cmd::kBackup, {kFile, kBackupMenu}, caption::kBackup,
+                      "Erstelle ein backup set mit allen Daten\nBackup", R::Always, A::Backup)));
+    t.push_back(
+        present(entry(cmd::kRestore, {kFile, kBackupMenu}, caption::kRestore,
+                      "Datenwiederherstellung von backup-Set", R::ConsoleModeOnly, A::Restore)));
     t.push_back(present(entry(cmd::kBackToConsole, {kFile}, caption::kBackToConsole,
                               "Zurück zum Programm\nZurück zur Eingabe", R::ReportModeOnly,
                               A::BackToConsole)));

@@ -25,11 +25,12 @@ constexpr std::string_view kFonts = "schriften";
 constexpr std::string_view kSettings = "einstellungen";
 constexpr std::string_view kReviews = "rueckblick";
 constexpr std::string_view kPackets = "pakete";
+constexpr std::string_view kBackup = "backup";
 
 constexpr auto kAll = std::to_array<std::string_view>(
     {kConsoleBarTopic, kPlanning, kSummary, kTalks, kCircuits, kExit, kHelp, kAbout, kSchedule,
      kReportView, kPrinting, kFonts, kSettings, kCongregations, kBrothers, kReviews, kWishList,
-     kPackets});
+     kPackets, kBackup});
 
 struct WindowTopic {
     std::string_view name;
@@ -64,6 +65,7 @@ constexpr auto kWindows = std::to_array<WindowTopic>({
     {"talksDueDialog", kWishList},
     {"talkChooserDialog", kWishList},
     {"packetImportDialog", kPackets},
+    {"backupDialog", kBackup},
 });
 
 } // namespace
@@ -118,6 +120,9 @@ std::string_view helpTopicOfCommand(int commandId) {
     case CommandAction::ExportPacket:
     case CommandAction::ImportPacket:
         return kPackets;
+    case CommandAction::Backup:
+    case CommandAction::Restore:
+        return kBackup;
     default:
         return {};
     }

@@ -1,9 +1,12 @@
 #include "ui/platform/file_dialogs.hpp"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStringList>
 #include <QTreeView>
@@ -13,7 +16,9 @@
 #include <system_error>
 #include <utility>
 
+#include "exchange/folder_choice.hpp"
 #include "text/captions.hpp"
+#include "ui/platform/qt_prompt.hpp"
 #include "ui/platform/qt_text.hpp"
 
 namespace zelvo::ui {
@@ -98,6 +103,54 @@ std::optional<std::filesystem::path> runForPath(QFileDialog& dialog) {
     return toPath(chosen.front());
 }
 
+// The folder chooser's "Select": the typed path is checked, and a missing folder offered to be
+// created, before the chooser closes (Qt's own dialog would refuse a missing folder).
+class FolderDialog : public QFileDialog {
+public:
+    FolderDialog(QWidget* parent, const QString& title, const QString& start)
+        : QFileDialog(parent, title, start) {}
+
+    const std::optional<std::filesystem::path>& chosen() const { return chosen_; }
+
+    // Qt's dialog greys out its accept button while the typed folder does not exist; here
+    // "Select" stays available, since a missing folder is offered to be created.
+    void keepSelectAvailable() {
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* box = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        if (edit == nullptr || box == nullptr) {
+            return;
+        }
+        const auto enable = [box] {
+            for (QAbstractButton* b : box->buttons()) {
+                if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) {
+                    b->setEnabled(true);
+                }
+            }
+        };
+        // Queued, so that it comes after Qt's own update of the button.
+        connect(edit, &QLineEdit::textChanged, this, enable, Qt::QueuedConnection);
+        connect(this, &QFileDialog::currentChanged, this, enable, Qt::QueuedConnection);
+        connect(this, &QFileDialog::directoryEntered, this, enable, Qt::QueuedConnection);
+    }
+
+    void accept() override {
+        QString typed;
+        if (const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            typed = edit->text().trimmed();
+        }
+        QtPrompt prompt(this);
+        const auto folder =
+            exchange::selectFolder(typed.toStdString(), toPath(directory().absolutePath()), prompt);
+        if (folder) {
+            chosen_ = std::filesystem::path(*folder);
+            QDialog::accept();
+        }
+    }
+
+private:
+    std::optional<std::filesystem::path> chosen_;
+};
+
 // Restores the working directory however the chooser is left.
 class WorkingDirectoryGuard {
 public:
@@ -155,12 +208,16 @@ CSelectFolderDialog::CSelectFolderDialog(QString title, std::filesystem::path da
 std::optional<std::filesystem::path> CSelectFolderDialog::run() {
     WorkingDirectoryGuard guard(dataDirectory_);
     const std::filesystem::path start = startFolder_.empty() ? dataDirectory_ : startFolder_;
-    QFileDialog dialog(parent_, title_, pathText(start));
+    FolderDialog dialog(parent_, title_, pathText(start));
     dialog.setObjectName(QStringLiteral("folderDialog"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
-    prepare(dialog, toQString(text::caption::kChoose));
-    return runForPath(dialog);
+    prepare(dialog, toQString(exchange::folder_text::kSelect));
+    dialog.keepSelectAvailable();
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.chosen();
 }
 
 } // namespace zelvo::ui

@@ -39,6 +39,8 @@ private:
     QWidget* parent_;
 };
 
+// The folder chooser: only folders are shown; "Select" takes the typed or viewed folder,
+// offers to create a missing one, and returns it with a separator at its end.
 class CSelectFolderDialog {
 public:
     CSelectFolderDialog(QString title, std::filesystem::path dataDirectory,

@@ -25,6 +25,7 @@
 #include "ui/editors/brother_list_dialog.hpp"
 #include "ui/editors/editor_links.hpp"
 #include "ui/editors/name_list_dialog.hpp"
+#include "ui/exchange/backup_dialog.hpp"
 #include "ui/exchange/packet_dialogs.hpp"
 #include "ui/planning/planning_console.hpp"
 #include "ui/planning/qt_planning_dialogs.hpp"
@@ -335,6 +336,16 @@ void CMainFrame::runCommand(int commandId) {
         return;
     case shell::CommandAction::OutgoingReview:
         runTalkReview(this, doc_, prompt_, true, 0);
+        afterDialog();
+        return;
+    case shell::CommandAction::Backup:
+        runBackupDialog(doc_, prompt_, exchange::BackupMode::Backup, this);
+        afterDialog();
+        return;
+    case shell::CommandAction::Restore:
+        // A restore reloads every table; afterDialog redraws the views and re-enables the
+        // commands by the new counts.
+        runBackupDialog(doc_, prompt_, exchange::BackupMode::Restore, this);
         afterDialog();
         return;
     case shell::CommandAction::HelpContents:

@@ -123,6 +123,36 @@ void paintPrint(QPainter& p) {
     p.drawEllipse(QRectF(24, 15, 3, 3));
 }
 
+// Backup: a floppy disk with an arrow going into it.
+void paintBackup(QPainter& p) {
+    p.setPen(QPen(QColor(20, 40, 80), 1.2));
+    p.setBrush(QColor(50, 90, 160));
+    QPainterPath disk;
+    disk.moveTo(4, 4);
+    disk.lineTo(24, 4);
+    disk.lineTo(28, 8);
+    disk.lineTo(28, 28);
+    disk.lineTo(4, 28);
+    disk.closeSubpath();
+    p.drawPath(disk);
+    p.setBrush(QColor(220, 225, 232));
+    p.drawRect(QRectF(9, 4, 13, 8));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(8, 17, 16, 11));
+    QPainterPath arrow;
+    arrow.moveTo(16, 27);
+    arrow.lineTo(11, 21);
+    arrow.lineTo(14, 21);
+    arrow.lineTo(14, 14);
+    arrow.lineTo(18, 14);
+    arrow.lineTo(18, 21);
+    arrow.lineTo(21, 21);
+    arrow.closeSubpath();
+    p.setPen(QPen(QColor(20, 100, 30), 1));
+    p.setBrush(QColor(60, 180, 70));
+    p.drawPath(arrow);
+}
+
 // A page under a magnifying glass.
 void paintPreview(QPainter& p) {
     paintSheet(p, QRectF(4, 2, 18, 24));
@@ -188,6 +218,8 @@ QIcon commandIcon(int commandId) {
     switch (commandId) {
     case shell::cmd::kBackToConsole:
         return draw(paintBackToConsole);
+    case shell::cmd::kBackup:
+        return draw(paintBackup);
     case shell::cmd::kPrint:
         return draw(paintPrint);
     case shell::cmd::kPrintPreview:

@@ -265,7 +265,11 @@ TEST(VisibleMenus, ThisBuildOffersTheFunctionsItHas) {
     // The PDF command follows the printer set-up.
     EXPECT_EQ(ids(bar[0]), (std::vector<int>{cmd::kPrint, cmd::kPrintPreview, cmd::kPrintSetup,
                                              cmd::kSavePdf, cmd::kExportPacket, cmd::kImportPacket,
-                                             cmd::kBackToConsole, cmd::kExit}));
+                                             0, cmd::kBackToConsole, cmd::kExit}));
+    // "&Backup und Wiederherstellung" holds both commands.
+    ASSERT_TRUE(bar[0].children[6].isMenu());
+    EXPECT_EQ(bar[0].children[6].caption, "&Backup und Wiederherstellung");
+    EXPECT_EQ(ids(bar[0].children[6]), (std::vector<int>{cmd::kBackup, cmd::kRestore}));
     EXPECT_EQ(ids(bar[1]),
               (std::vector<int>{cmd::kEditCongregations, cmd::kEditBrothers,
                                 cmd::kEditOwnCongregation, cmd::kWishList, cmd::kEditCircuits,
@@ -295,9 +299,9 @@ TEST(VisibleToolbar, DropsEmptyGroupsSoNoGapIsDoubled) {
             EXPECT_TRUE(findCommand(id)->available);
         }
     }
-    // "Backup" is not in this build, so the gap before it goes with it.
     EXPECT_EQ(groups, (std::vector<std::vector<int>>{
                           {cmd::kBackToConsole},
+                          {cmd::kBackup},
                           {cmd::kPrint, cmd::kPrintPreview},
                           {cmd::kPlanSummary, cmd::kPlanIncoming, cmd::kPlanChairman,
                            cmd::kPlanHospitality, cmd::kPlanReader, cmd::kPlanOutgoing},

@@ -110,6 +110,27 @@ INSTANTIATE_TEST_SUITE_P(
         return zelvo::testing::caseNameOf(joined);
     });
 
+TEST(ToolArguments, BackupAndRestoreTakeTheDataDirectoryAndAFolder) {
+    for (const char* verb : {"backup", "restore"}) {
+        std::ostringstream errors;
+        const auto parsed =
+            parseArguments({verb, "/data", "--today", "2026-02-28", "/media/stick"}, errors);
+        ASSERT_TRUE(parsed.has_value()) << errors.str();
+        EXPECT_EQ(parsed->directory, "/data");
+        EXPECT_EQ(parsed->folder, "/media/stick");
+        EXPECT_TRUE(parsed->today.has_value());
+    }
+    std::ostringstream errors;
+    EXPECT_FALSE(parseArguments({"backup", "/data"}, errors).has_value());
+    EXPECT_FALSE(parseArguments({"restore"}, errors).has_value());
+    EXPECT_FALSE(parseArguments({"restore", "a", "b", "c"}, errors).has_value());
+    EXPECT_EQ(errors.str(), "zelvo-tool: backup needs DATADIR and FOLDER\n"
+                            "zelvo-tool: restore needs DATADIR and SETFOLDER\n"
+                            "zelvo-tool: restore takes only DATADIR and SETFOLDER\n");
+    // The other commands take no folder.
+    EXPECT_TRUE(parseArguments({"check", "/data"}, errors).value().folder.empty());
+}
+
 TEST(ToolArguments, EmptyListIsRefused) {
     std::ostringstream errors;
     EXPECT_FALSE(parseArguments({}, errors).has_value());

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "data/folder_lock.hpp"
 #include "support/case_name.hpp"
 #include "support/fixture_folder.hpp"
 #include "support/shell_text.hpp"
@@ -474,6 +475,131 @@ TEST(ZelvoToolCheck, UnreadableDataFileIsAProblem) {
     fs::permissions(data / "cong.dat", fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// The sets a folder holds, by name.
+std::vector<std::string> setsIn(const fs::path& folder) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        out.push_back(e.path().filename().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A set in `folder` holding the fixture's files.
+fs::path fixtureSet(const fs::path& folder) {
+    const fs::path set = folder / "Zvx_26335_1000_01Dec26";
+    fs::create_directory(set);
+    zelvo::testing::copyFixture(set);
+    return set;
+}
+
+int lineCount(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(ZelvoToolBackup, WritesASetOfTheDataAndRestoreBringsItBack) {
+    FixtureCopy data;
+    TempDir sets;
+    std::ofstream(data / ".zelvo.lock") << "";
+    const auto before = snapshot(data.dir());
+
+    const ToolRun backup =
+        runTool("backup " + data.quoted() + " " + shellQuoted(sets.path().string()) + " " + kToday);
+
+    ASSERT_EQ(backup.exitCode, 0) << backup.err;
+    ASSERT_EQ(setsIn(sets.path()).size(), 1U);
+    const fs::path set = sets / setsIn(sets.path()).front();
+    EXPECT_TRUE(set.filename().string().starts_with("Zvx_26335_")) << set;
+    EXPECT_EQ(backup.out, "backup: 10 files written to " + set.string() + "\n");
+    EXPECT_EQ(backup.err, "");
+    EXPECT_EQ(snapshot(data.dir()), before);
+    auto inSet = snapshot(set);
+    auto expected = before;
+    expected.erase(".zelvo.lock");
+    EXPECT_EQ(inSet, expected);
+
+    // A change, then the restore.
+    fs::remove(data / ".zelvo.lock");
+    writeBytes(data / "history.dat", std::vector<std::uint8_t>(64, 7));
+    writeBytes(data / "talk.dat", std::vector<std::uint8_t>(154, 1));
+    const auto changed = snapshot(data.dir());
+    const ToolRun restore =
+        runTool("restore " + data.quoted() + " " + shellQuoted(set.string()) + " " + kToday);
+
+    ASSERT_EQ(restore.exitCode, 0) << restore.err;
+    EXPECT_EQ(lineCount(restore.out), 2) << restore.out;
+    EXPECT_EQ(restore.err, "");
+    EXPECT_EQ(snapshot(data.dir()), expected);
+    const auto names = setsIn(sets.path());
+    ASSERT_EQ(names.size(), 2U);
+    EXPECT_NE(restore.out.find("saved in " + (sets / names[1]).string()), std::string::npos)
+        << restore.out;
+    EXPECT_EQ(snapshot(sets / names[1]), changed);
+}
+
+TEST(ZelvoToolBackup, RefusedInputsGiveOneLineAndChangeNothing) {
+    FixtureCopy data;
+    TempDir sets;
+    const fs::path set = fixtureSet(sets.path());
+    fs::resize_file(set / "history.dat", 100);
+    const auto before = snapshot(data.dir());
+    const auto setsBefore = snapshot(sets.path());
+    const std::string dir = data.quoted();
+
+    struct Refused {
+        std::string args;
+        std::string reason;
+    };
+    const std::vector<Refused> cases = {
+        {"backup " + dir + " " + shellQuoted((sets / "none").string()),
+         (sets / "none").string() + ": no such folder"},
+        {"backup " + dir + " " + shellQuoted(set.string()),
+         set.string() + " is a backup set itself; name the folder that holds sets"},
+        {"restore " + dir + " " + shellQuoted(set.string()),
+         "Die Datei history.dat des Backup-Sets ist beschädigt: ihre Länge ist keine ganze "
+         "Zahl von Datensätzen."},
+        {"restore " + dir + " " + shellQuoted(sets.path().string()),
+         sets.path().string() + " ist kein Backup-Set."},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = runTool(c.args);
+        EXPECT_EQ(run.exitCode, 1) << c.args << run.err;
+        EXPECT_EQ(run.err, "zelvo-tool: " + c.reason + "\n") << c.args;
+        EXPECT_EQ(run.out, "") << c.args;
+        EXPECT_EQ(snapshot(data.dir()), before) << c.args;
+        EXPECT_EQ(snapshot(sets.path()), setsBefore) << c.args;
+    }
+}
+
+TEST(ZelvoToolBackup, RestoreIsRefusedWhileZelvoWorksWithTheFolder) {
+    FixtureCopy data;
+    TempDir sets;
+    const fs::path set = fixtureSet(sets.path());
+    writeBytes(data / "history.dat", std::vector<std::uint8_t>(64, 7));
+    const zelvo::data::FolderLock held(data.dir());
+    ASSERT_TRUE(held.held());
+    const auto before = snapshot(data.dir());
+
+    const ToolRun run = runTool("restore " + data.quoted() + " " + shellQuoted(set.string()));
+
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(lineCount(run.err), 1) << run.err;
+    EXPECT_NE(run.err.find("Zelvo arbeitet bereits mit dem Datenverzeichnis"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(snapshot(data.dir()), before);
+    EXPECT_EQ(setsIn(sets.path()).size(), 1U);
+}
+
+TEST(ZelvoToolBackup, UnreadableDataFolderExitsWithTwo) {
+    TempDir sets;
+    for (const std::string verb : {"backup", "restore"}) {
+        const ToolRun run = runTool(verb + " " + shellQuoted((sets / "none").string()) + " " +
+                                    shellQuoted(sets.path().string()));
+        EXPECT_EQ(run.exitCode, 2) << verb;
+        EXPECT_EQ(lineCount(run.err), 1) << run.err;
+    }
+}
+
 struct CommandLine {
     const char* args;
     int exitCode;
@@ -499,7 +625,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ZelvoToolCommandLine,
                                            CommandLine{"check --verbose", 2, false, true},
                                            CommandLine{"check --today 2026-13-01", 2, false, true},
                                            CommandLine{"check --today", 2, false, true},
-                                           CommandLine{"check a b", 2, false, true}),
+                                           CommandLine{"check a b", 2, false, true},
+                                           CommandLine{"backup a", 2, false, true},
+                                           CommandLine{"restore a b c", 2, false, true}),
                          [](const ::testing::TestParamInfo<CommandLine>& c) {
                              return *c.param.args == '\0'
                                         ? std::string("NoArguments")
