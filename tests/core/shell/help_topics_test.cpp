@@ -55,6 +55,11 @@ TEST(HelpTopics, CommandsAndWindows) {
     EXPECT_EQ(helpTopicOfWindow("talkReviewDialog"), "rueckblick");
     EXPECT_EQ(helpTopicOfWindow("speakerReviewDialog"), "rueckblick");
     EXPECT_EQ(helpTopicOfCommand(cmd::kWishList), "wunschliste");
+    for (int id :
+         {cmd::kReportYearChecklist, cmd::kReportExchangeList, cmd::kReportBrotherAssignments,
+          cmd::kReportOutgoingList, cmd::kReportReaders, cmd::kReportWorksheet}) {
+        EXPECT_EQ(helpTopicOfCommand(id), "planungslisten") << id;
+    }
     EXPECT_EQ(helpTopicOfCommand(0), "");
 }
 
