@@ -9,6 +9,7 @@
 #include "reports/planning_lists.hpp"
 #include "shell/command_ids.hpp"
 #include "support/fixture_document.hpp"
+#include "support/screenshot.hpp"
 
 #include <QDir>
 #include <QMainWindow>
@@ -76,6 +77,11 @@ struct Program {
     QStringList pdfOf(int report, const reports::ReportParameters& parameters, const char* name) {
         if (!view->showReport(report, parameters))
             return {};
+        // The screen view of the same report, to compare with the PDF's pages.
+        frame->resize(820, 900);
+        frame->show();
+        QTest::qWait(20);
+        testing::saveScreenshot(frame.get(), QString::fromLatin1(name) + QStringLiteral("-screen"));
         const QString path = out.filePath(QString::fromLatin1(name) + QStringLiteral(".pdf"));
         commands->setPdfPathChooser([path](QWidget*) { return std::optional<QString>(path); });
         if (!commands->run(shell::cmd::kSavePdf) || !QFileInfo::exists(path))

@@ -73,10 +73,13 @@ WeekSpan fromWeekBeforeCurrent(const data::CZvDoc& doc, unsigned count) {
     return current == 0 ? WeekSpan{0, count} : WeekSpan{current - 1, count};
 }
 
+// The texts drawn into the grid afterwards leave its lines standing: a talk number at left x
+// stands on the grid's left edge, and an opaque cell would wipe that edge out.
 void drawRuledGrid(Canvas& canvas, int top, int left, int rowHeight, int rows,
                    const std::vector<int>& columnLines) {
     if (columnLines.empty())
         return;
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
     const int right = columnLines.back();
     const int bottom = top + rows * rowHeight;
     canvas.setPen(kBlack, 2);

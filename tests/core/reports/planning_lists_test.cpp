@@ -90,6 +90,22 @@ TEST_F(PlanningLists, ReaderListPairsTheWeeksInTwoHalves) {
     EXPECT_EQ(only("Jan 10. 2027").point, (Point{kLeft + 1200, kTop + 225}));
 }
 
+TEST_F(PlanningLists, ReaderListOfAFullYearKeeps36WeeksOnItsPage) {
+    for (unsigned w = kDec14; w < kDec14 + 52; ++w)
+        data.addWeek(w).reader = 4;
+    auto doc = open();
+    ASSERT_EQ(readerListWeeks(*doc), 36u);
+    EXPECT_EQ(drawReaderList(*doc, canvas, 36, env()), 1);
+    // 19 lines of 18 + 18 weeks and the one after: 37 weeks, the last on the right of line 18.
+    const auto names = texts("Thomas Schäfer");
+    ASSERT_EQ(names.size(), 38u);
+    int lowest = 0;
+    for (const DrawOp& op : names)
+        lowest = std::max(lowest, op.point.y);
+    EXPECT_EQ(lowest, kTop + 75 + 18 * 150);
+    EXPECT_LT(lowest + canvas.textHeight(), kPage);
+}
+
 TEST_F(PlanningLists, ReaderListWithoutReadersShowsOneLine) {
     data.addWeek(kDec14);
     auto doc = open();
@@ -160,6 +176,8 @@ TEST_F(PlanningLists, WorksheetRowsShowTalkSpeakerAndWhatIsMarked) {
     const DrawOp talk = only("12");
     EXPECT_EQ(talk.point, (Point{kLeft + c1, y0}));
     EXPECT_EQ(talk.font, makeFont(fixedFont(FixedFont::List, "Deu"), canvas, {{kDpi, kDpi}}));
+    // Drawn over the grid without wiping its lines.
+    EXPECT_EQ(talk.background, BackgroundMode::Transparent);
     EXPECT_EQ(only("Klaus Öztürk").point, (Point{kLeft + c2, y0}));
     EXPECT_EQ(texts("Köln-Süd").size(), 2u);
     EXPECT_EQ(only("0221 6666").point, (Point{kLeft + c4, y0}));
@@ -213,6 +231,21 @@ TEST_F(PlanningLists, ChecklistShowsTheLatestDateWithPlusAndFutureWeeksInRed) {
     EXPECT_TRUE(future.font.italic);
     // Talk 37 is the first on page 2.
     EXPECT_EQ(only("37").point.y, kPage + kTop + 300 - 85);
+}
+
+TEST_F(PlanningLists, ChecklistSplitsALongTitleIntoTwoLines) {
+    auto doc = open();
+    const std::string title =
+        "Wie können wir in einer Welt voller Sorgen und Ängste Frieden und Glück finden?";
+    doc->talks().at(doc->talks().find(3)).title = title;
+    drawYearChecklist(*doc, canvas, 2026, env());
+    const TitleLines lines = checklistTitleLines(title);
+    ASSERT_TRUE(lines.split);
+    EXPECT_EQ(lines.first, "Wie können wir in einer Welt voller Sorgen und Ängste");
+    // Talk 3 is row 2: a quarter row above and below the row's text line.
+    const int y = kTop + 300 + 2 * 75 - 85;
+    EXPECT_EQ(only(lines.first).point, (Point{kLeft + 100, y - 18}));
+    EXPECT_EQ(only(lines.second).point, (Point{kLeft + 100 + 16, y + 18}));
 }
 
 TEST_F(PlanningLists, ChecklistYearIsTheCurrentWeeksWithoutPlannedTalks) {
@@ -372,6 +405,28 @@ TEST_F(PlanningLists, ExchangeListOfManyWeeksTakesASecondPageAndBreaksOntoIt) {
                             [](const DrawOp& op) { return op.point.y == kPage + kTop + 150; }));
     for (const DrawOp& op : speakers)
         EXPECT_LT(op.point.y % kPage, 10 * kDpi + kTop) << op.point.y;
+}
+
+TEST_F(PlanningLists, LongNamesAreDrawnWholeWithoutMovingTheColumns) {
+    data.addBrother(9, "Maximilian-Friedrich", "von Hohenzollern-Si", 1);
+    data.addCongregation(4, "Mönchengladbach-Rheydt Süd-Ost (Königreichssaal)", "10:00", "10:00");
+    {
+        data::WeekRecord& w = data.addWeek(kDec21);
+        w.outSpeaker[0] = 9;
+        w.outCongregation[0] = 4;
+        w.outTalk[0] = 25;
+    }
+    auto doc = open();
+    drawOutgoingList(*doc, canvas, outgoingListCount(*doc), env());
+    const std::string name = "Maximilian-Friedrich von Hohenzollern-Si";
+    EXPECT_EQ(only(name).point, (Point{kLeft + 400, kTop + 75}));
+    EXPECT_EQ(only("Vortrag 25").point, (Point{kLeft + 1100, kTop + 75}));
+    EXPECT_EQ(only("Mönchengladbach-Rheydt Süd-Ost (Königreichssaal)").point,
+              (Point{kLeft + 1500, kTop + 75}));
+    canvas.clear();
+    drawExchangeList(*doc, canvas, 4, env());
+    EXPECT_EQ(only(name).point.x, 400);
+    EXPECT_TRUE(drawn("in Mönchengladbach-Rheydt Süd-Ost (Königreichssaal)"));
 }
 
 // ---- Report 10 --------------------------------------------------------------------------------
