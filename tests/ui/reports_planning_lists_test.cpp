@@ -8,12 +8,15 @@
 #include "data/czv_doc.hpp"
 #include "reports/planning_lists.hpp"
 #include "shell/command_ids.hpp"
+#include "support/dialog_driver.hpp"
 #include "support/fixture_document.hpp"
 #include "support/screenshot.hpp"
 
 #include <QDir>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -118,6 +121,7 @@ private slots:
     void exchangeListPdf();
     void outgoingListPdf();
     void countedListsOpenFromTheirCommands();
+    void choosersComeFirstAndCancelChangesNothing();
 };
 
 void ReportsPlanningListsTest::readerListPdf() {
@@ -252,6 +256,65 @@ void ReportsPlanningListsTest::countedListsOpenFromTheirCommands() {
     // Other commands are left to their own handlers.
     QVERIFY(!ui::runPlanningListCommand(shell::cmd::kReportSchedule, p.doc, p.fixture.prompt(),
                                         *p.view, p.frame.get()));
+}
+
+void ReportsPlanningListsTest::choosersComeFirstAndCancelChangesNothing() {
+    Program p;
+    p.frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.frame.get()));
+    const auto runCommand = [&p](int command) {
+        return ui::runPlanningListCommand(command, p.doc, p.fixture.prompt(), *p.view,
+                                          p.frame.get());
+    };
+    const auto press = [](const char* button) {
+        return [button](QWidget* dialog) {
+            auto* b = testing::child<QPushButton>(dialog, button);
+            QVERIFY(b != nullptr);
+            b->click();
+        };
+    };
+
+    // Each chooser's "Abbrechen" leaves the console as it is.
+    testing::whenDialog(QStringLiteral("congregationPickerDialog"), press("cancelButton"));
+    QVERIFY(runCommand(shell::cmd::kReportExchangeList));
+    testing::whenDialog(QStringLiteral("dutyListChooser"), press("cancelButton"));
+    QVERIFY(runCommand(shell::cmd::kReportBrotherAssignments));
+    testing::whenDialog(QStringLiteral("weekRangeDialog"), press("cancelButton"));
+    QVERIFY(runCommand(shell::cmd::kReportWorksheet));
+    QVERIFY(!p.view->reportMode());
+
+    // The worksheet takes the weeks the dialog offers: 36 from the week before the current one.
+    testing::whenDialog(QStringLiteral("weekRangeDialog"), press("okButton"));
+    QVERIFY(runCommand(shell::cmd::kReportWorksheet));
+    QVERIFY(p.view->reportMode());
+    QCOMPARE(p.view->model().report(), reports::kWorksheetReport);
+    QCOMPARE(p.view->model().parameters().count, 36);
+    QCOMPARE(p.view->model().parameters().startWeek, p.doc.currentWeek() - 1);
+
+    // The exchange list with the first congregation the picker offers.
+    bool picked = false;
+    testing::whenDialog(QStringLiteral("congregationPickerDialog"), [&](QWidget* dialog) {
+        auto* list = testing::child<QListWidget>(dialog, "congregationList");
+        QVERIFY(list != nullptr && list->count() > 0);
+        list->setCurrentRow(0);
+        picked = true;
+        press("okButton")(dialog);
+    });
+    QVERIFY(runCommand(shell::cmd::kReportExchangeList));
+    QVERIFY(picked);
+    QCOMPARE(p.view->model().report(), reports::kExchangeListReport);
+    QVERIFY(p.view->model().parameters().selection != 0);
+
+    // One brother's assignments with the first brother of the chooser.
+    testing::whenDialog(QStringLiteral("dutyListChooser"), [&](QWidget* dialog) {
+        auto* list = testing::child<QListWidget>(dialog, "brotherList");
+        QVERIFY(list != nullptr && list->count() > 0);
+        list->setCurrentRow(0);
+        press("okButton")(dialog);
+    });
+    QVERIFY(runCommand(shell::cmd::kReportBrotherAssignments));
+    QCOMPARE(p.view->model().report(), reports::kBrotherAssignmentsReport);
+    QVERIFY(p.view->model().parameters().selection != 0);
 }
 
 QTEST_MAIN(ReportsPlanningListsTest)
