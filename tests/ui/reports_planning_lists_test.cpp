@@ -12,6 +12,7 @@
 #include "support/fixture_document.hpp"
 #include "support/screenshot.hpp"
 
+#include <QAccessible>
 #include <QDir>
 #include <QListWidget>
 #include <QMainWindow>
@@ -85,6 +86,7 @@ struct Program {
         frame->show();
         QTest::qWait(20);
         testing::saveScreenshot(frame.get(), QString::fromLatin1(name) + QStringLiteral("-screen"));
+        screenReaderPages = accessiblePageTexts();
         const QString path = out.filePath(QString::fromLatin1(name) + QStringLiteral(".pdf"));
         commands->setPdfPathChooser([path](QWidget*) { return std::optional<QString>(path); });
         if (!commands->run(shell::cmd::kSavePdf) || !QFileInfo::exists(path))
@@ -92,6 +94,17 @@ struct Program {
         savePngPages(path, QString::fromLatin1(name));
         return pdfPages(path);
     }
+
+    // What a screen reader reads of each page the view shows.
+    QStringList accessiblePageTexts() const {
+        QStringList pages;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+        for (int i = 0; iface != nullptr && i < iface->childCount(); ++i)
+            if (iface->child(i)->role() == QAccessible::Section)
+                pages << iface->child(i)->text(QAccessible::Value);
+        return pages;
+    }
+    QStringList screenReaderPages;
 
     QString name(std::uint16_t key) const {
         return QString::fromStdString(doc.brothers().displayNameOfKey(key, false));
@@ -131,6 +144,11 @@ void ReportsPlanningListsTest::readerListPdf() {
     const auto parameters = reports::defaultListParameters(p.doc, reports::kReaderListReport);
     const QStringList pages = p.pdfOf(reports::kReaderListReport, parameters, "reader-list");
     QCOMPARE(pages.size(), 1);
+    // The screen reader reads the same page.
+    QCOMPARE(p.screenReaderPages.size(), 1);
+    QVERIFY2(containsAll(p.screenReaderPages[0],
+                         {QStringLiteral("Wachtturm-Leser"), p.name(p.doc.brothers().keyAt(0))}),
+             qPrintable(p.screenReaderPages.join(QStringLiteral("|"))));
     QVERIFY2(
         containsAll(pages[0], {QStringLiteral("Wachtturm-Leser"), p.name(p.doc.brothers().keyAt(0)),
                                QString::fromStdString(p.doc.weekText(current + 1, 10))}),
@@ -147,6 +165,8 @@ void ReportsPlanningListsTest::worksheetPdf() {
     const QStringList pages = p.pdfOf(reports::kWorksheetReport,
                                       {static_cast<std::uint16_t>(first), 37, 0, 0}, "worksheet");
     QCOMPARE(pages.size(), 2);
+    QCOMPARE(p.screenReaderPages.size(), 2);
+    QVERIFY(p.screenReaderPages[1].contains(QStringLiteral("Bemerkungen")));
     for (const QString& page : pages)
         QVERIFY2(containsAll(page, {QStringLiteral("örtliche Vorträge"), QStringLiteral("Woche"),
                                     QStringLiteral("Versammlung"), QStringLiteral("Bemerkungen")}),

@@ -719,8 +719,6 @@ public:
                 if (onPage == kOutgoingPerPage) {
                     ++page;
                     onPage = 0;
-                    if (page + 1 > pages_.last)
-                        return std::max(pageCount, page + 1);
                     beginPage(page, title);
                     layout_.cursor = row;
                 }

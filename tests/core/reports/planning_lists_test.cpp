@@ -467,6 +467,10 @@ TEST_F(OutgoingList, EighteenEntriesToAPage) {
     canvas.clear();
     EXPECT_EQ(drawOutgoingList(*doc, canvas, 20, env(), PageSelection::only(2)), 2);
     EXPECT_EQ(texts("Jürgen Müller").size(), 2u);
+    // Entries beyond those counted still get their page, also when only the pages are counted.
+    canvas.clear();
+    EXPECT_EQ(drawOutgoingList(*doc, canvas, 18, env(), PageSelection::none()), 2);
+    EXPECT_TRUE(canvas.ops(DrawKind::Text).empty());
 }
 
 TEST_F(OutgoingList, FrenchPutsTheTimeInParentheses) {
