@@ -145,10 +145,14 @@ private slots:
                      QStringLiteral("&Zurück zur Eingabe"), QStringLiteral("&Verlassen")}));
         QCOMPARE(frame_->action(shell::cmd::kPrint)->shortcut(),
                  QKeySequence(QStringLiteral("Ctrl+P")));
-        QCOMPARE(entriesOf(menuNamed(QStringLiteral("&Ansicht"))),
-                 (QStringList{QStringLiteral("&Planung"), QStringLiteral("R&edner- Rückblick"),
-                              QStringLiteral("V&orträge - Rückblick"),
-                              QStringLiteral("&Auswärts gehaltene Vorträge - Rückblick")}));
+        QCOMPARE(
+            entriesOf(menuNamed(QStringLiteral("&Ansicht"))),
+            (QStringList{QStringLiteral("&Planung"), QStringLiteral("R&edner- Rückblick"),
+                         QStringLiteral("V&orträge - Rückblick"),
+                         QStringLiteral("&Auswärts gehaltene Vorträge - Rückblick"),
+                         QStringLiteral("&Jahresübersicht Vorträge"),
+                         QStringLiteral("&Zuteilungslisten"), QStringLiteral("Wachtturm-Leser"),
+                         QStringLiteral(" Arbeitsblatt örtliche Vorträge ")}));
         QCOMPARE(entriesOf(menuNamed(QStringLiteral("&Schriften"))),
                  (QStringList{QStringLiteral("&Überschrift"), QStringLiteral("&Datum"),
                               QStringLiteral("&Vorträge"), QStringLiteral("&Erklärungen"),
@@ -209,6 +213,8 @@ private slots:
             QGroupBox* group;
         } buttons[] = {
             {"scheduleReportButton", "Laufende Planung", reports},
+            {"assignmentListsButton", "Zuteilungslisten", reports},
+            {"yearChecklistButton", "Vortrags-Checkliste jährlich", reports},
             {"reviewButton", "Rückblick", reports},
             {"summaryButton", "Zusammenfassung", planning},
             {"incomingButton", "Örtliche Vorträge", planning},

@@ -150,29 +150,29 @@ std::vector<Command> buildTable() {
                               "Ansicht Rückblick der auswärtigen Redner, wähle einen Redner oder "
                               "Vortrag oder zeige alles",
                               R::Always, A::OutgoingReview)));
-    t.push_back(report(cmd::kReportYearChecklist, {kView}, caption::kReportYearChecklist,
-                       "Ansicht / Druck der jährlichen Checkliste", R::Always, 4));
+    t.push_back(present(report(cmd::kReportYearChecklist, {kView}, caption::kReportYearChecklist,
+                               "Ansicht / Druck der jährlichen Checkliste", R::Always, 4)));
     t.push_back(report(cmd::kReportRequestNote, {kView, kAssignments}, caption::kReportRequestNote,
                        "Vortrags-Anforderung für örtliche Redner", R::Always, 5));
     t.push_back(report(cmd::kReportInvitationLetter, {kView, kAssignments},
                        caption::kReportInvitationLetter,
                        "Erinnerungsschreiben an eingeladene Redner", R::OwnCongregationSet, 6));
-    t.push_back(report(cmd::kReportExchangeList, {kView, kAssignments},
-                       caption::kReportExchangeList,
-                       "Ansicht Vortragszuteilungen von / an eine(r) Versammlung", R::Always, 7));
-    t.push_back(report(cmd::kReportBrotherAssignments, {kView, kAssignments},
-                       caption::kReportBrotherAssignments,
-                       "Ansicht aller Zuteilungen für einen örtlichen Bruder", R::Always, 8));
+    t.push_back(present(
+        report(cmd::kReportExchangeList, {kView, kAssignments}, caption::kReportExchangeList,
+               "Ansicht Vortragszuteilungen von / an eine(r) Versammlung", R::Always, 7)));
+    t.push_back(present(report(
+        cmd::kReportBrotherAssignments, {kView, kAssignments}, caption::kReportBrotherAssignments,
+        "Ansicht aller Zuteilungen für einen örtlichen Bruder", R::Always, 8)));
     t.push_back(report(cmd::kReportPhoneList, {kView, kAssignments}, caption::kReportPhoneList,
                        "Ansicht / Druck der Liste aller eingeladenen Redner mit Telefon-Nummer",
                        R::Always, 9));
-    t.push_back(report(
+    t.push_back(present(report(
         cmd::kReportOutgoingList, {kView, kAssignments}, caption::kReportOutgoingList,
-        "Ansicht der Liste aller Vortragsanforderungen anderer Versammlungen", R::Always, 10));
-    t.push_back(report(cmd::kReportReaders, {kView}, caption::kReportReaders,
-                       "Ansicht / Druck Wachtturm-Leser", R::PlanReader, 11));
-    t.push_back(report(cmd::kReportWorksheet, {kView}, caption::kReportWorksheet,
-                       "Arbeitsblatt örtliche Redner", R::Always, 12));
+        "Ansicht der Liste aller Vortragsanforderungen anderer Versammlungen", R::Always, 10)));
+    t.push_back(present(report(cmd::kReportReaders, {kView}, caption::kReportReaders,
+                               "Ansicht / Druck Wachtturm-Leser", R::PlanReader, 11)));
+    t.push_back(present(report(cmd::kReportWorksheet, {kView}, caption::kReportWorksheet,
+                               "Arbeitsblatt örtliche Redner", R::Always, 12)));
     t.push_back(report(cmd::kReportLocalSpeakers, {kView}, caption::kReportLocalSpeakers,
                        "List local speakers with talks they have prepared", R::Always, 13));
     t.push_back(report(cmd::kReportCoordinators, {kView}, caption::kReportCoordinators,

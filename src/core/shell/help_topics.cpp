@@ -26,11 +26,12 @@ constexpr std::string_view kSettings = "einstellungen";
 constexpr std::string_view kReviews = "rueckblick";
 constexpr std::string_view kPackets = "pakete";
 constexpr std::string_view kBackup = "backup";
+constexpr std::string_view kPlanningLists = "planungslisten";
 
 constexpr auto kAll = std::to_array<std::string_view>(
-    {kConsoleBarTopic, kPlanning, kSummary, kTalks, kCircuits, kExit, kHelp, kAbout, kSchedule,
-     kReportView, kPrinting, kFonts, kSettings, kCongregations, kBrothers, kReviews, kWishList,
-     kPackets, kBackup});
+    {kConsoleBarTopic, kPlanning, kSummary,    kTalks,    kCircuits, kExit,         kHelp,
+     kAbout,           kSchedule, kReportView, kPrinting, kFonts,    kSettings,     kCongregations,
+     kBrothers,        kReviews,  kWishList,   kPackets,  kBackup,   kPlanningLists});
 
 struct WindowTopic {
     std::string_view name;
@@ -79,7 +80,20 @@ std::string_view helpTopicOfCommand(int commandId) {
     case CommandAction::PlanningConsole:
         return c->planningPage == PlanningPage::Summary ? kSummary : kPlanning;
     case CommandAction::ShowReport:
-        return c->report == 1 ? kSchedule : std::string_view{};
+        if (c->report == 1)
+            return kSchedule;
+        // The planning lists share one topic.
+        switch (c->report) {
+        case 4:
+        case 7:
+        case 8:
+        case 10:
+        case 11:
+        case 12:
+            return kPlanningLists;
+        default:
+            return {};
+        }
     case CommandAction::Print:
     case CommandAction::PrintPreview:
     case CommandAction::PrintSetup:

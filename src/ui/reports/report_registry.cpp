@@ -1,6 +1,7 @@
 #include "ui/reports/report_registry.hpp"
 
 #include "platform/clock.hpp"
+#include "reports/planning_lists.hpp"
 #include "reports/schedule_report.hpp"
 
 #include <utility>
@@ -29,6 +30,17 @@ void addBuiltInReports(ReportRegistry& registry, const platform::Clock& clock) {
                      const reports::ScheduleEnvironment env{fonts, screen, clock};
                      return reports::drawScheduleReport(doc, canvas, request, env, pages);
                  });
+    for (int id : {reports::kYearChecklistReport, reports::kExchangeListReport,
+                   reports::kBrotherAssignmentsReport, reports::kOutgoingListReport,
+                   reports::kReaderListReport, reports::kWorksheetReport})
+        registry.add(id, [id, &clock](const data::CZvDoc& doc, reports::Canvas& canvas,
+                                      const reports::ReportParameters& parameters,
+                                      const reports::ReportFonts& fonts,
+                                      const reports::ScreenContext& screen,
+                                      reports::PageSelection pages) {
+            const reports::ListEnvironment env{fonts, screen, clock};
+            return reports::drawPlanningList(id, doc, canvas, parameters, env, pages);
+        });
 }
 
 } // namespace zelvo::ui

@@ -34,6 +34,7 @@
 #include "ui/planning/talks_due_dialog.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/reports/czv_view.hpp"
+#include "ui/reports/planning_list_runner.hpp"
 #include "ui/reports/report_commands.hpp"
 #include "ui/shell/about_dialog.hpp"
 #include "ui/shell/console_bar_widget.hpp"
@@ -272,6 +273,11 @@ void CMainFrame::runCommand(int commandId) {
     // Printing, the schedule, back to the console, fonts and settings: the view's commands
     // keep the view's state and the window's in step.
     if (reportCommands_->run(commandId)) {
+        refreshCommands();
+        return;
+    }
+    // The planning lists ask for their congregation, brother or weeks, then show the report.
+    if (runPlanningListCommand(commandId, doc_, prompt_, *view_, this)) {
         refreshCommands();
         return;
     }

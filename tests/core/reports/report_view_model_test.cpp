@@ -26,8 +26,10 @@ TEST(ReportViewModelReports, TableHoldsTheFourteenReportsWithTheirCommands) {
         EXPECT_EQ(info->id, id);
         EXPECT_EQ(info->commandId, commands[id - 1]) << id;
         EXPECT_EQ(reportForCommand(info->commandId), info);
-        // Only the schedule is drawn by this build so far.
-        EXPECT_EQ(info->available, id == kScheduleReport) << id;
+        // The schedule and the planning lists are drawn by this build so far.
+        const bool drawnHere = id == kScheduleReport || id == 4 || id == 7 || id == 8 || id == 10 ||
+                               id == 11 || id == 12;
+        EXPECT_EQ(info->available, drawnHere) << id;
     }
     EXPECT_EQ(reportInfo(0), nullptr);
     EXPECT_EQ(reportInfo(15), nullptr);

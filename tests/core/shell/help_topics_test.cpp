@@ -58,6 +58,11 @@ TEST(HelpTopics, CommandsAndWindows) {
     EXPECT_EQ(helpTopicOfCommand(cmd::kExportPacket), "pakete");
     EXPECT_EQ(helpTopicOfCommand(cmd::kImportPacket), "pakete");
     EXPECT_EQ(helpTopicOfWindow("packetImportDialog"), "pakete");
+    for (int id :
+         {cmd::kReportYearChecklist, cmd::kReportExchangeList, cmd::kReportBrotherAssignments,
+          cmd::kReportOutgoingList, cmd::kReportReaders, cmd::kReportWorksheet}) {
+        EXPECT_EQ(helpTopicOfCommand(id), "planungslisten") << id;
+    }
     EXPECT_EQ(helpTopicOfCommand(0), "");
 }
 
