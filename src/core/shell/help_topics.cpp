@@ -24,11 +24,12 @@ constexpr std::string_view kPrinting = "drucken";
 constexpr std::string_view kFonts = "schriften";
 constexpr std::string_view kSettings = "einstellungen";
 constexpr std::string_view kReviews = "rueckblick";
+constexpr std::string_view kWeekEditor = "rueckblick-bearbeiten";
 
-constexpr std::array<std::string_view, 17> kAll = {
-    kConsoleBarTopic, kPlanning, kSummary,    kTalks,    kCircuits, kExit,     kHelp,
-    kAbout,           kSchedule, kReportView, kPrinting, kFonts,    kSettings, kCongregations,
-    kBrothers,        kReviews,  kWishList};
+constexpr std::array<std::string_view, 18> kAll = {
+    kConsoleBarTopic, kPlanning, kSummary,    kTalks,     kCircuits, kExit,     kHelp,
+    kAbout,           kSchedule, kReportView, kPrinting,  kFonts,    kSettings, kCongregations,
+    kBrothers,        kReviews,  kWishList,   kWeekEditor};
 
 struct WindowTopic {
     std::string_view name;
@@ -39,7 +40,7 @@ struct WindowTopic {
 // they are open (the week chooser names the start week, the talk editor its talk), their names
 // do not. The name list serves the circuits; the hosts list, which shares it, has no command of
 // its own.
-constexpr std::array<WindowTopic, 22> kWindows = {{
+constexpr std::array<WindowTopic, 23> kWindows = {{
     {"planningConsole", kPlanning},
     {"weekRangeDialog", kSchedule},
     {"previewDialog", kPrinting},
@@ -62,6 +63,7 @@ constexpr std::array<WindowTopic, 22> kWindows = {{
     {"speakerReviewDialog", kReviews},
     {"talksDueDialog", kWishList},
     {"talkChooserDialog", kWishList},
+    {"weekEditorDialog", kWeekEditor},
 }};
 
 } // namespace
@@ -113,6 +115,8 @@ std::string_view helpTopicOfCommand(int commandId) {
     case CommandAction::TalkReview:
     case CommandAction::OutgoingReview:
         return kReviews;
+    case CommandAction::EditWeekRecords:
+        return kWeekEditor;
     default:
         return {};
     }

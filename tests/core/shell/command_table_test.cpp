@@ -268,7 +268,7 @@ TEST(VisibleMenus, ThisBuildOffersTheFunctionsItHas) {
     EXPECT_EQ(ids(bar[1]),
               (std::vector<int>{cmd::kEditCongregations, cmd::kEditBrothers,
                                 cmd::kEditOwnCongregation, cmd::kWishList, cmd::kEditCircuits,
-                                cmd::kEditTalks, cmd::kAvailability}));
+                                cmd::kEditTalks, cmd::kEditWeekRecords, cmd::kAvailability}));
     EXPECT_EQ(ids(bar[2]), (std::vector<int>{cmd::kPlanSummary}));
     EXPECT_EQ(ids(bar[3]), (std::vector<int>{cmd::kReportSchedule, cmd::kSpeakerReview,
                                              cmd::kTalkReview, cmd::kOutgoingReview}));
