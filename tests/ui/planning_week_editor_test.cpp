@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QtTest>
+
+#include <algorithm>
 
 #include "data/czv_doc.hpp"
 #include "planning/planning_fixture.hpp"
@@ -50,7 +53,7 @@ private slots:
     void editsAPastWeekByKeyboardAndWritesOnOk() {
         testing::PlanningDoc f;
         testing::FakePlanningDialogs dialogs;
-        dialogs.speaker = planning::SpeakerChoice{testing::kKlaus, {}};
+        dialogs.brotherSpeaker = testing::kKlaus;
         dialogs.dutyListBrother = testing::kJuergen;
         ui::WeekEditorDialog editor(f.doc(), dialogs);
         editor.show();
@@ -80,7 +83,8 @@ private slots:
         QVERIFY(tabTo(&editor, chairman));
         QTest::keyClick(chairman, Qt::Key_Space);
         QCOMPARE(chairman->text(), QStringLiteral("Vorsitzender - Jürgen Müller"));
-        QCOMPARE(dialogs.calls, (std::vector<std::string>{"chooseSpeaker", "chooseFromDutyList"}));
+        QCOMPARE(dialogs.calls,
+                 (std::vector<std::string>{"chooseBrotherAsSpeaker 0", "chooseFromDutyList"}));
         QVERIFY(child<QPushButton>(&editor, "resetButton")->isVisible());
         testing::saveScreenshot(&editor, QStringLiteral("week-editor"));
 
@@ -194,6 +198,40 @@ private slots:
         QCOMPARE(labels, QStringList{QStringLiteral("Woche:")});
         QCOMPARE(spoken(child<QListWidget>(&editor, "slotList")),
                  QStringLiteral("Auswärtige Redner"));
+    }
+
+    void theSpeakerComesFromTheBrotherListOfEveryCongregation() {
+        testing::PlanningDoc f;
+        QWidget parent;
+        ui::QtPlanningDialogs dialogs(f.doc(), f.prompt(), &parent);
+        ui::WeekEditorDialog editor(f.doc(), dialogs, &parent);
+        dialogs.setParent(&editor);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QString title;
+        QStringList rows;
+        testing::whenDialog(QStringLiteral("brotherListDialog"), [&](QWidget* d) {
+            title = d->windowTitle();
+            auto* list = child<QListView>(d, "brotherList");
+            for (int i = 0; i < list->model()->rowCount(); ++i) {
+                rows << list->model()->index(i, 0).data().toString();
+            }
+            const auto at = std::find_if(rows.begin(), rows.end(), [](const QString& r) {
+                return r.contains(QStringLiteral("Öztürk"));
+            });
+            QVERIFY(at != rows.end());
+            list->setCurrentIndex(list->model()->index(static_cast<int>(at - rows.begin()), 0));
+            testing::saveScreenshot(d, QStringLiteral("week-editor-speaker-list"));
+            QTest::mouseClick(child<QPushButton>(d, "editButton"), Qt::LeftButton);
+        });
+        QTest::mouseClick(child<QPushButton>(&editor, "speakerButton"), Qt::LeftButton);
+        QCOMPARE(title, QStringLiteral("Wähle Redner"));
+        // Brothers of both congregations are offered.
+        QVERIFY(std::any_of(rows.begin(), rows.end(),
+                            [](const QString& r) { return r.contains(QStringLiteral("Müller")); }));
+        QCOMPARE(child<QPushButton>(&editor, "speakerButton")->text(),
+                 QStringLiteral("Redner - Klaus Öztürk"));
+        QCOMPARE(editor.model().copy().congregation, testing::kVisitingCongregation);
     }
 
     void opensNothingWithoutTheOwnCongregation() {

@@ -228,50 +228,35 @@ void WeekEditorModel::stepSlot(int step) {
 
 void WeekEditorModel::pressSpeaker() {
     modified_ = true;
-    SpeakerChoiceRequest request;
-    request.title = doc_->weekText(selectedWeek() + 1, kChooserDateForm, 0) + " - Redner";
+    const auto key = dialogs_->chooseBrotherAsSpeaker(copy_.speaker);
+    if (key && brotherExists(*key)) {
+        copy_.speaker = *key;
+        copy_.congregation = doc_->brothers().at(doc_->brothers().findByKey(*key)).congregationKey;
+    }
+    rebuild();
+}
+
+void WeekEditorModel::chooseDuty(int list, std::uint16_t& brother) {
+    modified_ = true;
+    DutyListRequest request;
+    request.dutyBit = list;
+    request.currentBrother = brother;
     request.weekIndex = selectedWeek();
-    request.currentSpeaker = copy_.speaker;
-    const auto choice = dialogs_->chooseSpeaker(request);
-    if (choice && brotherExists(choice->speakerKey)) {
-        const auto index = doc_->brothers().findByKey(choice->speakerKey);
-        copy_.speaker = choice->speakerKey;
-        copy_.congregation = doc_->brothers().at(index).congregationKey;
-        // A talk chosen on the way in the chooser is the user's choice as well.
-        if (choice->talk && catalogueTalk(*choice->talk)) {
-            copy_.talk = static_cast<std::uint16_t>(*choice->talk);
-        }
+    const auto key = dialogs_->chooseFromDutyList(request);
+    if (key && brotherExists(*key)) {
+        brother = *key;
     }
     rebuild();
 }
 
 void WeekEditorModel::pressChairman() {
-    modified_ = true;
-    DutyListRequest request;
-    request.dutyBit = kChairmanList;
-    request.currentBrother = copy_.chairman;
-    request.weekIndex = selectedWeek();
-    const auto key = dialogs_->chooseFromDutyList(request);
-    if (key && brotherExists(*key)) {
-        copy_.chairman = *key;
-    }
-    rebuild();
+    chooseDuty(kChairmanList, copy_.chairman);
 }
 
 void WeekEditorModel::pressReader() {
-    if (!controls_.readerVisible) {
-        return;
+    if (controls_.readerVisible) {
+        chooseDuty(kReaderList, copy_.reader);
     }
-    modified_ = true;
-    DutyListRequest request;
-    request.dutyBit = kReaderList;
-    request.currentBrother = copy_.reader;
-    request.weekIndex = selectedWeek();
-    const auto key = dialogs_->chooseFromDutyList(request);
-    if (key && brotherExists(*key)) {
-        copy_.reader = *key;
-    }
-    rebuild();
 }
 
 void WeekEditorModel::pressHost() {

@@ -111,6 +111,8 @@ private:
     void load(int entry);
     void store();
     void rebuild();
+    // The chairman's or the reader's list of the home brothers, for the copy's field.
+    void chooseDuty(int list, std::uint16_t& brother);
     std::string brotherName(std::uint16_t key) const;
     std::string withName(const std::string& caption, std::uint16_t key) const;
     bool brotherExists(std::uint16_t key) const;

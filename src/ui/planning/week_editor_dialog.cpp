@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "data/czv_doc.hpp"
 #include "ui/planning/qt_planning_dialogs.hpp"
@@ -158,28 +159,29 @@ WeekEditorDialog::WeekEditorDialog(data::CZvDoc& doc, planning::PlanningDialogs&
             refresh();
         }
     });
-    connect(back_, &QPushButton::clicked, this, [this] { press([this] { model_.stepBack(); }); });
-    connect(forward_, &QPushButton::clicked, this,
-            [this] { press([this] { model_.stepForward(); }); });
-    connect(speaker_, &QPushButton::clicked, this,
-            [this] { press([this] { model_.pressSpeaker(); }); });
-    connect(chairman_, &QPushButton::clicked, this,
-            [this] { press([this] { model_.pressChairman(); }); });
-    connect(reader_, &QPushButton::clicked, this,
-            [this] { press([this] { model_.pressReader(); }); });
-    connect(host_, &QPushButton::clicked, this, [this] { press([this] { model_.pressHost(); }); });
-    connect(talk_, &QPushButton::clicked, this, [this] { press([this] { model_.pressTalk(); }); });
-    connect(edit_, &QPushButton::clicked, this, [this] { press([this] { model_.pressEdit(); }); });
-    connect(replace_, &QPushButton::clicked, this,
-            [this] { press([this] { model_.pressReplace(); }); });
-    connect(remove_, &QPushButton::clicked, this,
-            [this] { press([this] { model_.pressRemove(); }); });
-    connect(slotTalk_, &QPushButton::clicked, this,
-            [this] { press([this] { model_.pressSlotTalk(); }); });
-    connect(slotCongregation_, &QPushButton::clicked, this,
-            [this] { press([this] { model_.pressSlotCongregation(); }); });
-    connect(reset_, &QPushButton::clicked, this,
-            [this] { press([this] { model_.pressReset(); }); });
+    // Each button runs its model operation; the week is shown again afterwards.
+    using Operation = void (WeekEditorModel::*)();
+    const std::pair<QPushButton*, Operation> operations[] = {
+        {back_, &WeekEditorModel::stepBack},
+        {forward_, &WeekEditorModel::stepForward},
+        {speaker_, &WeekEditorModel::pressSpeaker},
+        {chairman_, &WeekEditorModel::pressChairman},
+        {reader_, &WeekEditorModel::pressReader},
+        {host_, &WeekEditorModel::pressHost},
+        {talk_, &WeekEditorModel::pressTalk},
+        {edit_, &WeekEditorModel::pressEdit},
+        {replace_, &WeekEditorModel::pressReplace},
+        {remove_, &WeekEditorModel::pressRemove},
+        {slotTalk_, &WeekEditorModel::pressSlotTalk},
+        {slotCongregation_, &WeekEditorModel::pressSlotCongregation},
+        {reset_, &WeekEditorModel::pressReset},
+    };
+    for (const auto& [b, operation] : operations) {
+        connect(b, &QPushButton::clicked, this, [this, operation = operation] {
+            (model_.*operation)();
+            refresh();
+        });
+    }
     connect(slots_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!filling_ && row >= 0) {
             model_.selectSlot(row);
@@ -197,11 +199,6 @@ WeekEditorDialog::WeekEditorDialog(data::CZvDoc& doc, planning::PlanningDialogs&
 
     refresh();
     weeks_->setFocus();
-}
-
-template <class Press> void WeekEditorDialog::press(Press p) {
-    p();
-    refresh();
 }
 
 void WeekEditorDialog::refresh() {

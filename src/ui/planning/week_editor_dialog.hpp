@@ -34,8 +34,6 @@ public slots:
     void accept() override;
 
 private:
-    // Runs a button of the model and shows the week again.
-    template <class Press> void press(Press p);
     void refresh();
 
     planning::WeekEditorModel model_;

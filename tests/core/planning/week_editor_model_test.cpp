@@ -239,31 +239,22 @@ TEST_P(WeekEditorChooser, CancelledChangesNothingButMarksTheCopy) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, WeekEditorChooser,
     ::testing::Values(
-        ChooserCase{"Speaker", [](data::WeekRecord& w) { w.speaker = kJuergen; },
-                    [](FakePlanningDialogs& d) {
-                        d.speaker = SpeakerChoice{kKlaus, {}};
-                    },
-                    [](WeekEditorModel& e) { e.pressSpeaker(); }, "chooseSpeaker",
-                    [](const FakePlanningDialogs& d, unsigned k) {
-                        ASSERT_EQ(d.speakerRequests.size(), 1u);
-                        EXPECT_EQ(d.speakerRequests[0].currentSpeaker, kJuergen);
-                        EXPECT_EQ(d.speakerRequests[0].congregationKey, 0); // all listed
-                        EXPECT_EQ(d.speakerRequests[0].talk, 0);
-                        EXPECT_EQ(d.speakerRequests[0].weekIndex, k);
-                    },
+        ChooserCase{
+            "SpeakerFromEveryCongregation", [](data::WeekRecord& w) { w.speaker = kJuergen; },
+            [](FakePlanningDialogs& d) { d.brotherSpeaker = kKlaus; },
+            [](WeekEditorModel& e) { e.pressSpeaker(); }, "chooseBrotherAsSpeaker 1", nullptr,
+            [](const data::WeekRecord& w) {
+                EXPECT_EQ(w.speaker, kKlaus);
+                EXPECT_EQ(w.congregation, kVisitingCongregation);
+                EXPECT_EQ(w.talk, 0);
+            }},
+        ChooserCase{"SpeakerOfTheOwnCongregation", [](data::WeekRecord&) {},
+                    [](FakePlanningDialogs& d) { d.brotherSpeaker = kStefan; },
+                    [](WeekEditorModel& e) { e.pressSpeaker(); }, "chooseBrotherAsSpeaker 0",
+                    nullptr,
                     [](const data::WeekRecord& w) {
-                        EXPECT_EQ(w.speaker, kKlaus);
-                        EXPECT_EQ(w.congregation, kVisitingCongregation);
-                        EXPECT_EQ(w.talk, 0);
-                    }},
-        ChooserCase{"SpeakerWithTalkChosenOnTheWay", [](data::WeekRecord&) {},
-                    [](FakePlanningDialogs& d) {
-                        d.speaker = SpeakerChoice{kKlaus, 33};
-                    },
-                    [](WeekEditorModel& e) { e.pressSpeaker(); }, "chooseSpeaker", nullptr,
-                    [](const data::WeekRecord& w) {
-                        EXPECT_EQ(w.speaker, kKlaus);
-                        EXPECT_EQ(w.talk, 33);
+                        EXPECT_EQ(w.speaker, kStefan);
+                        EXPECT_EQ(w.congregation, kOwnCongregation);
                     }},
         ChooserCase{"Chairman", [](data::WeekRecord& w) { w.chairman = kStefan; },
                     [](FakePlanningDialogs& d) { d.dutyListBrother = kJuergen; },
@@ -488,7 +479,7 @@ TEST_F(WeekEditor, TheLastWeekOfTheListIsEditedAndWrittenOnOk) {
     e.selectEntry(last);
     const unsigned k = e.selectedWeek();
     EXPECT_EQ(k, f.current() + 30);
-    dialogs.speaker = SpeakerChoice{kKlaus, {}};
+    dialogs.brotherSpeaker = kKlaus;
     e.pressSpeaker();
     dialogs.outgoingSpeaker = kStefan;
     e.pressEdit();
@@ -586,7 +577,7 @@ TEST_F(WeekEditor, ChoicesThatNameNobodyAreNotTaken) {
     f.week(k).flags = kHasData;
     WeekEditorModel& e = open();
     const data::WeekRecord before = e.copy();
-    dialogs.speaker = SpeakerChoice{55, 400};
+    dialogs.brotherSpeaker = 55;
     dialogs.dutyListBrother = 55;
     dialogs.host = 30555;
     dialogs.talk = 0;
