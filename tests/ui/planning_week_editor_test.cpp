@@ -2,6 +2,7 @@
 // the outgoing speakers' group, what is hidden when hospitality and readers are not planned,
 // what a screen reader hears, and that nothing opens without the own congregation.
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,12 +16,17 @@
 
 #include "data/czv_doc.hpp"
 #include "planning/planning_fixture.hpp"
+#include "shell/command_ids.hpp"
+#include "shell_test_support.hpp"
 #include "support/dialog_driver.hpp"
 #include "support/fake_planning_dialogs.hpp"
+#include "support/fixture_doc.hpp"
 #include "support/record_bytes.hpp"
 #include "support/screenshot.hpp"
 #include "ui/planning/qt_planning_dialogs.hpp"
 #include "ui/planning/week_editor_dialog.hpp"
+#include "ui/shell/console_bar_widget.hpp"
+#include "ui/shell/main_frame.hpp"
 
 using namespace zelvo;
 using testing::child;
@@ -232,6 +238,39 @@ private slots:
         QCOMPARE(child<QPushButton>(&editor, "speakerButton")->text(),
                  QStringLiteral("Redner - Klaus Öztürk"));
         QCOMPARE(editor.model().copy().congregation, testing::kVisitingCongregation);
+    }
+
+    void theMainWindowOpensItFromTheMenuAndTheConsoleBar() {
+        testing::FixtureDoc data;
+        QVERIFY(data.created());
+        testing::WorkingDirectory current(data.dir().path());
+        ui::CMainFrame frame(data.doc(), data.prompt(), data.clock());
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        auto* button =
+            frame.consoleBar()->findChild<QPushButton*>(QStringLiteral("weekRecordsButton"));
+        QVERIFY(button != nullptr);
+        QVERIFY(button->isVisible() && button->isEnabled());
+        QCOMPARE(button->text(), QStringLiteral("Rückblick bearbeiten"));
+        QAction* action = frame.action(shell::cmd::kEditWeekRecords);
+        QVERIFY(action != nullptr && action->isEnabled());
+        QCOMPARE(action->text(), QStringLiteral("&Rückblick"));
+
+        int opened = 0;
+        const QString own = QString::fromStdString(
+            " - " + data.doc().congregations().displayNameOfKey(data.doc().ownCongregation()));
+        const auto closeIt = [&opened, own](QWidget* editor) {
+            ++opened;
+            QVERIFY2(editor->windowTitle().endsWith(own), qPrintable(editor->windowTitle()));
+            testing::saveScreenshot(editor, QStringLiteral("week-editor-fixture"));
+            QTest::mouseClick(child<QPushButton>(editor, "cancelButton"), Qt::LeftButton);
+        };
+        testing::whenDialog(QStringLiteral("weekEditorDialog"), closeIt);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(opened, 1);
+        testing::whenDialog(QStringLiteral("weekEditorDialog"), closeIt);
+        action->trigger();
+        QCOMPARE(opened, 2);
     }
 
     void opensNothingWithoutTheOwnCongregation() {
