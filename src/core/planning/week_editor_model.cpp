@@ -64,7 +64,8 @@ void WeekEditorModel::buildEntries() {
     for (int i = 0; i < end; ++i) {
         const unsigned k = first + static_cast<unsigned>(i);
         if (initial < 0 && k > current) {
-            // Opens on the week before the one after today's, and reaches a month or so on.
+            // The current week begins on the Monday after today, so this opens on the week that
+            // holds today; the list reaches about seven months on from there.
             initial = std::max(0, i - 2);
             end = std::min(kMaxEntries, initial + kEntriesAfterInitial + 1);
         }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,15 +48,13 @@ protected:
     std::vector<data::WeekRecord> written() const {
         return recordsIn<data::WeekRecord>(f.dir().read("history.dat"));
     }
-    const data::WeekRecord* writtenWeek(unsigned weekIndex) const {
-        static std::vector<data::WeekRecord> records;
-        records = written();
-        for (const auto& r : records) {
+    std::optional<data::WeekRecord> writtenWeek(unsigned weekIndex) const {
+        for (const auto& r : written()) {
             if (r.weekNumber == weekIndex + 1) {
-                return &r;
+                return r;
             }
         }
-        return nullptr;
+        return std::nullopt;
     }
 
     PlanningDoc f;
@@ -62,7 +62,7 @@ protected:
     std::unique_ptr<WeekEditorModel> editor;
 };
 
-TEST_F(WeekEditor, OpensOnTheWeekBeforeTheCurrentAndListsAMonthAhead) {
+TEST_F(WeekEditor, OpensOnTheWeekOfTodayAndListsThirtyWeeksAhead) {
     WeekEditorModel& e = open();
     const unsigned current = f.current();
     // Entry i is week F + i; the first week later than the current one is entry i, and the
@@ -467,13 +467,13 @@ TEST_F(WeekEditor, CancelWithoutSteppingLeavesTheWeekAsItWas) {
     dialogs.dutyListBrother = kJuergen;
     e.pressChairman();
     ASSERT_TRUE(e.closed());
-    const data::WeekRecord* w = writtenWeek(k);
-    ASSERT_NE(w, nullptr);
+    const auto w = writtenWeek(k);
+    ASSERT_TRUE(w.has_value());
     EXPECT_EQ(w->chairman, kStefan);
 }
 
 TEST_F(WeekEditor, TheLastWeekOfTheListIsEditedAndWrittenOnOk) {
-    // A month beyond the current week: past the weeks the console pages start on.
+    // Thirty weeks after the current week: beyond the 26 weeks a console page lists.
     WeekEditorModel& e = open();
     const int last = static_cast<int>(e.weekEntries().size()) - 1;
     e.selectEntry(last);
