@@ -240,6 +240,38 @@ private slots:
         QCOMPARE(editor.model().copy().congregation, testing::kVisitingCongregation);
     }
 
+    void theChairmanComesFromTheDutyList() {
+        testing::FixtureDoc data;
+        QVERIFY(data.created());
+        QWidget parent;
+        ui::QtPlanningDialogs dialogs(data.doc(), data.prompt(), &parent);
+        ui::WeekEditorDialog editor(data.doc(), dialogs, &parent);
+        dialogs.setParent(&editor);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QString title;
+        QString chosen;
+        testing::whenDialog(QStringLiteral("dutyListChooser"), [&](QWidget* d) {
+            title = d->windowTitle();
+            auto* list = child<QListWidget>(d, "brotherList");
+            QVERIFY(list->count() > 0);
+            const int last = list->count() - 1;
+            list->setCurrentRow(last);
+            chosen = list->item(last)->text();
+            testing::saveScreenshot(d, QStringLiteral("week-editor-chairman-list"));
+            QTest::mouseClick(child<QPushButton>(d, "okButton"), Qt::LeftButton);
+        });
+        QTest::mouseClick(child<QPushButton>(&editor, "chairmanButton"), Qt::LeftButton);
+        QCOMPARE(title, QStringLiteral("Vorsitzender"));
+        QVERIFY(!chosen.isEmpty());
+        const std::uint16_t chairman = editor.model().copy().chairman;
+        QVERIFY(chairman != 0);
+        QCOMPARE(
+            child<QPushButton>(&editor, "chairmanButton")->text(),
+            QStringLiteral("Vorsitzender - ") +
+                QString::fromStdString(data.doc().brothers().displayNameOfKey(chairman, false)));
+    }
+
     void theMainWindowOpensItFromTheMenuAndTheConsoleBar() {
         testing::FixtureDoc data;
         QVERIFY(data.created());
