@@ -228,6 +228,7 @@ private slots:
             {"wishListButton", "Wunschliste", setup},
             {"circuitsButton", "Kreise", setup},
             {"talksButton", "Vorträge", setup},
+            {"weekRecordsButton", "Rückblick bearbeiten", setup},
             {"exitButton", "Programm verlassen", nullptr},
         };
         for (const auto& b : buttons) {

@@ -86,6 +86,14 @@ public:
     virtual void showSpeakerReview(std::uint16_t speakerKey) = 0;
     // The talk review of the visiting talks, with the talk as its filter (0 = all).
     virtual void showTalkReview(int talk) = 0;
+
+    // The brother list for the role "Redner" with the brothers of every congregation,
+    // `currentSpeaker` preselected; the chosen brother's key, nullopt when none was chosen.
+    // Stand-ins that open no windows choose nobody.
+    virtual std::optional<std::uint16_t> chooseBrotherAsSpeaker(std::uint16_t currentSpeaker) {
+        (void)currentSpeaker;
+        return std::nullopt;
+    }
 };
 
 } // namespace zelvo::planning

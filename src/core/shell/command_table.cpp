@@ -110,8 +110,9 @@ std::vector<Command> buildTable() {
     t.push_back(
         present(entry(cmd::kEditTalks, {kEdit}, caption::kEditTalks,
                       "Bearbeiten Vorträge und Kategorien\nVorträge", R::Always, A::EditTalks)));
-    t.push_back(entry(cmd::kEditWeekRecords, {kEdit}, caption::kEditWeekRecords,
-                      "Bearbeite Rückblick Öffentliche Vorträge", R::Always, A::EditWeekRecords));
+    t.push_back(
+        present(entry(cmd::kEditWeekRecords, {kEdit}, caption::kEditWeekRecords,
+                      "Bearbeite Rückblick Öffentliche Vorträge", R::Always, A::EditWeekRecords)));
     t.push_back(
         present(entry(cmd::kAvailability, {kEdit}, caption::kAvailability,
                       "Markiere nicht verfügbare Termine der Brüder", R::Always, A::Availability)));

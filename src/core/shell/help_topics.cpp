@@ -27,11 +27,12 @@ constexpr std::string_view kReviews = "rueckblick";
 constexpr std::string_view kPackets = "pakete";
 constexpr std::string_view kBackup = "backup";
 constexpr std::string_view kPlanningLists = "planungslisten";
+constexpr std::string_view kWeekEditor = "rueckblick-bearbeiten";
 
 constexpr auto kAll = std::to_array<std::string_view>(
-    {kConsoleBarTopic, kPlanning, kSummary,    kTalks,    kCircuits, kExit,         kHelp,
-     kAbout,           kSchedule, kReportView, kPrinting, kFonts,    kSettings,     kCongregations,
-     kBrothers,        kReviews,  kWishList,   kPackets,  kBackup,   kPlanningLists});
+    {kConsoleBarTopic, kPlanning, kSummary,    kTalks,    kCircuits, kExit,          kHelp,
+     kAbout,           kSchedule, kReportView, kPrinting, kFonts,    kSettings,      kCongregations,
+     kBrothers,        kReviews,  kWishList,   kPackets,  kBackup,   kPlanningLists, kWeekEditor});
 
 struct WindowTopic {
     std::string_view name;
@@ -67,6 +68,7 @@ constexpr auto kWindows = std::to_array<WindowTopic>({
     {"talkChooserDialog", kWishList},
     {"packetImportDialog", kPackets},
     {"backupDialog", kBackup},
+    {"weekEditorDialog", kWeekEditor},
 });
 
 } // namespace
@@ -137,6 +139,8 @@ std::string_view helpTopicOfCommand(int commandId) {
     case CommandAction::Backup:
     case CommandAction::Restore:
         return kBackup;
+    case CommandAction::EditWeekRecords:
+        return kWeekEditor;
     default:
         return {};
     }

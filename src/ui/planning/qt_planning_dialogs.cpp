@@ -135,4 +135,17 @@ void QtPlanningDialogs::showTalkReview(int talk) {
     runTalkReview(parent_, doc_, prompt_, false, talk); // REVIEWS
 }
 
+// ---- Brother list as the speaker chooser of the week record editor ---------------------------
+
+std::optional<std::uint16_t>
+QtPlanningDialogs::chooseBrotherAsSpeaker(std::uint16_t currentSpeaker) {
+    // WEEK-EDITOR
+    const auto index = chooseBrother(
+        parent_, doc_, {.role = editors::BrotherRole::Speaker, .preselectedKey = currentSpeaker});
+    if (!index) {
+        return std::nullopt;
+    }
+    return doc_.brothers().keyAt(*index);
+}
+
 } // namespace zelvo::ui

@@ -39,6 +39,7 @@ public:
     void showAvailability(std::uint16_t brotherKey) override;
     void showSpeakerReview(std::uint16_t speakerKey) override;
     void showTalkReview(int talk) override;
+    std::optional<std::uint16_t> chooseBrotherAsSpeaker(std::uint16_t currentSpeaker) override;
 
 private:
     data::CZvDoc& doc_;

@@ -32,6 +32,7 @@
 #include "ui/planning/speaker_review_dialog.hpp"
 #include "ui/planning/talk_review_dialog.hpp"
 #include "ui/planning/talks_due_dialog.hpp"
+#include "ui/planning/week_editor_dialog.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/reports/czv_view.hpp"
 #include "ui/reports/planning_list_runner.hpp"
@@ -309,6 +310,13 @@ void CMainFrame::runCommand(int commandId) {
     case shell::CommandAction::WishList: {
         QtPlanningDialogs dialogs(doc_, prompt_, this);
         runTalksDue(this, doc_, prompt_, dialogs);
+        afterDialog();
+        return;
+    }
+    case shell::CommandAction::EditWeekRecords: {
+        // Without the own congregation the command does nothing.
+        QtPlanningDialogs dialogs(doc_, prompt_, this);
+        runWeekEditor(this, doc_, dialogs);
         afterDialog();
         return;
     }

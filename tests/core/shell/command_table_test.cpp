@@ -273,7 +273,7 @@ TEST(VisibleMenus, ThisBuildOffersTheFunctionsItHas) {
     EXPECT_EQ(ids(bar[1]),
               (std::vector<int>{cmd::kEditCongregations, cmd::kEditBrothers,
                                 cmd::kEditOwnCongregation, cmd::kWishList, cmd::kEditCircuits,
-                                cmd::kEditTalks, cmd::kAvailability}));
+                                cmd::kEditTalks, cmd::kEditWeekRecords, cmd::kAvailability}));
     EXPECT_EQ(ids(bar[2]),
               (std::vector<int>{cmd::kPlanSummary, cmd::kPlanIncoming, cmd::kPlanChairman,
                                 cmd::kPlanHospitality, cmd::kPlanReader, cmd::kPlanOutgoing}));

@@ -125,7 +125,7 @@ TEST(ConsoleBar, ShowsOnlyButtonsWhoseFunctionExists) {
         }
     }
     // In this build: the running schedule, the planning lists, the reviews, the summary, the
-    // congregation, brother, talk and circuit editors and the wish list.
+    // congregation, brother, talk and circuit editors, the wish list and the week record editor.
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].caption, " Ansicht und Berichte ");
     ASSERT_EQ(groups[0].buttons.size(), 4u);
@@ -164,13 +164,14 @@ TEST(ConsoleBar, ShowsOnlyButtonsWhoseFunctionExists) {
     EXPECT_EQ(groups[1].buttons[4].objectName, "hospitalityButton");
     EXPECT_EQ(groups[1].buttons[5].objectName, "readerButton");
     EXPECT_EQ(groups[2].caption, " Setup und Einstellung ");
-    ASSERT_EQ(groups[2].buttons.size(), 6u);
+    ASSERT_EQ(groups[2].buttons.size(), 7u);
     EXPECT_EQ(groups[2].buttons[0].objectName, "congregationsButton");
     EXPECT_EQ(groups[2].buttons[1].objectName, "brothersButton");
     EXPECT_EQ(groups[2].buttons[2].objectName, "ownCongregationButton");
     EXPECT_EQ(groups[2].buttons[3].objectName, "wishListButton");
     EXPECT_EQ(groups[2].buttons[4].objectName, "circuitsButton");
     EXPECT_EQ(groups[2].buttons[5].objectName, "talksButton");
+    EXPECT_EQ(groups[2].buttons[6].objectName, "weekRecordsButton");
     // A pop-up of reports none of which exists is not shown.
     EXPECT_FALSE(isShown(buttonNamed("speakerInfoButton")));
     EXPECT_TRUE(isEnabled(groups[0].buttons[0], ShellState{}));

@@ -54,6 +54,8 @@ TEST(HelpTopics, CommandsAndWindows) {
     }
     EXPECT_EQ(helpTopicOfWindow("talkReviewDialog"), "rueckblick");
     EXPECT_EQ(helpTopicOfWindow("speakerReviewDialog"), "rueckblick");
+    EXPECT_EQ(helpTopicOfCommand(cmd::kEditWeekRecords), "rueckblick-bearbeiten");
+    EXPECT_EQ(helpTopicOfWindow("weekEditorDialog"), "rueckblick-bearbeiten");
     EXPECT_EQ(helpTopicOfCommand(cmd::kWishList), "wunschliste");
     EXPECT_EQ(helpTopicOfCommand(cmd::kExportPacket), "pakete");
     EXPECT_EQ(helpTopicOfCommand(cmd::kImportPacket), "pakete");

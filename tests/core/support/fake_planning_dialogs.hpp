@@ -27,6 +27,7 @@ public:
     std::optional<std::uint16_t> outgoingSpeaker;
     std::optional<int> brotherTalk;
     std::optional<std::uint16_t> congregation;
+    std::optional<std::uint16_t> brotherSpeaker;
 
     // What was asked, in order.
     std::vector<std::string> calls;
@@ -89,6 +90,10 @@ public:
     }
     void showTalkReview(int talkNumber) override {
         calls.push_back("showTalkReview " + std::to_string(talkNumber));
+    }
+    std::optional<std::uint16_t> chooseBrotherAsSpeaker(std::uint16_t currentSpeaker) override {
+        calls.push_back("chooseBrotherAsSpeaker " + std::to_string(currentSpeaker));
+        return brotherSpeaker;
     }
 };
 
