@@ -77,14 +77,16 @@ private slots:
             QCOMPARE(tabTitles(console),
                      (QStringList{QStringLiteral("Zusammenfassung"), QStringLiteral("Vorsitz"),
                                   QStringLiteral("Bewirtung"), QStringLiteral("Wachtturm-Leser"),
-                                  QStringLiteral("Auswärtige Redner")}));
+                                  QStringLiteral("Auswärtige Redner"),
+                                  QStringLiteral("Kongresse, Dienstwochen, etc")}));
         }
         {
             testing::PlanningDoc p({.planHospitality = false, .planReader = false});
             ui::CTabSchedule console(p.doc(), p.prompt());
             QCOMPARE(tabTitles(console),
                      (QStringList{QStringLiteral("Zusammenfassung"), QStringLiteral("Vorsitz"),
-                                  QStringLiteral("Auswärtige Redner")}));
+                                  QStringLiteral("Auswärtige Redner"),
+                                  QStringLiteral("Kongresse, Dienstwochen, etc")}));
         }
     }
 

@@ -3,6 +3,7 @@
 #include "ui/planning/outgoing_page.hpp"
 #include "ui/planning/planning_console.hpp"
 #include "ui/planning/rotation_page.hpp"
+#include "ui/planning/special_events_page.hpp"
 
 namespace zelvo::ui {
 
@@ -24,6 +25,8 @@ void addPlanningPages(CTabSchedule& console, data::CZvDoc& doc, platform::Prompt
     }
     auto* outgoing = new OutgoingPage(doc, dialogs);
     console.addPage(planning::PageSlot::Outgoing, outgoing->model(), outgoing);
+    auto* specialEvents = new SpecialEventsPage(doc, prompt);
+    console.addPage(planning::PageSlot::SpecialEvents, specialEvents->model(), specialEvents);
 }
 
 } // namespace zelvo::ui
