@@ -104,6 +104,7 @@ private slots:
         QCOMPARE(list->currentRow(), 0);
         QVERIFY(edit->isVisible());
         QVERIFY(remove->isVisible());
+        testing::saveScreenshot(&console, QStringLiteral("planning_special_events_selected"));
         // A mnemonic clicks its button a moment later, as a click is shown.
         QTest::keyClick(list, Qt::Key_L, Qt::AltModifier);
         QTRY_COMPARE(texts(list),

@@ -186,17 +186,8 @@ std::string SpecialEventEditor::title() {
 }
 
 std::string SpecialEventEditor::kindCaption(EventKind kind) {
-    switch (kind) {
-    case EventKind::Convention:
-        return "Kongress";
-    case EventKind::ServiceWeek:
-        return "Dienstwoche";
-    case EventKind::Other:
-        return "Andere";
-    case EventKind::None:
-        break;
-    }
-    return {};
+    // An other event is entered as "Andere" and listed as "Besondere Ereignisse".
+    return kind == EventKind::Other ? std::string("Andere") : defaultEventText(kind);
 }
 
 std::string SpecialEventEditor::permissionHeading() {

@@ -68,6 +68,14 @@ SpecialEventDialog::SpecialEventDialog(SpecialEventEditor& editor, QWidget* pare
         withAccelerator(SpecialEventEditor::permissionCaption(HomeDuty::Reader), QLatin1Char('l')),
         permissions_);
     reader_->setObjectName(QStringLiteral("readerCheckBox"));
+    // The group and its boxes keep their room while the kind hides them, so that the fields
+    // below do not jump when the kind changes.
+    for (QWidget* w : {static_cast<QWidget*>(permissions_), static_cast<QWidget*>(chairman_),
+                       static_cast<QWidget*>(host_), static_cast<QWidget*>(reader_)}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
     auto* permissionLayout = new QVBoxLayout(permissions_);
     permissionLayout->addWidget(chairman_);
     permissionLayout->addWidget(host_);

@@ -76,12 +76,18 @@ protected:
         return w;
     }
 
-    // Adds an event through the editor as the user would; true when the editor closed with OK
-    // (the event is then stored).
-    bool add(unsigned weeksAhead, EventKind kind, const std::string& text = {}) {
+    // "Hinzufügen" with the week and the kind chosen.
+    std::unique_ptr<SpecialEventEditor> newEvent(unsigned weeksAhead, EventKind kind) {
         auto editor = page.requestAdd();
         editor->selectWeekRow(editorRow(weeksAhead));
         editor->chooseKind(kind);
+        return editor;
+    }
+
+    // Adds an event through the editor as the user would; true when the editor closed with OK
+    // (the event is then stored).
+    bool add(unsigned weeksAhead, EventKind kind, const std::string& text = {}) {
+        auto editor = newEvent(weeksAhead, kind);
         if (!text.empty()) {
             editor->setText(text);
         }
@@ -104,9 +110,7 @@ TEST_F(SpecialEventsPage, ConventionOverAPlannedWeekAsksFirstAndOkCancelsAllButT
     const unsigned k = weekAhead(3);
     const data::WeekRecord before = planFullWeek(k);
 
-    auto editor = page.requestAdd();
-    editor->selectWeekRow(editorRow(3));
-    editor->chooseKind(EventKind::Convention);
+    auto editor = newEvent(3, EventKind::Convention);
     f.prompt().answer(PromptAnswer::Ok);
     ASSERT_TRUE(editor->accept());
 
@@ -150,9 +154,7 @@ TEST_F(SpecialEventsPage, AbbrechenInTheQuestionCancelsNothingAndKeepsTheEditorO
     const unsigned k = weekAhead(5);
     const data::WeekRecord before = planFullWeek(k);
 
-    auto editor = page.requestAdd();
-    editor->selectWeekRow(editorRow(5));
-    editor->chooseKind(EventKind::Other);
+    auto editor = newEvent(5, EventKind::Other);
     editor->setText("Kreisaufseher");
     f.prompt().answer(PromptAnswer::Cancel);
     EXPECT_FALSE(editor->accept());
@@ -229,9 +231,7 @@ TEST_P(EventPermissionTest, TheKindAndItsBoxesDecideWhatStaysPlanned) {
     w.reader = kStefan;
     w.flags = kHasData;
 
-    auto editor = page.requestAdd();
-    editor->selectWeekRow(editorRow(4));
-    editor->chooseKind(c.kind);
+    auto editor = newEvent(4, c.kind);
     EXPECT_EQ(editor->permissionsVisible(), c.groupVisible);
     EXPECT_EQ(editor->permissionVisible(HomeDuty::Chairman), c.groupVisible);
     EXPECT_EQ(editor->permissionVisible(HomeDuty::Host), c.groupVisible);
@@ -519,9 +519,7 @@ TEST_F(SpecialEventsPage, TextsAreCutToTheirLengthInCharacters) {
 TEST_F(SpecialEventsPage, ATextTheDataFileCannotHoldIsRefused) {
     const unsigned k = weekAhead(1);
     f.week(k).chairman = kJuergen;
-    auto editor = page.requestAdd();
-    editor->selectWeekRow(editorRow(1));
-    editor->chooseKind(EventKind::Other);
+    auto editor = newEvent(1, EventKind::Other);
     editor->setText("Treffen ✓");
     EXPECT_FALSE(editor->accept());
     ASSERT_EQ(f.prompt().shown.size(), 1u);
