@@ -110,7 +110,11 @@ private slots:
         QTRY_COMPARE(texts(list),
                      QStringList{QStringLiteral("Feb 07. 2027\tKreisaufseher Besuch")});
         QVERIFY(!remove->isVisible());
+        QCOMPARE(list->currentRow(), -1);
         QCOMPARE(int(f.doc().weeks().week(c + 2).flags), int(kHasData));
+        // Enter with no row selected opens nothing and leaves the console open.
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(console.isVisible());
         QCOMPARE(page->model().modified(), true);
 
         // Alt+H: a service week over the fourth week, which has a visitor, a chairman and a

@@ -76,12 +76,13 @@ SpecialEventsPage::SpecialEventsPage(data::CZvDoc& doc, platform::Prompt& prompt
 }
 
 bool SpecialEventsPage::eventFilter(QObject* watched, QEvent* event) {
-    // Enter on a row opens it, as a double click does, and must not also close the console
-    // through its default button.
+    // Enter in the list opens the selected event, as a double click does. It never reaches the
+    // console's default button: right after "Löschen" no row is selected, and Enter must not
+    // then close the console.
     if (watched == list_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            key->modifiers() == Qt::NoModifier && model_.selectedRow() >= 0) {
+            key->modifiers() == Qt::NoModifier) {
             edit();
             return true;
         }
