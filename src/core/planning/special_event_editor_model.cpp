@@ -255,6 +255,7 @@ void SpecialEventEditor::setPermitted(HomeDuty duty, bool on) {
 }
 
 bool SpecialEventEditor::accept() {
+    accepted_ = false;
     const auto week = chosenWeek();
     if (!week) {
         prompt_->message(noWeekMessage());
@@ -303,6 +304,7 @@ bool SpecialEventEditor::accept() {
         cancelAssignments(w, cancel);
     }
     record_ = std::move(r);
+    accepted_ = true;
     return true;
 }
 

@@ -107,6 +107,8 @@ public:
     // True closes it; record() is then the event to store and the week's cancelled
     // assignments are already cleared in the week table.
     bool accept();
+    // Whether the last accept() closed the editor.
+    bool accepted() const { return accepted_; }
     const data::SpecialEventRecord& record() const { return record_; }
 
 private:
@@ -121,6 +123,7 @@ private:
     std::string text_;
     std::string topic_;
     data::SpecialEventRecord record_;
+    bool accepted_ = false;
 };
 
 } // namespace zelvo::planning

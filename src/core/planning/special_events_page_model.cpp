@@ -63,15 +63,24 @@ std::unique_ptr<SpecialEventEditor> CCovisit::requestAdd() {
     return std::make_unique<SpecialEventEditor>(*doc_, *prompt_);
 }
 
+int CCovisit::selectedPosition() const {
+    // Found by its week, so that a table changed since the last rebuild is no danger.
+    return selectedWeek_ ? doc_->specialEvents().find(*selectedWeek_) - 1 : -1;
+}
+
 std::unique_ptr<SpecialEventEditor> CCovisit::requestEdit() {
-    if (selectedRow_ < 0) {
+    const int at = selectedPosition();
+    if (at < 0) {
         return nullptr;
     }
     return std::make_unique<SpecialEventEditor>(
-        *doc_, *prompt_, doc_->specialEvents().at(static_cast<std::size_t>(selectedRow_)));
+        *doc_, *prompt_, doc_->specialEvents().at(static_cast<std::size_t>(at)));
 }
 
 void CCovisit::applyEditor(const SpecialEventEditor& editor) {
+    if (!editor.accepted()) {
+        return;
+    }
     const data::SpecialEventRecord& r = editor.record();
     if (!doc_->specialEvents().store(r, doc_->weeks())) {
         return; // the editor refuses an event the full table cannot take
@@ -81,10 +90,11 @@ void CCovisit::applyEditor(const SpecialEventEditor& editor) {
 }
 
 void CCovisit::pressRemove() {
-    if (selectedRow_ < 0) {
+    const int at = selectedPosition();
+    if (at < 0) {
         return;
     }
-    doc_->specialEvents().remove(static_cast<std::size_t>(selectedRow_), doc_->weeks());
+    doc_->specialEvents().remove(static_cast<std::size_t>(at), doc_->weeks());
     selectedWeek_.reset();
     changed();
 }
@@ -105,7 +115,7 @@ void CCovisit::rebuild() {
         rows_.push_back(doc_->weekText(e.weekIndex + 1u, kRowDateForm, 0) + "\t" + e.text);
     }
     // The selection follows its event's week; it goes when the event is gone (a reload).
-    selectedRow_ = selectedWeek_ ? events.find(*selectedWeek_) - 1 : -1;
+    selectedRow_ = selectedPosition();
     if (selectedRow_ < 0) {
         selectedWeek_.reset();
     }

@@ -59,12 +59,15 @@ public:
     // when no row is selected.
     std::unique_ptr<SpecialEventEditor> requestEdit();
     // The editor closed with OK: its event is stored for its week (replacing an event of that
-    // week), the page is modified, the pages refresh and the stored event is selected.
+    // week), the page is modified, the pages refresh and the stored event is selected. An
+    // editor that has not accepted changes nothing.
     void applyEditor(const SpecialEventEditor& editor);
     // "Löschen": the selected event is removed and its week loses its event marking.
     void pressRemove();
 
 private:
+    // The table position of the selected event; -1 for none.
+    int selectedPosition() const;
     void rebuild();
     void changed();
 

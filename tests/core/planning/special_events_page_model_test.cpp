@@ -364,8 +364,11 @@ TEST_F(SpecialEventsPage, OkWithoutWeekOrKindShowsItsMessageAndStaysOpen) {
     EXPECT_EQ(f.prompt().lastText(), "Bitte wähle eine Woche");
 
     EXPECT_EQ(f.prompt().shown.size(), 3u);
+    // An editor that did not close with OK stores nothing.
+    page.applyEditor(*second);
     EXPECT_EQ(f.week(k).chairman, kJuergen);
     EXPECT_EQ(f.doc().specialEvents().size(), 0u);
+    EXPECT_FALSE(page.modified());
 }
 
 TEST_F(SpecialEventsPage, TheEditorListsTheNext104WeeksAfterWaehleWoche) {
