@@ -16,7 +16,6 @@
 #include <memory>
 
 #include "data/czv_doc.hpp"
-#include "planning/recording_page.hpp"
 #include "planning/summary_model.hpp"
 #include "support/dialog_driver.hpp"
 #include "support/fixture_doc.hpp"
@@ -24,6 +23,7 @@
 #include "ui/planning/legend_button.hpp"
 #include "ui/planning/outgoing_page.hpp"
 #include "ui/planning/rotation_page.hpp"
+#include "ui/planning/special_events_page.hpp"
 #include "ui/planning/summary_grid.hpp"
 #include "ui/planning/summary_page.hpp"
 
@@ -205,33 +205,38 @@ private slots:
     void okWritesTheSchedule() {
         testing::FixtureDoc f;
         const unsigned week = f.doc().currentWeek() + 6;
+        const unsigned eventWeek = f.doc().currentWeek() + 12;
         ui::CTabSchedule console(f.doc(), f.prompt());
-        testing::RecordingPage chairman;
-        chairman.doc = &f.doc();
-        data::WeekRecord planned = f.doc().weeks().week(week);
-        planned.chairman = 3;
-        chairman.pending = planned;
-        chairman.pendingWeek = week;
-        // A slot no page of this console takes.
-        QVERIFY(console.addPage(PageSlot::SpecialEvents, chairman, new QLabel));
         console.selectStartPage(0);
         console.show();
         QVERIFY(QTest::qWaitForWindowExposed(&console));
+        // A chairman planned in memory, and an event entered on the special-events page.
+        data::WeekRecord planned = f.doc().weeks().week(week);
+        planned.chairman = 3;
+        f.doc().weeks().store(planned, week);
         console.tabs()->setCurrentIndex(*console.model().tabOf(PageSlot::SpecialEvents));
-        QCOMPARE(chairman.initialised, 1);
+        auto* events = qobject_cast<ui::SpecialEventsPage*>(console.tabs()->currentWidget());
+        QVERIFY(events != nullptr);
+        QVERIFY(console.model().initialised(PageSlot::SpecialEvents));
+        auto editor = events->model().requestAdd();
+        editor->selectWeekRow(13);
+        editor->chooseKind(planning::EventKind::Convention);
+        QVERIFY(editor->accept());
+        events->model().applyEditor(*editor);
         std::filesystem::remove(f.dir() / "history.dat");
         std::filesystem::remove(f.dir() / "special.dat");
 
         QTest::mouseClick(child<QPushButton>(&console, "okButton"), Qt::LeftButton);
         QCOMPARE(console.result(), int(QDialog::Accepted));
         QVERIFY(!console.isVisible());
-        QCOMPARE(chairman.oks, 1);
         QVERIFY(f.dir().exists("history.dat"));
         QVERIFY(f.dir().exists("special.dat"));
-        QCOMPARE(f.dir().read("special.dat").size(), std::size_t(2 * 144));
+        QCOMPARE(f.dir().read("special.dat").size(), std::size_t(3 * 144));
 
         f.doc().reloadSchedule();
         QCOMPARE(int(f.doc().weeks().week(week).chairman), 3);
+        QCOMPARE(int(f.doc().weeks().week(eventWeek).flags), 0x03);
+        QCOMPARE(f.doc().specialEvents().find(eventWeek), 3);
     }
 
     void abbrechenAndEscWriteNothing() {

@@ -74,11 +74,12 @@ private slots:
         {
             testing::PlanningDoc p;
             ui::CTabSchedule console(p.doc(), p.prompt());
-            QCOMPARE(tabTitles(console),
-                     (QStringList{QStringLiteral("Zusammenfassung"),
-                                  QStringLiteral("Unsere Vorträge"), QStringLiteral("Vorsitz"),
-                                  QStringLiteral("Bewirtung"), QStringLiteral("Wachtturm-Leser"),
-                                  QStringLiteral("Auswärtige Redner")}));
+            QCOMPARE(
+                tabTitles(console),
+                (QStringList{QStringLiteral("Zusammenfassung"), QStringLiteral("Unsere Vorträge"),
+                             QStringLiteral("Vorsitz"), QStringLiteral("Bewirtung"),
+                             QStringLiteral("Wachtturm-Leser"), QStringLiteral("Auswärtige Redner"),
+                             QStringLiteral("Kongresse, Dienstwochen, etc")}));
         }
         {
             testing::PlanningDoc p({.planHospitality = false, .planReader = false});
@@ -86,7 +87,8 @@ private slots:
             QCOMPARE(
                 tabTitles(console),
                 (QStringList{QStringLiteral("Zusammenfassung"), QStringLiteral("Unsere Vorträge"),
-                             QStringLiteral("Vorsitz"), QStringLiteral("Auswärtige Redner")}));
+                             QStringLiteral("Vorsitz"), QStringLiteral("Auswärtige Redner"),
+                             QStringLiteral("Kongresse, Dienstwochen, etc")}));
         }
     }
 

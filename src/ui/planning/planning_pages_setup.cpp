@@ -4,12 +4,12 @@
 #include "ui/planning/outgoing_page.hpp"
 #include "ui/planning/planning_console.hpp"
 #include "ui/planning/rotation_page.hpp"
+#include "ui/planning/special_events_page.hpp"
 
 namespace zelvo::ui {
 
 void addPlanningPages(CTabSchedule& console, data::CZvDoc& doc, platform::Prompt& prompt,
                       planning::PlanningDialogs& dialogs) {
-    (void)prompt;
     auto* incoming = new CTabPage(doc, dialogs);
     console.addPage(planning::PageSlot::Incoming, incoming->model(), incoming);
     // The rotation pages; the console drops those its settings leave out.
@@ -23,6 +23,8 @@ void addPlanningPages(CTabSchedule& console, data::CZvDoc& doc, platform::Prompt
     }
     auto* outgoing = new OutgoingPage(doc, dialogs);
     console.addPage(planning::PageSlot::Outgoing, outgoing->model(), outgoing);
+    auto* specialEvents = new SpecialEventsPage(doc, prompt);
+    console.addPage(planning::PageSlot::SpecialEvents, specialEvents->model(), specialEvents);
 }
 
 } // namespace zelvo::ui
