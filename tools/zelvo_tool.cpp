@@ -20,6 +20,9 @@
 #include "data/settings_store.hpp"
 #include "platform/clock.hpp"
 #include "tool_arguments.hpp"
+#ifdef ZELVO_TOOL_PDF
+#include "pdf_command.hpp"
+#endif
 
 namespace {
 
@@ -44,6 +47,15 @@ Commands:
                    Exit status: 0 no problems, 1 problems found, 2 DATADIR cannot be read.
   dump [DATADIR]   Print everything loaded as JSON (UTF-8). Exit status 0, or 2 when
                    DATADIR cannot be read.
+  pdf DATADIR REPORT OUTFILE [--from YYYY-MM-DD] [--weeks N] [--brother NAME]
+      [--congregation NAME]
+                   Draw report REPORT (1-14, as numbered in the "Ansicht" menu) into the
+                   PDF file OUTFILE, as the program's window saves it. --from and --weeks
+                   choose the weeks (from the week, Monday to Sunday, that holds the date),
+                   --congregation and --brother the congregation or brother by name; what
+                   is not given is what the report's dialog offers first. Exit status: 0
+                   written, 1 the report cannot be drawn (a number this build does not draw,
+                   an unknown name, OUTFILE cannot be written), 2 DATADIR cannot be read.
   --help           Print this text.
 
 DATADIR is the current directory when not given. The load runs on a private copy of the data
@@ -378,6 +390,18 @@ int main(int argc, char** argv) {
     if (args.empty() || help || args[0] == "help") {
         std::cout << kUsage;
         return kExitOk;
+    }
+    if (args[0] == "pdf") {
+#ifdef ZELVO_TOOL_PDF
+        const auto pdf = zelvo::tool::parsePdfArguments(args, std::cerr);
+        if (!pdf) {
+            return kExitUnusable;
+        }
+        return zelvo::tool::runPdf(*pdf, std::cout, std::cerr);
+#else
+        std::cerr << "zelvo-tool: this build has no PDF output (built without the Qt layer)\n";
+        return kExitProblems;
+#endif
     }
     if (args[0] != "check" && args[0] != "dump") {
         std::cerr << "zelvo-tool: unknown command " << args[0] << "\n\n" << kUsage;

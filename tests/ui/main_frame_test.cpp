@@ -142,10 +142,14 @@ private slots:
                      QStringLiteral("&Zurück zur Eingabe"), QStringLiteral("&Verlassen")}));
         QCOMPARE(frame_->action(shell::cmd::kPrint)->shortcut(),
                  QKeySequence(QStringLiteral("Ctrl+P")));
-        QCOMPARE(entriesOf(menuNamed(QStringLiteral("&Ansicht"))),
-                 (QStringList{QStringLiteral("&Planung"), QStringLiteral("R&edner- Rückblick"),
-                              QStringLiteral("V&orträge - Rückblick"),
-                              QStringLiteral("&Auswärts gehaltene Vorträge - Rückblick")}));
+        QCOMPARE(
+            entriesOf(menuNamed(QStringLiteral("&Ansicht"))),
+            (QStringList{QStringLiteral("&Planung"), QStringLiteral("&Redner - Vorträge"),
+                         QStringLiteral("&Vortrag - Redner"), QStringLiteral("R&edner- Rückblick"),
+                         QStringLiteral("V&orträge - Rückblick"),
+                         QStringLiteral("&Auswärts gehaltene Vorträge - Rückblick"),
+                         QStringLiteral("&Zuteilungslisten"), QStringLiteral("örtlichen Redner"),
+                         QStringLiteral("Vortrags-Koordinatoren")}));
         QCOMPARE(entriesOf(menuNamed(QStringLiteral("&Schriften"))),
                  (QStringList{QStringLiteral("&Überschrift"), QStringLiteral("&Datum"),
                               QStringLiteral("&Vorträge"), QStringLiteral("&Erklärungen"),
@@ -180,7 +184,7 @@ private slots:
         QVERIFY(date->width() >= date->fontMetrics().horizontalAdvance(date->text()));
         // Unavailable commands have no action at all.
         QVERIFY(frame_->action(shell::cmd::kRestore) == nullptr);
-        QVERIFY(frame_->action(shell::cmd::kReportSpeakers) == nullptr);
+        QVERIFY(frame_->action(shell::cmd::kReportYearChecklist) == nullptr);
         QVERIFY(frame_->action(shell::cmd::kExit) != nullptr);
         // Console mode: the window has no maximise box.
         QVERIFY(!frame_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -204,6 +208,9 @@ private slots:
             QGroupBox* group;
         } buttons[] = {
             {"scheduleReportButton", "Laufende Planung", reports},
+            {"speakersReportButton", "Redner - Vorträge", reports},
+            {"talksReportButton", "Vortrag - Redner", reports},
+            {"assignmentListsButton", "Zuteilungslisten", reports},
             {"reviewButton", "Rückblick", reports},
             {"summaryButton", "Zusammenfassung", planning},
             {"congregationsButton", "Versammlungen", setup},
@@ -225,7 +232,7 @@ private slots:
             // Nothing of a button is cut off.
             QVERIFY2(button->width() >= button->sizeHint().width(), b.name);
         }
-        for (const char* absent : {"chairmanButton", "hospitalityButton", "speakersReportButton"}) {
+        for (const char* absent : {"chairmanButton", "hospitalityButton", "yearChecklistButton"}) {
             QVERIFY2(bar->findChild<QPushButton*>(QString::fromLatin1(absent)) == nullptr, absent);
         }
     }

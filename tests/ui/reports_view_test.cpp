@@ -226,7 +226,7 @@ void ReportsViewTest::showsTheReportPagesStacked() {
     testing::saveScreenshot(p.frame.get(), QStringLiteral("report_view_page_break"));
 
     // A report this build does not draw changes nothing.
-    QVERIFY(!p.view->showReport(2, {}));
+    QVERIFY(!p.view->showReport(4, {}));
     QCOMPARE(p.view->model().report(), 1);
 }
 

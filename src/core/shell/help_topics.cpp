@@ -24,11 +24,17 @@ constexpr std::string_view kPrinting = "drucken";
 constexpr std::string_view kFonts = "schriften";
 constexpr std::string_view kSettings = "einstellungen";
 constexpr std::string_view kReviews = "rueckblick";
+constexpr std::string_view kLists = "redner-und-vortragslisten";
 
-constexpr std::array<std::string_view, 17> kAll = {
+constexpr std::array<std::string_view, 18> kAll = {
     kConsoleBarTopic, kPlanning, kSummary,    kTalks,    kCircuits, kExit,     kHelp,
     kAbout,           kSchedule, kReportView, kPrinting, kFonts,    kSettings, kCongregations,
-    kBrothers,        kReviews,  kWishList};
+    kBrothers,        kReviews,  kWishList,   kLists};
+
+// The speaker and talk lists share one page of the help.
+bool isSpeakerOrTalkList(int report) {
+    return report == 2 || report == 3 || report == 9 || report == 13 || report == 14;
+}
 
 struct WindowTopic {
     std::string_view name;
@@ -75,6 +81,8 @@ std::string_view helpTopicOfCommand(int commandId) {
     case CommandAction::PlanningConsole:
         return c->planningPage == PlanningPage::Summary ? kSummary : kPlanning;
     case CommandAction::ShowReport:
+        if (isSpeakerOrTalkList(c->report))
+            return kLists;
         return c->report == 1 ? kSchedule : std::string_view{};
     case CommandAction::Print:
     case CommandAction::PrintPreview:

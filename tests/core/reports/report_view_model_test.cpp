@@ -26,8 +26,10 @@ TEST(ReportViewModelReports, TableHoldsTheFourteenReportsWithTheirCommands) {
         EXPECT_EQ(info->id, id);
         EXPECT_EQ(info->commandId, commands[id - 1]) << id;
         EXPECT_EQ(reportForCommand(info->commandId), info);
-        // Only the schedule is drawn by this build so far.
-        EXPECT_EQ(info->available, id == kScheduleReport) << id;
+        // The schedule and the speaker and talk lists are drawn by this build so far.
+        const bool drawn = id == kScheduleReport || id == 2 || id == kTalksWithSpeakersReport ||
+                           id == 9 || id == 13 || id == 14;
+        EXPECT_EQ(info->available, drawn) << id;
     }
     EXPECT_EQ(reportInfo(0), nullptr);
     EXPECT_EQ(reportInfo(15), nullptr);
@@ -114,7 +116,7 @@ TEST(ReportViewModelModes, AReportThisBuildCannotDrawChangesNothing) {
     ReportViewModel m("Deu");
     ASSERT_TRUE(m.openReport(1, {10, 2, 0, 0}));
     m.backToConsole();
-    for (int id : {0, 2, 14, 15}) {
+    for (int id : {0, 15}) {
         EXPECT_FALSE(m.openReport(id, {99, 9, 9, 9})) << id;
         EXPECT_EQ(m.mode(), ViewMode::Console);
         EXPECT_EQ(m.report(), 1);

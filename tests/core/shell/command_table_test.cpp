@@ -270,8 +270,14 @@ TEST(VisibleMenus, ThisBuildOffersTheFunctionsItHas) {
                                 cmd::kEditOwnCongregation, cmd::kWishList, cmd::kEditCircuits,
                                 cmd::kEditTalks, cmd::kAvailability}));
     EXPECT_EQ(ids(bar[2]), (std::vector<int>{cmd::kPlanSummary}));
-    EXPECT_EQ(ids(bar[3]), (std::vector<int>{cmd::kReportSchedule, cmd::kSpeakerReview,
-                                             cmd::kTalkReview, cmd::kOutgoingReview}));
+    // The "&Zuteilungslisten" submenu (id 0) holds the phone list alone so far.
+    EXPECT_EQ(ids(bar[3]),
+              (std::vector<int>{cmd::kReportSchedule, cmd::kReportSpeakers, cmd::kReportTalks,
+                                cmd::kSpeakerReview, cmd::kTalkReview, cmd::kOutgoingReview, 0,
+                                cmd::kReportLocalSpeakers, cmd::kReportCoordinators}));
+    ASSERT_TRUE(bar[3].children[6].isMenu());
+    EXPECT_EQ(bar[3].children[6].caption, "&Zuteilungslisten");
+    EXPECT_EQ(ids(bar[3].children[6]), std::vector<int>{cmd::kReportPhoneList});
     EXPECT_EQ(ids(bar[4]),
               (std::vector<int>{cmd::kFontHeading, cmd::kFontDate, cmd::kFontTalk,
                                 cmd::kFontDescription, cmd::kFontSpeaker, cmd::kFontText,

@@ -124,15 +124,23 @@ TEST(ConsoleBar, ShowsOnlyButtonsWhoseFunctionExists) {
             }
         }
     }
-    // In this build: the running schedule, the reviews, the summary, the congregation, brother,
-    // talk and circuit editors and the wish list.
+    // In this build: the running schedule, the speaker and talk lists, the reviews, the
+    // summary, the congregation, brother, talk and circuit editors and the wish list.
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].caption, " Ansicht und Berichte ");
-    ASSERT_EQ(groups[0].buttons.size(), 2u);
+    ASSERT_EQ(groups[0].buttons.size(), 5u);
     EXPECT_EQ(groups[0].buttons[0].objectName, "scheduleReportButton");
     EXPECT_EQ(groups[0].buttons[0].caption, "Laufende Planung");
     EXPECT_EQ(groups[0].buttons[0].commandId, cmd::kReportSchedule);
-    const ConsoleButton& review = groups[0].buttons[1];
+    EXPECT_EQ(groups[0].buttons[1].commandId, cmd::kReportSpeakers);
+    EXPECT_EQ(groups[0].buttons[2].commandId, cmd::kReportTalks);
+    // Of the assignment lists only the phone list exists so far.
+    const ConsoleButton& assignments = groups[0].buttons[3];
+    EXPECT_EQ(assignments.objectName, "assignmentListsButton");
+    ASSERT_EQ(assignments.popup.size(), 1u);
+    EXPECT_EQ(assignments.popup[0].caption, "Telefonliste - eingeladene Redner");
+    EXPECT_EQ(assignments.popup[0].commandId, cmd::kReportPhoneList);
+    const ConsoleButton& review = groups[0].buttons[4];
     EXPECT_EQ(review.objectName, "reviewButton");
     EXPECT_EQ(review.caption, "Rückblick");
     ASSERT_EQ(review.popup.size(), 3u);
