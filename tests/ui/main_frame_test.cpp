@@ -530,6 +530,47 @@ private slots:
         QCOMPARE(page, 0);
     }
 
+    void listCommandsAskWhatTheyNeedAndShowTheirReport() {
+        // "Redner - Vorträge": the congregation picker; the second row is the first
+        // congregation of the table, after "Alle Versammlungen".
+        QString picker;
+        testing::whenModal([&](QWidget* modal) {
+            picker = modal->objectName();
+            testing::saveScreenshot(modal, QStringLiteral("main-window-speaker-list-picker"));
+            if (auto* list = modal->findChild<QListWidget*>(QStringLiteral("congregationList")))
+                list->setCurrentRow(1);
+            modal->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+        });
+        QTest::mouseClick(consoleButton("speakersReportButton"), Qt::LeftButton);
+        QCOMPARE(picker, QStringLiteral("congregationPickerDialog"));
+        QVERIFY(frame_->reportMode());
+        ui::CZvView* view = frame_->view();
+        QCOMPARE(view->model().report(), 2);
+        QCOMPARE(view->model().parameters().selection, data_->doc().congregations().at(0).key);
+
+        // Abbrechen in the picker leaves the report shown as it was.
+        testing::whenModal([](QWidget* modal) { QMetaObject::invokeMethod(modal, "reject"); });
+        frame_->action(shell::cmd::kReportSpeakers)->trigger();
+        QCOMPARE(view->model().report(), 2);
+
+        // The phone list asks for the weeks; the other lists need nothing.
+        answerWeekChooser([this] { frame_->action(shell::cmd::kReportPhoneList)->trigger(); },
+                          true);
+        QCOMPARE(view->model().report(), 9);
+        QVERIFY(view->model().parameters().count >= 1);
+        for (const auto& [command, report] : {std::pair{shell::cmd::kReportTalks, 3},
+                                              std::pair{shell::cmd::kReportLocalSpeakers, 13},
+                                              std::pair{shell::cmd::kReportCoordinators, 14}}) {
+            frame_->action(command)->trigger();
+            QCOMPARE(view->model().report(), report);
+            QVERIFY(view->model().pageCount() >= 1);
+        }
+        QTest::qWait(20);
+        testing::saveScreenshot(frame_.get(), QStringLiteral("main-window-coordinators"));
+        frame_->action(shell::cmd::kBackToConsole)->trigger();
+        QVERIFY(!frame_->reportMode());
+    }
+
     void editorButtonsOpenTheirDialogs() {
         const struct {
             const char* button;

@@ -40,6 +40,7 @@ ListPass::ListPass(const data::CZvDoc& doc, Canvas& canvas, const ListEnvironmen
 }
 
 void ListPass::beginPage(int index, bool draw, std::string_view title) {
+    currentFont_.reset();
     layout_.pageTop = pageTopOf(layout_, index);
     if (draw)
         drawTitleBand(canvas_, layout_, env_.screen, env_.fonts, doc_.settings(), env_.clock,
@@ -51,7 +52,12 @@ void ListPass::put(FontRole role, Colour colour, int x, int y, std::string_view 
                    VAlign v) {
     if (text.empty())
         return;
-    canvas_.setFont(font(role));
+    // A list draws thousands of texts in a few fonts; the device makes a font anew for each
+    // change, so the font is changed only when the role does.
+    if (!currentFont_ || *currentFont_ != role) {
+        canvas_.setFont(font(role));
+        currentFont_ = role;
+    }
     canvas_.setTextColour(colour);
     canvas_.drawText({layout_.leftX + x, y}, text, h, v);
 }
@@ -61,6 +67,7 @@ ListPass::HeadingLook ListPass::beginHeading(int textY) {
     const TitleStyle style = titleStyle(settings);
     BandLook look;
     if (style != TitleStyle::Plain) {
+        currentFont_.reset();
         canvas_.setFont(font(FontRole::Speaker));
         const int speaker = canvas_.textHeight();
         canvas_.setFont(font(FontRole::Text));

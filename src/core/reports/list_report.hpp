@@ -8,6 +8,7 @@
 #include "reports/report_fonts.hpp"
 #include "reports/report_layout.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,9 @@ protected:
     Canvas& canvas_;
     const ListEnvironment& env_;
     ReportLayout layout_;
+
+private:
+    std::optional<FontRole> currentFont_; // the role whose font the canvas holds, when known
 };
 
 // A list whose pages are worked out in one walk over its blocks (planning), noting where each
