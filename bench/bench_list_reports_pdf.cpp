@@ -88,6 +88,31 @@ void listRecorded(benchmark::State& state, int report) {
     state.counters["pages"] = pages;
 }
 
+// For comparison: the same passes without the job around them, each walking the whole table
+// again, as every page did before a job kept its plan.
+void speakersRecordedWithoutJob(benchmark::State& state) {
+    bench::OpenDocument& open = bench::openDocument(sizeOf(state));
+    const reports::ReportFonts fonts("Deu");
+    const reports::ListEnvironment env{fonts, kScreen, open.clock()};
+    int pages = 0;
+    for (auto _ : state) {
+        reports::RecordingCanvas counting({300, 300});
+        pages = drawList(2, open.doc(), counting, env, reports::PageSelection::none());
+        for (int page = 1; page <= pages; ++page) {
+            reports::RecordingCanvas canvas({300, 300});
+            benchmark::DoNotOptimize(
+                drawList(2, open.doc(), canvas, env, reports::PageSelection::only(page)));
+        }
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(speakersRecordedWithoutJob)
+    ->ArgName("large")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 #define LIST_BENCHMARKS(report)                                                                    \
     BENCHMARK_CAPTURE(listToPdf, report##_pdf, report)                                             \
         ->ArgName("large")                                                                         \

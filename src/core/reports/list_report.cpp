@@ -59,6 +59,9 @@ void ListPass::put(FontRole role, Colour colour, int x, int y, std::string_view 
         currentFont_ = role;
     }
     canvas_.setTextColour(colour);
+    // The lists draw on white paper, where a text's cell is white already: painting it first
+    // would only double what a page costs the printer and the PDF file.
+    canvas_.setBackgroundMode(BackgroundMode::Transparent);
     canvas_.drawText({layout_.leftX + x, y}, text, h, v);
 }
 
