@@ -25,6 +25,9 @@
 #include "packet_verbs.hpp"
 #include "platform/clock.hpp"
 #include "tool_arguments.hpp"
+#ifdef ZELVO_TOOL_PDF
+#include "pdf_command.hpp"
+#endif
 
 namespace {
 
@@ -69,6 +72,15 @@ Commands:
                    A damaged set is refused before anything is changed; a write that fails
                    puts back every file replaced so far. Takes the data folder's lock, so
                    it is refused while Zelvo works with DATADIR. Exit status as for backup.
+  pdf DATADIR REPORT OUTFILE [--from YYYY-MM-DD] [--weeks N] [--brother NAME]
+      [--congregation NAME]
+                   Draw report REPORT (1-14, as numbered in the "Ansicht" menu) into the
+                   PDF file OUTFILE, as the program's window saves it. --from and --weeks
+                   choose the weeks (from the week, Monday to Sunday, that holds the date),
+                   --congregation and --brother the congregation or brother by name; what
+                   is not given is what the report's dialog offers first. Exit status: 0
+                   written, 1 the report cannot be drawn (a number this build does not draw,
+                   an unknown name, OUTFILE cannot be written), 2 DATADIR cannot be read.
   --help           Print this text.
 
 DATADIR is the current directory when not given (check and dump). For check and dump the
@@ -530,6 +542,18 @@ int main(int argc, char** argv) {
             std::cerr << "zelvo-tool: " << e.what() << "\n";
             return kExitUnusable;
         }
+    }
+    if (args[0] == "pdf") {
+#ifdef ZELVO_TOOL_PDF
+        const auto pdf = zelvo::tool::parsePdfArguments(args, std::cerr);
+        if (!pdf) {
+            return kExitUnusable;
+        }
+        return zelvo::tool::runPdf(*pdf, std::cout, std::cerr);
+#else
+        std::cerr << "zelvo-tool: this build has no PDF output (built without the Qt layer)\n";
+        return kExitProblems;
+#endif
     }
     if (args[0] != "check" && args[0] != "dump" && args[0] != "backup" && args[0] != "restore") {
         std::cerr << "zelvo-tool: unknown command " << args[0] << "\n\n" << kUsage;

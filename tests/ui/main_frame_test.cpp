@@ -147,12 +147,15 @@ private slots:
                  QKeySequence(QStringLiteral("Ctrl+P")));
         QCOMPARE(
             entriesOf(menuNamed(QStringLiteral("&Ansicht"))),
-            (QStringList{QStringLiteral("&Planung"), QStringLiteral("R&edner- Rückblick"),
+            (QStringList{QStringLiteral("&Planung"), QStringLiteral("&Redner - Vorträge"),
+                         QStringLiteral("&Vortrag - Redner"), QStringLiteral("R&edner- Rückblick"),
                          QStringLiteral("V&orträge - Rückblick"),
                          QStringLiteral("&Auswärts gehaltene Vorträge - Rückblick"),
                          QStringLiteral("&Jahresübersicht Vorträge"),
                          QStringLiteral("&Zuteilungslisten"), QStringLiteral("Wachtturm-Leser"),
-                         QStringLiteral(" Arbeitsblatt örtliche Vorträge ")}));
+                         QStringLiteral(" Arbeitsblatt örtliche Vorträge "),
+                         QStringLiteral("örtlichen Redner"),
+                         QStringLiteral("Vortrags-Koordinatoren")}));
         QCOMPARE(entriesOf(menuNamed(QStringLiteral("&Schriften"))),
                  (QStringList{QStringLiteral("&Überschrift"), QStringLiteral("&Datum"),
                               QStringLiteral("&Vorträge"), QStringLiteral("&Erklärungen"),
@@ -189,7 +192,7 @@ private slots:
         QCOMPARE(date->text(), QStringLiteral("Dez 18, 2026"));
         QVERIFY(date->width() >= date->fontMetrics().horizontalAdvance(date->text()));
         // Unavailable commands have no action at all.
-        QVERIFY(frame_->action(shell::cmd::kReportSpeakers) == nullptr);
+        QVERIFY(frame_->action(shell::cmd::kImportCsv) == nullptr);
         QVERIFY(frame_->action(shell::cmd::kExit) != nullptr);
         // Console mode: the window has no maximise box.
         QVERIFY(!frame_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -213,6 +216,8 @@ private slots:
             QGroupBox* group;
         } buttons[] = {
             {"scheduleReportButton", "Laufende Planung", reports},
+            {"speakersReportButton", "Redner - Vorträge", reports},
+            {"talksReportButton", "Vortrag - Redner", reports},
             {"assignmentListsButton", "Zuteilungslisten", reports},
             {"yearChecklistButton", "Vortrags-Checkliste jährlich", reports},
             {"reviewButton", "Rückblick", reports},
@@ -242,7 +247,7 @@ private slots:
             // Nothing of a button is cut off.
             QVERIFY2(button->width() >= button->sizeHint().width(), b.name);
         }
-        for (const char* absent : {"speakersReportButton"}) {
+        for (const char* absent : {"speakerInfoButton"}) {
             QVERIFY2(bar->findChild<QPushButton*>(QString::fromLatin1(absent)) == nullptr, absent);
         }
     }
@@ -546,6 +551,47 @@ private slots:
         QTest::mouseClick(summary, Qt::LeftButton);
         QCOMPARE(title, QStringLiteral("Planungskonsole"));
         QCOMPARE(page, 0);
+    }
+
+    void listCommandsAskWhatTheyNeedAndShowTheirReport() {
+        // "Redner - Vorträge": the congregation picker; the second row is the first
+        // congregation of the table, after "Alle Versammlungen".
+        QString picker;
+        testing::whenModal([&](QWidget* modal) {
+            picker = modal->objectName();
+            testing::saveScreenshot(modal, QStringLiteral("main-window-speaker-list-picker"));
+            if (auto* list = modal->findChild<QListWidget*>(QStringLiteral("congregationList")))
+                list->setCurrentRow(1);
+            modal->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+        });
+        QTest::mouseClick(consoleButton("speakersReportButton"), Qt::LeftButton);
+        QCOMPARE(picker, QStringLiteral("congregationPickerDialog"));
+        QVERIFY(frame_->reportMode());
+        ui::CZvView* view = frame_->view();
+        QCOMPARE(view->model().report(), 2);
+        QCOMPARE(view->model().parameters().selection, data_->doc().congregations().at(0).key);
+
+        // Abbrechen in the picker leaves the report shown as it was.
+        testing::whenModal([](QWidget* modal) { QMetaObject::invokeMethod(modal, "reject"); });
+        frame_->action(shell::cmd::kReportSpeakers)->trigger();
+        QCOMPARE(view->model().report(), 2);
+
+        // The phone list asks for the weeks; the other lists need nothing.
+        answerWeekChooser([this] { frame_->action(shell::cmd::kReportPhoneList)->trigger(); },
+                          true);
+        QCOMPARE(view->model().report(), 9);
+        QVERIFY(view->model().parameters().count >= 1);
+        for (const auto& [command, report] : {std::pair{shell::cmd::kReportTalks, 3},
+                                              std::pair{shell::cmd::kReportLocalSpeakers, 13},
+                                              std::pair{shell::cmd::kReportCoordinators, 14}}) {
+            frame_->action(command)->trigger();
+            QCOMPARE(view->model().report(), report);
+            QVERIFY(view->model().pageCount() >= 1);
+        }
+        QTest::qWait(20);
+        testing::saveScreenshot(frame_.get(), QStringLiteral("main-window-coordinators"));
+        frame_->action(shell::cmd::kBackToConsole)->trigger();
+        QVERIFY(!frame_->reportMode());
     }
 
     void editorButtonsOpenTheirDialogs() {

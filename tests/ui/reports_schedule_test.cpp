@@ -5,12 +5,12 @@
 #include "reports/report_fonts.hpp"
 #include "reports/schedule_report.hpp"
 #include "support/fixture_document.hpp"
+#include "support/run_tool.hpp"
 #include "ui/reports/painter_canvas.hpp"
 #include "ui/reports/report_printer.hpp"
 
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
@@ -20,6 +20,7 @@
 
 using namespace zelvo;
 using testing::FixtureDoc;
+using testing::runTool;
 
 namespace {
 
@@ -39,17 +40,6 @@ int printToPdf(const data::CZvDoc& doc, const QString& path, reports::ScheduleRe
                                                                     pages);
                              })
         .value_or(0);
-}
-
-QString runTool(const QString& name, const QStringList& arguments) {
-    const QString tool = QStandardPaths::findExecutable(name);
-    if (tool.isEmpty())
-        return {};
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 int pdfPages(const QString& pdf) {

@@ -225,8 +225,8 @@ void ReportsViewTest::showsTheReportPagesStacked() {
     QTest::qWait(20);
     testing::saveScreenshot(p.frame.get(), QStringLiteral("report_view_page_break"));
 
-    // A report this build does not draw changes nothing.
-    QVERIFY(!p.view->showReport(2, {}));
+    // A report that no renderer draws changes nothing.
+    QVERIFY(!p.view->showReport(99, {}));
     QCOMPARE(p.view->model().report(), 1);
 }
 

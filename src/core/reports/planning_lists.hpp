@@ -5,6 +5,7 @@
 // Each draws the pages asked for and returns the page count of the whole report.
 #include "platform/clock.hpp"
 #include "reports/canvas.hpp"
+#include "reports/list_report.hpp"
 #include "reports/report_fonts.hpp"
 #include "reports/report_layout.hpp"
 #include "reports/report_view_model.hpp"
@@ -24,13 +25,6 @@ inline constexpr int kBrotherAssignmentsReport = 8;
 inline constexpr int kOutgoingListReport = 10;
 inline constexpr int kReaderListReport = 11;
 inline constexpr int kWorksheetReport = 12;
-
-// Everything a pass draws with besides the document and the device.
-struct ListEnvironment {
-    const ReportFonts& fonts;
-    ScreenContext screen;
-    const platform::Clock& clock; // the printed stamp's date
-};
 
 // ---- What the commands store before the lists are drawn --------------------------------------
 

@@ -17,9 +17,9 @@ namespace caption = shell::caption;
 
 constexpr std::array<ReportInfo, kReportCount> kReports = {{
     {1, caption::kReportSchedule, cmd::kReportSchedule, R::SettingsTitle, "", true},
-    {2, caption::kReportSpeakers, cmd::kReportSpeakers, R::CongregationOrSpeaker, "", false},
+    {2, caption::kReportSpeakers, cmd::kReportSpeakers, R::CongregationOrSpeaker, "", true},
     {3, caption::kReportTalks, cmd::kReportTalks, R::Fixed, "Liste der Öffentlichen Vorträge",
-     false},
+     true},
     {4, caption::kReportYearChecklist, cmd::kReportYearChecklist, R::Fixed, "Öffentliche Vorträge",
      true},
     {5, caption::kReportRequestNote, cmd::kReportRequestNote, R::Fixed,
@@ -29,14 +29,14 @@ constexpr std::array<ReportInfo, kReportCount> kReports = {{
     {8, caption::kReportBrotherAssignments, cmd::kReportBrotherAssignments, R::BrotherAssignments,
      "", true},
     {9, caption::kReportPhoneList, cmd::kReportPhoneList, R::Fixed,
-     "Telefonliste - eingeladene Redner", false},
+     "Telefonliste - eingeladene Redner", true},
     {10, caption::kReportOutgoingList, cmd::kReportOutgoingList, R::Fixed,
      "Vortragsredner außerhalb", true},
     {11, caption::kReportReaders, cmd::kReportReaders, R::Fixed, "Wachtturm-Leser", true},
     {12, caption::kReportWorksheet, cmd::kReportWorksheet, R::Fixed, "örtliche Vorträge", true},
-    {13, caption::kReportLocalSpeakers, cmd::kReportLocalSpeakers, R::OwnCongregation, "", false},
+    {13, caption::kReportLocalSpeakers, cmd::kReportLocalSpeakers, R::OwnCongregation, "", true},
     {14, caption::kReportCoordinators, cmd::kReportCoordinators, R::Fixed, "Vortrags-Koordinatoren",
-     false},
+     true},
 }};
 
 constexpr std::string_view kAssignment = "Zuteilung";

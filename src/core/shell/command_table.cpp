@@ -136,11 +136,12 @@ std::vector<Command> buildTable() {
     // "&Ansicht"
     t.push_back(present(report(cmd::kReportSchedule, {kView}, caption::kReportSchedule,
                                "Ansicht / Druck aktuelle Planung", R::Always, 1)));
-    t.push_back(report(cmd::kReportSpeakers, {kView}, caption::kReportSpeakers,
-                       "Liste der Redner mit Kontakt-Informationen und Vorträge, die sie halten ",
-                       R::Always, 2));
-    t.push_back(report(cmd::kReportTalks, {kView}, caption::kReportTalks,
-                       "Liste welche Vorträge von welchen Redner gehalten werden", R::Always, 3));
+    t.push_back(present(report(
+        cmd::kReportSpeakers, {kView}, caption::kReportSpeakers,
+        "Liste der Redner mit Kontakt-Informationen und Vorträge, die sie halten ", R::Always, 2)));
+    t.push_back(
+        present(report(cmd::kReportTalks, {kView}, caption::kReportTalks,
+                       "Liste welche Vorträge von welchen Redner gehalten werden", R::Always, 3)));
     t.push_back(present(entry(cmd::kSpeakerReview, {kView}, caption::kSpeakerReview,
                               "Rückblick auf Vortrag eines bestimmten Redners", R::Always,
                               A::SpeakerReview)));
@@ -164,9 +165,9 @@ std::vector<Command> buildTable() {
     t.push_back(present(report(
         cmd::kReportBrotherAssignments, {kView, kAssignments}, caption::kReportBrotherAssignments,
         "Ansicht aller Zuteilungen für einen örtlichen Bruder", R::Always, 8)));
-    t.push_back(report(cmd::kReportPhoneList, {kView, kAssignments}, caption::kReportPhoneList,
-                       "Ansicht / Druck der Liste aller eingeladenen Redner mit Telefon-Nummer",
-                       R::Always, 9));
+    t.push_back(present(report(
+        cmd::kReportPhoneList, {kView, kAssignments}, caption::kReportPhoneList,
+        "Ansicht / Druck der Liste aller eingeladenen Redner mit Telefon-Nummer", R::Always, 9)));
     t.push_back(present(report(
         cmd::kReportOutgoingList, {kView, kAssignments}, caption::kReportOutgoingList,
         "Ansicht der Liste aller Vortragsanforderungen anderer Versammlungen", R::Always, 10)));
@@ -174,10 +175,12 @@ std::vector<Command> buildTable() {
                                "Ansicht / Druck Wachtturm-Leser", R::PlanReader, 11)));
     t.push_back(present(report(cmd::kReportWorksheet, {kView}, caption::kReportWorksheet,
                                "Arbeitsblatt örtliche Redner", R::Always, 12)));
-    t.push_back(report(cmd::kReportLocalSpeakers, {kView}, caption::kReportLocalSpeakers,
-                       "List local speakers with talks they have prepared", R::Always, 13));
-    t.push_back(report(cmd::kReportCoordinators, {kView}, caption::kReportCoordinators,
-                       "Liste der Vortrags-Koordinatoren mit Kontaktinfos", R::Always, 14));
+    t.push_back(
+        present(report(cmd::kReportLocalSpeakers, {kView}, caption::kReportLocalSpeakers,
+                       "List local speakers with talks they have prepared", R::Always, 13)));
+    t.push_back(
+        present(report(cmd::kReportCoordinators, {kView}, caption::kReportCoordinators,
+                       "Liste der Vortrags-Koordinatoren mit Kontaktinfos", R::Always, 14)));
     // "&Schriften"
     t.push_back(
         font(cmd::kFontHeading, caption::kFontHeading, "Schriftart für Planungs-Überschrift"));

@@ -28,11 +28,20 @@ constexpr std::string_view kPackets = "pakete";
 constexpr std::string_view kBackup = "backup";
 constexpr std::string_view kPlanningLists = "planungslisten";
 constexpr std::string_view kWeekEditor = "rueckblick-bearbeiten";
+constexpr std::string_view kLists = "redner-und-vortragslisten";
 
-constexpr auto kAll = std::to_array<std::string_view>(
-    {kConsoleBarTopic, kPlanning, kSummary,    kTalks,    kCircuits, kExit,          kHelp,
-     kAbout,           kSchedule, kReportView, kPrinting, kFonts,    kSettings,      kCongregations,
-     kBrothers,        kReviews,  kWishList,   kPackets,  kBackup,   kPlanningLists, kWeekEditor});
+constexpr auto kAll =
+    std::to_array<std::string_view>({kConsoleBarTopic, kPlanning,      kSummary,  kTalks,
+                                     kCircuits,        kExit,          kHelp,     kAbout,
+                                     kSchedule,        kReportView,    kPrinting, kFonts,
+                                     kSettings,        kCongregations, kBrothers, kReviews,
+                                     kWishList,        kPackets,       kBackup,   kPlanningLists,
+                                     kWeekEditor,      kLists});
+
+// The speaker and talk lists share one page of the help.
+bool isSpeakerOrTalkList(int report) {
+    return report == 2 || report == 3 || report == 9 || report == 13 || report == 14;
+}
 
 struct WindowTopic {
     std::string_view name;
@@ -84,6 +93,8 @@ std::string_view helpTopicOfCommand(int commandId) {
     case CommandAction::ShowReport:
         if (c->report == 1)
             return kSchedule;
+        if (isSpeakerOrTalkList(c->report))
+            return kLists;
         // The planning lists share one topic.
         switch (c->report) {
         case 4:

@@ -14,6 +14,7 @@
 #include "ui/reports/report_printer.hpp"
 #include "ui/shell/window_frame.hpp"
 
+#include "ui/editors/congregation_picker_dialog.hpp"
 #include "ui/planning/week_range_dialog.hpp"
 #include "ui/shell/settings_dialog.hpp"
 
@@ -55,6 +56,15 @@ ReportCommands::ReportCommands(data::CZvDoc& doc, platform::Prompt& prompt, CZvV
     connect(makeAction(cmd::kReportSchedule), &QAction::triggered, this,
             &ReportCommands::showSchedule);
     connect(makeAction(cmd::kSettings), &QAction::triggered, this, &ReportCommands::openSettings);
+    connect(makeAction(cmd::kReportSpeakers), &QAction::triggered, this,
+            &ReportCommands::showSpeakerList);
+    connect(makeAction(cmd::kReportPhoneList), &QAction::triggered, this,
+            &ReportCommands::showPhoneList);
+    for (const int id : {cmd::kReportTalks, cmd::kReportLocalSpeakers, cmd::kReportCoordinators})
+        connect(makeAction(id), &QAction::triggered, this, [this, id] {
+            if (const reports::ReportInfo* info = reports::reportForCommand(id))
+                showListReport(info->id);
+        });
 
     fontsMenu_ = new QMenu(toQString(shell::menu::kFonts), frame_);
     fontsMenu_->setObjectName(QStringLiteral("fontsMenu"));
@@ -227,6 +237,37 @@ void ReportCommands::showSchedule() {
     parameters.startWeek = static_cast<std::uint16_t>(range->firstWeek);
     parameters.count = static_cast<std::uint8_t>(range->count);
     view_->showReport(reports::kScheduleReport, parameters);
+}
+
+void ReportCommands::showSpeakerList() {
+    if (view_ == nullptr)
+        return;
+    std::uint16_t circuit = speakerListCircuit_;
+    const auto congregation = pickCongregation(frame_, doc_, editors::PickerMode::Any, circuit);
+    if (!congregation)
+        return;
+    speakerListCircuit_ = circuit;
+    reports::ReportParameters parameters;
+    parameters.selection = *congregation;
+    parameters.secondSelection = circuit;
+    view_->showReport(2, parameters);
+}
+
+void ReportCommands::showPhoneList() {
+    if (view_ == nullptr)
+        return;
+    const auto range = runWeekRangeDialog(doc_, prompt_, 1, frame_);
+    if (!range)
+        return;
+    reports::ReportParameters parameters;
+    parameters.startWeek = static_cast<std::uint16_t>(range->firstWeek);
+    parameters.count = static_cast<std::uint8_t>(range->count);
+    view_->showReport(9, parameters);
+}
+
+void ReportCommands::showListReport(int reportId) {
+    if (view_ != nullptr)
+        view_->showReport(reportId, {});
 }
 
 void ReportCommands::openSettings() {

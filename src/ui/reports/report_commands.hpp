@@ -38,7 +38,8 @@ public:
 
     // The action of a command this class handles; nullptr for any other. Ids: print 57607,
     // preview 57609, printer set-up 57606, PDF 33090, back to the console 32787,
-    // schedule 32866, settings 32864, the seven fonts and the reset 32813.
+    // schedule 32866, settings 32864, the seven fonts and the reset 32813, and the lists of
+    // speakers and talks (32877, 32878, 32890, 32895, 32896).
     QAction* action(int commandId) const;
     // "&Schriften": the seven roles, then "&Fehler".
     QMenu* fontsMenu() const { return fontsMenu_; }
@@ -68,6 +69,11 @@ public slots:
     void backToConsole();
     // "Laufende Planung" and "&Ansicht" > "&Planung": the week chooser, then report 1.
     void showSchedule();
+    // The speaker and talk lists: report 2 after "Wähle Versammlung", report 9 after "Wähle
+    // Wochen", reports 3, 13 and 14 at once.
+    void showSpeakerList();
+    void showPhoneList();
+    void showListReport(int reportId);
     void openSettings();
     void chooseFont(int commandId);
     void resetFonts();
@@ -95,6 +101,7 @@ private:
     std::map<int, QAction*> actions_;
     QMenu* fontsMenu_ = nullptr;
     PdfPathChooser pdfPathChooser_;
+    std::uint16_t speakerListCircuit_ = 0; // the picker's circuit filter, kept for the run
 };
 
 } // namespace zelvo::ui

@@ -2,6 +2,7 @@
 
 #include "platform/prompt.hpp"
 #include "reports/page_text.hpp"
+#include "reports/print_job_memo.hpp"
 #include "ui/reports/painter_canvas.hpp"
 
 #include <QImage>
@@ -142,6 +143,8 @@ bool ReportPrinter::printJob(QPrinter& printer, int copies, reports::PageRange r
 
     setPrinting(true);
     const reports::Resolution resolution = resolutionOf(printer);
+    // The job's passes share what the renderer works out of the tables.
+    const reports::PrintJobMemo job;
     const std::vector<int> pages = bookkeeping.takeSequence(pageCountAt(resolution));
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -190,6 +193,7 @@ std::optional<int> writePdfPages(QPdfWriter& writer, const ReportPrinter::Drawer
     if (!painter.begin(&writer))
         return std::nullopt;
     const reports::Resolution resolution{kPdfResolution, kPdfResolution};
+    const reports::PrintJobMemo job;
     int pages = 1;
     {
         PainterCanvas counting(painter, resolution);

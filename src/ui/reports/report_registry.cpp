@@ -1,8 +1,11 @@
 #include "ui/reports/report_registry.hpp"
 
 #include "platform/clock.hpp"
+#include "reports/contact_lists_report.hpp"
 #include "reports/planning_lists.hpp"
 #include "reports/schedule_report.hpp"
+#include "reports/speaker_list_report.hpp"
+#include "reports/talk_speakers_report.hpp"
 
 #include <utility>
 
@@ -41,6 +44,41 @@ void addBuiltInReports(ReportRegistry& registry, const platform::Clock& clock) {
             const reports::ListEnvironment env{fonts, screen, clock};
             return reports::drawPlanningList(id, doc, canvas, parameters, env, pages);
         });
+    // The speaker and talk lists.
+    registry.add(2, [&clock](const data::CZvDoc& doc, reports::Canvas& canvas,
+                             const reports::ReportParameters& parameters,
+                             const reports::ReportFonts& fonts,
+                             const reports::ScreenContext& screen, reports::PageSelection pages) {
+        reports::SpeakerListRequest request;
+        request.congregation = parameters.selection;
+        request.circuit = parameters.secondSelection;
+        return reports::drawSpeakerListReport(doc, canvas, request, {fonts, screen, clock}, pages);
+    });
+    registry.add(
+        reports::kTalksWithSpeakersReport,
+        [&clock](const data::CZvDoc& doc, reports::Canvas& canvas, const reports::ReportParameters&,
+                 const reports::ReportFonts& fonts, const reports::ScreenContext& screen,
+                 reports::PageSelection pages) {
+            return reports::drawTalkSpeakersReport(doc, canvas, {fonts, screen, clock}, pages);
+        });
+    registry.add(9, [&clock](const data::CZvDoc& doc, reports::Canvas& canvas,
+                             const reports::ReportParameters& parameters,
+                             const reports::ReportFonts& fonts,
+                             const reports::ScreenContext& screen, reports::PageSelection pages) {
+        const reports::PhoneListRequest request{parameters.startWeek, parameters.count};
+        return reports::drawPhoneListReport(doc, canvas, request, {fonts, screen, clock}, pages);
+    });
+    registry.add(13, [&clock](const data::CZvDoc& doc, reports::Canvas& canvas,
+                              const reports::ReportParameters&, const reports::ReportFonts& fonts,
+                              const reports::ScreenContext& screen, reports::PageSelection pages) {
+        return reports::drawSpeakerListReport(doc, canvas, reports::ownSpeakersRequest(doc),
+                                              {fonts, screen, clock}, pages);
+    });
+    registry.add(14, [&clock](const data::CZvDoc& doc, reports::Canvas& canvas,
+                              const reports::ReportParameters&, const reports::ReportFonts& fonts,
+                              const reports::ScreenContext& screen, reports::PageSelection pages) {
+        return reports::drawCoordinatorsReport(doc, canvas, {fonts, screen, clock}, pages);
+    });
 }
 
 } // namespace zelvo::ui

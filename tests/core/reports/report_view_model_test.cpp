@@ -26,9 +26,11 @@ TEST(ReportViewModelReports, TableHoldsTheFourteenReportsWithTheirCommands) {
         EXPECT_EQ(info->id, id);
         EXPECT_EQ(info->commandId, commands[id - 1]) << id;
         EXPECT_EQ(reportForCommand(info->commandId), info);
-        // The schedule and the planning lists are drawn by this build so far.
-        const bool drawnHere = id == kScheduleReport || id == 4 || id == 7 || id == 8 || id == 10 ||
-                               id == 11 || id == 12;
+        // The schedule, the planning lists and the speaker and talk lists are drawn by this
+        // build so far.
+        const bool drawnHere = id == kScheduleReport || id == 2 || id == kTalksWithSpeakersReport ||
+                               id == 4 || id == 7 || id == 8 || id == 9 || id == 10 || id == 11 ||
+                               id == 12 || id == 13 || id == 14;
         EXPECT_EQ(info->available, drawnHere) << id;
     }
     EXPECT_EQ(reportInfo(0), nullptr);
@@ -116,7 +118,7 @@ TEST(ReportViewModelModes, AReportThisBuildCannotDrawChangesNothing) {
     ReportViewModel m("Deu");
     ASSERT_TRUE(m.openReport(1, {10, 2, 0, 0}));
     m.backToConsole();
-    for (int id : {0, 2, 14, 15}) {
+    for (int id : {0, 15}) {
         EXPECT_FALSE(m.openReport(id, {99, 9, 9, 9})) << id;
         EXPECT_EQ(m.mode(), ViewMode::Console);
         EXPECT_EQ(m.report(), 1);

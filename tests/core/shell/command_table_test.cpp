@@ -277,16 +277,18 @@ TEST(VisibleMenus, ThisBuildOffersTheFunctionsItHas) {
     EXPECT_EQ(ids(bar[2]),
               (std::vector<int>{cmd::kPlanSummary, cmd::kPlanIncoming, cmd::kPlanChairman,
                                 cmd::kPlanHospitality, cmd::kPlanReader, cmd::kPlanOutgoing}));
-    EXPECT_EQ(ids(bar[3]),
-              (std::vector<int>{cmd::kReportSchedule, cmd::kSpeakerReview, cmd::kTalkReview,
-                                cmd::kOutgoingReview, cmd::kReportYearChecklist, 0,
-                                cmd::kReportReaders, cmd::kReportWorksheet}));
-    // "&Zuteilungslisten" holds the planning lists of this build.
-    const MenuNode& assignments = bar[3].children[5];
+    EXPECT_EQ(
+        ids(bar[3]),
+        (std::vector<int>{cmd::kReportSchedule, cmd::kReportSpeakers, cmd::kReportTalks,
+                          cmd::kSpeakerReview, cmd::kTalkReview, cmd::kOutgoingReview,
+                          cmd::kReportYearChecklist, 0, cmd::kReportReaders, cmd::kReportWorksheet,
+                          cmd::kReportLocalSpeakers, cmd::kReportCoordinators}));
+    // "&Zuteilungslisten" holds the lists of this build.
+    const MenuNode& assignments = bar[3].children[7];
     EXPECT_EQ(assignments.caption, "&Zuteilungslisten");
     EXPECT_EQ(ids(assignments),
               (std::vector<int>{cmd::kReportExchangeList, cmd::kReportBrotherAssignments,
-                                cmd::kReportOutgoingList}));
+                                cmd::kReportPhoneList, cmd::kReportOutgoingList}));
     EXPECT_EQ(ids(bar[4]),
               (std::vector<int>{cmd::kFontHeading, cmd::kFontDate, cmd::kFontTalk,
                                 cmd::kFontDescription, cmd::kFontSpeaker, cmd::kFontText,

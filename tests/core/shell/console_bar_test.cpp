@@ -124,27 +124,31 @@ TEST(ConsoleBar, ShowsOnlyButtonsWhoseFunctionExists) {
             }
         }
     }
-    // In this build: the running schedule, the planning lists, the reviews, the summary, the
-    // congregation, brother, talk and circuit editors, the wish list and the week record editor.
+    // In this build: the running schedule, the speaker and talk lists, the planning lists, the
+    // reviews, the summary, the congregation, brother, talk and circuit editors, the wish list
+    // and the week record editor.
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].caption, " Ansicht und Berichte ");
-    ASSERT_EQ(groups[0].buttons.size(), 4u);
+    ASSERT_EQ(groups[0].buttons.size(), 6u);
     EXPECT_EQ(groups[0].buttons[0].objectName, "scheduleReportButton");
     EXPECT_EQ(groups[0].buttons[0].caption, "Laufende Planung");
     EXPECT_EQ(groups[0].buttons[0].commandId, cmd::kReportSchedule);
-    // The pop-up offers the lists this build draws; the phone list is not one of them yet.
-    const ConsoleButton& lists = groups[0].buttons[1];
+    EXPECT_EQ(groups[0].buttons[1].commandId, cmd::kReportSpeakers);
+    EXPECT_EQ(groups[0].buttons[2].commandId, cmd::kReportTalks);
+    const ConsoleButton& lists = groups[0].buttons[3];
     EXPECT_EQ(lists.objectName, "assignmentListsButton");
-    ASSERT_EQ(lists.popup.size(), 3u);
+    ASSERT_EQ(lists.popup.size(), 4u);
     EXPECT_EQ(lists.popup[0].caption, "Liste der eingeplanten Redner");
     EXPECT_EQ(lists.popup[0].commandId, cmd::kReportExchangeList);
     EXPECT_EQ(lists.popup[1].commandId, cmd::kReportBrotherAssignments);
-    EXPECT_EQ(lists.popup[2].caption, "Liste der auswärtigen Redner");
-    EXPECT_EQ(lists.popup[2].commandId, cmd::kReportOutgoingList);
+    EXPECT_EQ(lists.popup[2].caption, "Telefonliste - eingeladene Redner");
+    EXPECT_EQ(lists.popup[2].commandId, cmd::kReportPhoneList);
+    EXPECT_EQ(lists.popup[3].caption, "Liste der auswärtigen Redner");
+    EXPECT_EQ(lists.popup[3].commandId, cmd::kReportOutgoingList);
     EXPECT_TRUE(isEnabled(lists, ShellState{}));
-    EXPECT_EQ(groups[0].buttons[2].objectName, "yearChecklistButton");
-    EXPECT_EQ(groups[0].buttons[2].commandId, cmd::kReportYearChecklist);
-    const ConsoleButton& review = groups[0].buttons[3];
+    EXPECT_EQ(groups[0].buttons[4].objectName, "yearChecklistButton");
+    EXPECT_EQ(groups[0].buttons[4].commandId, cmd::kReportYearChecklist);
+    const ConsoleButton& review = groups[0].buttons[5];
     EXPECT_EQ(review.objectName, "reviewButton");
     EXPECT_EQ(review.caption, "Rückblick");
     ASSERT_EQ(review.popup.size(), 3u);

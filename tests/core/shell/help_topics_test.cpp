@@ -39,7 +39,11 @@ TEST(HelpTopics, CommandsAndWindows) {
         {cmd::kFontSmallText, "schriften"},
         {cmd::kResetFonts, "schriften"},
         {cmd::kSettings, "einstellungen"},
-        {cmd::kReportSpeakers, ""},
+        {cmd::kReportSpeakers, "redner-und-vortragslisten"},
+        {cmd::kReportTalks, "redner-und-vortragslisten"},
+        {cmd::kReportPhoneList, "redner-und-vortragslisten"},
+        {cmd::kReportLocalSpeakers, "redner-und-vortragslisten"},
+        {cmd::kReportCoordinators, "redner-und-vortragslisten"},
     };
     for (const Case& c : commandsWithTopics) {
         EXPECT_EQ(helpTopicOfCommand(c.id), c.topic) << c.id;

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -732,5 +733,150 @@ TEST(ZelvoToolDump, WithoutSettingsFileTheDefaultsAreShown) {
     EXPECT_EQ(j["settings"]["autoCap"], 1);
     EXPECT_FALSE(fs::exists(data / "zelvod.INI"));
 }
+
+// ---- pdf ------------------------------------------------------------------------------------
+
+// The text pdftotext reads from a PDF file; nothing when it is not installed.
+std::optional<std::string> pdfText(const fs::path& pdf) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
+        return std::nullopt;
+    }
+    FILE* pipe = ::popen(("pdftotext -layout " + shellQuoted(pdf.string()) + " -").c_str(), "r");
+    if (pipe == nullptr) {
+        return std::nullopt;
+    }
+    std::string text;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) {
+        text.append(buf, n);
+    }
+    ::pclose(pipe);
+    return text;
+}
+
+// A tool built without the Qt layer says so for every pdf request.
+bool withoutPdf(const ToolRun& run) {
+    return run.err.find("no PDF output") != std::string::npos;
+}
+
+TEST(ZelvoToolPdf, DrawsTheTalkListOfTheFixtureAndLeavesTheFolderAlone) {
+    FixtureCopy data;
+    TempDir out;
+    const auto before = snapshot(data.dir());
+    const fs::path pdf = out / "vortraege.pdf";
+    const ToolRun run =
+        runTool("pdf " + data.quoted() + " 3 " + shellQuoted(pdf.string()) + " " + kToday);
+    if (withoutPdf(run)) {
+        GTEST_SKIP() << "built without the Qt layer";
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(readText(pdf).substr(0, 5), "%PDF-");
+    EXPECT_EQ(snapshot(data.dir()), before);
+    const auto text = pdfText(pdf);
+    if (!text) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    EXPECT_NE(text->find("Liste der Öffentlichen Vorträge"), std::string::npos) << *text;
+    EXPECT_NE(text->find("Vortrag 1"), std::string::npos) << *text;
+}
+
+TEST(ZelvoToolPdf, EveryReportNumberIsDrawnOrRefusedWithOneLine) {
+    FixtureCopy data;
+    TempDir out;
+    for (int report = 1; report <= 14; ++report) {
+        SCOPED_TRACE(report);
+        const fs::path pdf = out / ("report" + std::to_string(report) + ".pdf");
+        const ToolRun run = runTool("pdf " + data.quoted() + " " + std::to_string(report) + " " +
+                                    shellQuoted(pdf.string()) + " " + kToday);
+        if (withoutPdf(run)) {
+            GTEST_SKIP() << "built without the Qt layer";
+        }
+        if (run.exitCode == 0) {
+            EXPECT_EQ(readText(pdf).substr(0, 5), "%PDF-");
+        } else {
+            EXPECT_EQ(run.exitCode, 1) << run.err;
+            EXPECT_EQ(run.err, "zelvo-tool: report " + std::to_string(report) +
+                                   " is not drawn by this build\n");
+            EXPECT_FALSE(fs::exists(pdf));
+        }
+    }
+}
+
+TEST(ZelvoToolPdf, ChoicesOfTheCommandLineReachTheReport) {
+    FixtureCopy data;
+    TempDir out;
+    const fs::path speakers = out / "koeln.pdf";
+    const ToolRun one = runTool("pdf " + data.quoted() + " 2 " + shellQuoted(speakers.string()) +
+                                " --congregation 'köln-süd' " + kToday);
+    if (withoutPdf(one)) {
+        GTEST_SKIP() << "built without the Qt layer";
+    }
+    ASSERT_EQ(one.exitCode, 0) << one.err;
+    const fs::path all = out / "alle.pdf";
+    ASSERT_EQ(
+        runTool("pdf " + data.quoted() + " 2 " + shellQuoted(all.string()) + " " + kToday).exitCode,
+        0);
+    const fs::path schedule = out / "plan.pdf";
+    const ToolRun weeks = runTool("pdf " + data.quoted() + " 1 " + shellQuoted(schedule.string()) +
+                                  " --from 2026-12-10 --weeks 1 " + kToday);
+    ASSERT_EQ(weeks.exitCode, 0) << weeks.err;
+
+    const auto oneText = pdfText(speakers);
+    if (!oneText) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    // One congregation: its hall under the title; all of them: "Redner" and no hall.
+    EXPECT_NE(oneText->find("Königreichssaal"), std::string::npos) << *oneText;
+    const auto allText = pdfText(all);
+    EXPECT_NE(allText->find("Redner"), std::string::npos) << *allText;
+    EXPECT_EQ(allText->find("Königreichssaal"), std::string::npos) << *allText;
+    // The week of Thursday 10 December is that of Monday 7 December, and only that week.
+    const auto scheduleText = pdfText(schedule);
+    EXPECT_NE(scheduleText->find("Dez 13. 2026"), std::string::npos) << *scheduleText;
+    EXPECT_EQ(scheduleText->find("Dez 20. 2026"), std::string::npos) << *scheduleText;
+}
+
+struct PdfRefusal {
+    const char* args; // after "pdf DATADIR"
+    int exitCode;
+    const char* reason;
+};
+
+class ZelvoToolPdfRefusal : public ::testing::TestWithParam<PdfRefusal> {};
+
+TEST_P(ZelvoToolPdfRefusal, SaysWhyInOneLineAndWritesNothing) {
+    FixtureCopy data;
+    TempDir out;
+    std::string args = GetParam().args;
+    const std::string target = shellQuoted((out / "x.pdf").string());
+    for (std::size_t at = args.find("OUT"); at != std::string::npos; at = args.find("OUT")) {
+        args.replace(at, 3, target);
+    }
+    const ToolRun run = runTool("pdf " + data.quoted() + " " + args + " " + kToday);
+    if (withoutPdf(run)) {
+        GTEST_SKIP() << "built without the Qt layer";
+    }
+    EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err;
+    EXPECT_NE(run.err.find(GetParam().reason), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_FALSE(fs::exists(out / "x.pdf"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ZelvoToolPdfRefusal,
+    ::testing::Values(PdfRefusal{"", 2, "pdf needs DATADIR REPORT OUTFILE"},
+                      PdfRefusal{"15 OUT", 2, "REPORT is a report number from 1 to 14: 15"},
+                      PdfRefusal{"zwei OUT", 2, "REPORT is a report number"},
+                      PdfRefusal{"2 OUT --weeks 0", 2, "--weeks takes a number"},
+                      PdfRefusal{"2 OUT --from 2026-02-30", 2, "not a date"},
+                      PdfRefusal{"2 OUT --colour red", 2, "unknown option --colour"},
+                      PdfRefusal{"2 OUT --brother", 2, "--brother needs a value"},
+                      PdfRefusal{"2 OUT --congregation Atlantis", 1,
+                                 "no congregation is named Atlantis"},
+                      PdfRefusal{"3 /nonexistent-folder/x.pdf", 1, "cannot write"}),
+    [](const ::testing::TestParamInfo<PdfRefusal>& c) {
+        return *c.param.args == '\0' ? std::string("NoArguments")
+                                     : zelvo::testing::caseNameOf(c.param.args);
+    });
 
 } // namespace
