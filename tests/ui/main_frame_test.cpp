@@ -139,13 +139,15 @@ private slots:
                  (QStringList{
                      QStringLiteral("&Druck..."), QStringLiteral("Druck&vorschau"),
                      QStringLiteral("Druck&einstellung..."), QStringLiteral("Als PDF speichern…"),
-                     QStringLiteral("&Zurück zur Eingabe"), QStringLiteral("&Verlassen")}));
+                     QStringLiteral("Als E-&Mail öffnen…"), QStringLiteral("&Zurück zur Eingabe"),
+                     QStringLiteral("&Verlassen")}));
         QCOMPARE(frame_->action(shell::cmd::kPrint)->shortcut(),
                  QKeySequence(QStringLiteral("Ctrl+P")));
         QCOMPARE(entriesOf(menuNamed(QStringLiteral("&Ansicht"))),
                  (QStringList{QStringLiteral("&Planung"), QStringLiteral("R&edner- Rückblick"),
                               QStringLiteral("V&orträge - Rückblick"),
-                              QStringLiteral("&Auswärts gehaltene Vorträge - Rückblick")}));
+                              QStringLiteral("&Auswärts gehaltene Vorträge - Rückblick"),
+                              QStringLiteral("&Zuteilungslisten")}));
         QCOMPARE(entriesOf(menuNamed(QStringLiteral("&Schriften"))),
                  (QStringList{QStringLiteral("&Überschrift"), QStringLiteral("&Datum"),
                               QStringLiteral("&Vorträge"), QStringLiteral("&Erklärungen"),

@@ -67,6 +67,7 @@ enum class CommandAction {
     ContextHelp,
     HelpCurrentWindow,
     About,
+    MailDraft,    // the letter shown, as a draft in the mail program
 };
 
 struct Command {

@@ -24,11 +24,12 @@ constexpr std::string_view kPrinting = "drucken";
 constexpr std::string_view kFonts = "schriften";
 constexpr std::string_view kSettings = "einstellungen";
 constexpr std::string_view kReviews = "rueckblick";
+constexpr std::string_view kLetters = "briefe";
 
-constexpr std::array<std::string_view, 17> kAll = {
+constexpr std::array<std::string_view, 18> kAll = {
     kConsoleBarTopic, kPlanning, kSummary,    kTalks,    kCircuits, kExit,     kHelp,
     kAbout,           kSchedule, kReportView, kPrinting, kFonts,    kSettings, kCongregations,
-    kBrothers,        kReviews,  kWishList};
+    kBrothers,        kReviews,  kWishList,   kLetters};
 
 struct WindowTopic {
     std::string_view name;
@@ -75,6 +76,8 @@ std::string_view helpTopicOfCommand(int commandId) {
     case CommandAction::PlanningConsole:
         return c->planningPage == PlanningPage::Summary ? kSummary : kPlanning;
     case CommandAction::ShowReport:
+        if (c->report == 5 || c->report == 6)
+            return kLetters;
         return c->report == 1 ? kSchedule : std::string_view{};
     case CommandAction::Print:
     case CommandAction::PrintPreview:
@@ -109,6 +112,8 @@ std::string_view helpTopicOfCommand(int commandId) {
         return kHelp;
     case CommandAction::About:
         return kAbout;
+    case CommandAction::MailDraft:
+        return kLetters;
     case CommandAction::SpeakerReview:
     case CommandAction::TalkReview:
     case CommandAction::OutgoingReview:

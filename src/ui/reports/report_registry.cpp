@@ -1,6 +1,7 @@
 #include "ui/reports/report_registry.hpp"
 
 #include "platform/clock.hpp"
+#include "reports/letters.hpp"
 #include "reports/schedule_report.hpp"
 
 #include <utility>
@@ -29,6 +30,24 @@ void addBuiltInReports(ReportRegistry& registry, const platform::Clock& clock) {
                      const reports::ScheduleEnvironment env{fonts, screen, clock};
                      return reports::drawScheduleReport(doc, canvas, request, env, pages);
                  });
+    // The letters: the week in the start week, the outgoing slot of the note in the selection.
+    registry.add(reports::kRequestNoteReport,
+                 [&clock](const data::CZvDoc& doc, reports::Canvas& canvas,
+                          const reports::ReportParameters& parameters,
+                          const reports::ReportFonts& fonts, const reports::ScreenContext& screen,
+                          reports::PageSelection pages) {
+                     const reports::LetterEnvironment env{fonts, screen, clock};
+                     return reports::drawRequestNote(
+                         doc, canvas, {parameters.startWeek, parameters.selection}, env, pages);
+                 });
+    registry.add(
+        reports::kInvitationLetterReport,
+        [&clock](const data::CZvDoc& doc, reports::Canvas& canvas,
+                 const reports::ReportParameters& parameters, const reports::ReportFonts& fonts,
+                 const reports::ScreenContext& screen, reports::PageSelection pages) {
+            const reports::LetterEnvironment env{fonts, screen, clock};
+            return reports::drawInvitationLetter(doc, canvas, parameters.startWeek, env, pages);
+        });
 }
 
 } // namespace zelvo::ui

@@ -26,8 +26,8 @@ TEST(ReportViewModelReports, TableHoldsTheFourteenReportsWithTheirCommands) {
         EXPECT_EQ(info->id, id);
         EXPECT_EQ(info->commandId, commands[id - 1]) << id;
         EXPECT_EQ(reportForCommand(info->commandId), info);
-        // Only the schedule is drawn by this build so far.
-        EXPECT_EQ(info->available, id == kScheduleReport) << id;
+        // The reports this build draws.
+        EXPECT_EQ(info->available, id == kScheduleReport || id == 5 || id == 6) << id;
     }
     EXPECT_EQ(reportInfo(0), nullptr);
     EXPECT_EQ(reportInfo(15), nullptr);

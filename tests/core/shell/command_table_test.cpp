@@ -262,16 +262,22 @@ TEST(VisibleMenus, ThisBuildOffersTheFunctionsItHas) {
         }
         return v;
     };
-    // The PDF command follows the printer set-up.
-    EXPECT_EQ(ids(bar[0]), (std::vector<int>{cmd::kPrint, cmd::kPrintPreview, cmd::kPrintSetup,
-                                             cmd::kSavePdf, cmd::kBackToConsole, cmd::kExit}));
+    // The PDF command follows the printer set-up, then the letter's e-mail draft.
+    EXPECT_EQ(ids(bar[0]),
+              (std::vector<int>{cmd::kPrint, cmd::kPrintPreview, cmd::kPrintSetup, cmd::kSavePdf,
+                                cmd::kMailDraft, cmd::kBackToConsole, cmd::kExit}));
     EXPECT_EQ(ids(bar[1]),
               (std::vector<int>{cmd::kEditCongregations, cmd::kEditBrothers,
                                 cmd::kEditOwnCongregation, cmd::kWishList, cmd::kEditCircuits,
                                 cmd::kEditTalks, cmd::kAvailability}));
     EXPECT_EQ(ids(bar[2]), (std::vector<int>{cmd::kPlanSummary}));
     EXPECT_EQ(ids(bar[3]), (std::vector<int>{cmd::kReportSchedule, cmd::kSpeakerReview,
-                                             cmd::kTalkReview, cmd::kOutgoingReview}));
+                                             cmd::kTalkReview, cmd::kOutgoingReview, 0}));
+    // "&Zuteilungslisten" holds the two letters.
+    ASSERT_TRUE(bar[3].children.back().isMenu());
+    EXPECT_EQ(bar[3].children.back().caption, menu::kAssignments);
+    EXPECT_EQ(ids(bar[3].children.back()),
+              (std::vector<int>{cmd::kReportRequestNote, cmd::kReportInvitationLetter}));
     EXPECT_EQ(ids(bar[4]),
               (std::vector<int>{cmd::kFontHeading, cmd::kFontDate, cmd::kFontTalk,
                                 cmd::kFontDescription, cmd::kFontSpeaker, cmd::kFontText,

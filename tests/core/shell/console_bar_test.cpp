@@ -128,11 +128,16 @@ TEST(ConsoleBar, ShowsOnlyButtonsWhoseFunctionExists) {
     // talk and circuit editors and the wish list.
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].caption, " Ansicht und Berichte ");
-    ASSERT_EQ(groups[0].buttons.size(), 2u);
+    ASSERT_EQ(groups[0].buttons.size(), 3u);
     EXPECT_EQ(groups[0].buttons[0].objectName, "scheduleReportButton");
     EXPECT_EQ(groups[0].buttons[0].caption, "Laufende Planung");
     EXPECT_EQ(groups[0].buttons[0].commandId, cmd::kReportSchedule);
-    const ConsoleButton& review = groups[0].buttons[1];
+    const ConsoleButton& info = groups[0].buttons[1];
+    EXPECT_EQ(info.objectName, "speakerInfoButton");
+    ASSERT_EQ(info.popup.size(), 2u);
+    EXPECT_EQ(info.popup[0].commandId, cmd::kReportRequestNote);
+    EXPECT_EQ(info.popup[1].commandId, cmd::kReportInvitationLetter);
+    const ConsoleButton& review = groups[0].buttons[2];
     EXPECT_EQ(review.objectName, "reviewButton");
     EXPECT_EQ(review.caption, "Rückblick");
     ASSERT_EQ(review.popup.size(), 3u);
@@ -155,7 +160,7 @@ TEST(ConsoleBar, ShowsOnlyButtonsWhoseFunctionExists) {
     EXPECT_EQ(groups[2].buttons[4].objectName, "circuitsButton");
     EXPECT_EQ(groups[2].buttons[5].objectName, "talksButton");
     // A pop-up of reports none of which exists is not shown.
-    EXPECT_FALSE(isShown(buttonNamed("speakerInfoButton")));
+    EXPECT_FALSE(isShown(buttonNamed("assignmentListsButton")));
     EXPECT_TRUE(isEnabled(groups[0].buttons[0], ShellState{}));
     EXPECT_TRUE(isShown(consoleExitButton()));
 }
