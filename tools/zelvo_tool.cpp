@@ -18,6 +18,7 @@
 #include "data/contact_file.hpp"
 #include "data/data_check.hpp"
 #include "data/settings_store.hpp"
+#include "export_verbs.hpp"
 #include "platform/clock.hpp"
 #include "tool_arguments.hpp"
 
@@ -44,6 +45,18 @@ Commands:
                    Exit status: 0 no problems, 1 problems found, 2 DATADIR cannot be read.
   dump [DATADIR]   Print everything loaded as JSON (UTF-8). Exit status 0, or 2 when
                    DATADIR cannot be read.
+  export-schedule DATADIR FROM-DATE WEEKS [OUTFILE]
+                   Write the schedule as "ptsched.txt" (tab-delimited), exactly as the
+                   program's "Wähle Wochen" exports it: WEEKS weeks (1-255) from the week,
+                   Monday to Sunday, that holds FROM-DATE (YYYY-MM-DD). Without OUTFILE the
+                   file goes into DATADIR, which is then locked as the program locks it.
+  ical DATADIR OUTFILE [--brother NAME]
+                   Write the coming 26 weeks from the current week as an iCalendar file: one
+                   event per assignment (visiting talk, chairman, reader, host, our speakers
+                   elsewhere) at the meeting time; with --brother ("First Last") only that
+                   brother's assignments.
+                   Both: exit status 0 written, 1 refused (the reason on stderr), 2 DATADIR
+                   cannot be read.
   --help           Print this text.
 
 DATADIR is the current directory when not given. The load runs on a private copy of the data
@@ -378,6 +391,15 @@ int main(int argc, char** argv) {
     if (args.empty() || help || args[0] == "help") {
         std::cout << kUsage;
         return kExitOk;
+    }
+    if (args[0] == "export-schedule" || args[0] == "ical") {
+        try {
+            return args[0] == "ical" ? zelvo::tool::icalVerb(args, std::cout, std::cerr)
+                                     : zelvo::tool::exportScheduleVerb(args, std::cout, std::cerr);
+        } catch (const std::exception& e) {
+            std::cerr << "zelvo-tool: " << e.what() << "\n";
+            return kExitUnusable;
+        }
     }
     if (args[0] != "check" && args[0] != "dump") {
         std::cerr << "zelvo-tool: unknown command " << args[0] << "\n\n" << kUsage;

@@ -139,8 +139,9 @@ private slots:
                  (QStringList{
                      QStringLiteral("&Druck..."), QStringLiteral("Druck&vorschau"),
                      QStringLiteral("Druck&einstellung..."), QStringLiteral("Als PDF speichern…"),
-                     QStringLiteral("Als E-&Mail öffnen…"), QStringLiteral("&Zurück zur Eingabe"),
-                     QStringLiteral("&Verlassen")}));
+                     QStringLiteral("Als E-&Mail öffnen…"),
+                     QStringLiteral("Termine als &Kalender speichern…"),
+                     QStringLiteral("&Zurück zur Eingabe"), QStringLiteral("&Verlassen")}));
         QCOMPARE(frame_->action(shell::cmd::kPrint)->shortcut(),
                  QKeySequence(QStringLiteral("Ctrl+P")));
         QCOMPARE(entriesOf(menuNamed(QStringLiteral("&Ansicht"))),

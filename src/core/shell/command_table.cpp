@@ -78,6 +78,9 @@ std::vector<Command> buildTable() {
     t.push_back(present(entry(cmd::kMailDraft, {kFile}, caption::kMailDraft,
                               "Den gezeigten Brief als E-Mail-Entwurf im E-Mail-Programm öffnen",
                               R::ReportModeOnly, A::MailDraft)));
+    t.push_back(present(entry(cmd::kSaveCalendar, {kFile}, caption::kSaveCalendar,
+                              "Die Zuteilungen der kommenden Wochen als iCalendar-Datei speichern",
+                              R::Always, A::SaveCalendar)));
     t.push_back(entry(cmd::kExportPacket, {kFile}, caption::kExportPacket,
                       "Erstelle eine Datei mit den Informationen deiner Versammlung",
                       R::TwoBrothersAndTwoCongregations, A::ExportPacket));

@@ -68,6 +68,7 @@ enum class CommandAction {
     HelpCurrentWindow,
     About,
     MailDraft,    // the letter shown, as a draft in the mail program
+    SaveCalendar, // the coming weeks as an iCalendar file
 };
 
 struct Command {

@@ -25,11 +25,12 @@ constexpr std::string_view kFonts = "schriften";
 constexpr std::string_view kSettings = "einstellungen";
 constexpr std::string_view kReviews = "rueckblick";
 constexpr std::string_view kLetters = "briefe";
+constexpr std::string_view kCalendar = "kalender";
 
-constexpr std::array<std::string_view, 18> kAll = {
+constexpr std::array<std::string_view, 19> kAll = {
     kConsoleBarTopic, kPlanning, kSummary,    kTalks,    kCircuits, kExit,     kHelp,
     kAbout,           kSchedule, kReportView, kPrinting, kFonts,    kSettings, kCongregations,
-    kBrothers,        kReviews,  kWishList,   kLetters};
+    kBrothers,        kReviews,  kWishList,   kLetters,  kCalendar};
 
 struct WindowTopic {
     std::string_view name;
@@ -114,6 +115,8 @@ std::string_view helpTopicOfCommand(int commandId) {
         return kAbout;
     case CommandAction::MailDraft:
         return kLetters;
+    case CommandAction::SaveCalendar:
+        return kCalendar;
     case CommandAction::SpeakerReview:
     case CommandAction::TalkReview:
     case CommandAction::OutgoingReview:

@@ -34,6 +34,7 @@
 #include "ui/reports/czv_view.hpp"
 #include "ui/reports/report_commands.hpp"
 #include "ui/shell/about_dialog.hpp"
+#include "ui/shell/calendar_file.hpp"
 #include "ui/shell/console_bar_widget.hpp"
 #include "ui/shell/help_controller.hpp"
 #include "ui/shell/shell_icons.hpp"
@@ -327,6 +328,9 @@ void CMainFrame::runCommand(int commandId) {
     case shell::CommandAction::OutgoingReview:
         runTalkReview(this, doc_, prompt_, true, 0);
         afterDialog();
+        return;
+    case shell::CommandAction::SaveCalendar:
+        saveCalendarFile(this, doc_, prompt_);
         return;
     case shell::CommandAction::HelpContents:
     case shell::CommandAction::HelpIndex:

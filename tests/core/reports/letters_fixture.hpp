@@ -100,6 +100,18 @@ public:
         w.flags = data::kWeekHasData;
         return w;
     }
+    // The week most tests start from: Klaus Öztürk of Köln-Süd visits us with talk 12 while
+    // our Jürgen Müller speaks in Köln-Süd (slot 1) with talk 25.
+    data::WeekRecord& addExchangeWeek(unsigned weekIndex) {
+        data::WeekRecord& w = addWeek(weekIndex);
+        w.speaker = 6;
+        w.congregation = 2;
+        w.talk = 12;
+        w.outSpeaker[1] = 10;
+        w.outCongregation[1] = 2;
+        w.outTalk[1] = 25;
+        return w;
+    }
     void addHost(std::uint16_t key, const std::string& name) {
         data::NameRecord r;
         r.key = key;

@@ -35,13 +35,7 @@ protected:
         // Both weeks: our Jürgen Müller speaks in Köln-Süd in slot 1 (talk 25) while Klaus
         // Öztürk from Köln-Süd visits us with talk 12.
         for (unsigned week : {kLetterDec14, kLetterJan4}) {
-            data::WeekRecord& w = data.addWeek(week);
-            w.speaker = 6;
-            w.congregation = 2;
-            w.talk = 12;
-            w.outSpeaker[1] = 10;
-            w.outCongregation[1] = 2;
-            w.outTalk[1] = 25;
+            data.addExchangeWeek(week);
         }
         data.dir.write("koeln.jpg", std::vector<std::uint8_t>{0xFF, 0xD8, 0xFF});
         data.dir.write("beuel.jpg", std::vector<std::uint8_t>{0xFF, 0xD8, 0xFF});
