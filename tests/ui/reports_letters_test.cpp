@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QImage>
 #include <QListWidget>
 #include <QMainWindow>
@@ -97,6 +98,13 @@ struct Program {
         const QString path = file(name);
         commands->setPdfPathChooser([path](QWidget*) { return std::optional<QString>(path); });
         [&] { QVERIFY(commands->run(shell::cmd::kSavePdf)); }();
+        // Beside the screenshots, so that the printed page can be compared with the screen.
+        if (const QByteArray shots = qgetenv("ZELVO_SCREENSHOT_DIR"); !shots.isEmpty()) {
+            const QString copy =
+                QString::fromLocal8Bit(shots) + QStringLiteral("/") + QString::fromLatin1(name);
+            QFile::remove(copy);
+            QFile::copy(path, copy);
+        }
         const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         if (tool.isEmpty())
             return {};

@@ -264,10 +264,9 @@ TEST(VisibleMenus, ThisBuildOffersTheFunctionsItHas) {
     };
     // The PDF command follows the printer set-up, then the letter's e-mail draft and the
     // calendar file.
-    EXPECT_EQ(ids(bar[0]),
-              (std::vector<int>{cmd::kPrint, cmd::kPrintPreview, cmd::kPrintSetup, cmd::kSavePdf,
-                                cmd::kMailDraft, cmd::kSaveCalendar, cmd::kBackToConsole,
-                                cmd::kExit}));
+    EXPECT_EQ(ids(bar[0]), (std::vector<int>{cmd::kPrint, cmd::kPrintPreview, cmd::kPrintSetup,
+                                             cmd::kSavePdf, cmd::kMailDraft, cmd::kSaveCalendar,
+                                             cmd::kBackToConsole, cmd::kExit}));
     EXPECT_EQ(ids(bar[1]),
               (std::vector<int>{cmd::kEditCongregations, cmd::kEditBrothers,
                                 cmd::kEditOwnCongregation, cmd::kWishList, cmd::kEditCircuits,
