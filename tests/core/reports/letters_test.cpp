@@ -126,6 +126,27 @@ TEST_F(Letters, RequestNoteDrawsEveryLineInItsPlace) {
     EXPECT_EQ(maps[0].result, 1);
 }
 
+TEST_F(Letters, RequestNoteHeaderStandsOnTheBoxOfTheTitleStyle) {
+    auto doc = open();
+    doc->settings().lines = 2; // "Schwarz"
+    note(*doc, kLetterDec14, 1);
+    const auto fills = canvas.ops(DrawKind::Fill);
+    ASSERT_EQ(fills.size(), 2u); // the title's box and the header's
+    const int header = kY + 4 * kRow - 150;
+    EXPECT_EQ(fills[1].fillColour, kBlack);
+    EXPECT_EQ(fills[1].rect.bottom, header + 300 / 90);
+    EXPECT_EQ(fills[1].rect.top, header - 300 / 80 - 19); // the date font is the taller one
+    for (const std::string& text : {doc->weekText(kLetterDec14 + 1, 26, 7),
+                                    std::string("Jürgen Müller"), std::string("in Köln-Süd")}) {
+        const DrawOp op = only(text);
+        EXPECT_EQ(op.textColour, kWhite) << text;
+        EXPECT_EQ(op.background, BackgroundMode::Transparent) << text;
+    }
+    // Below the header the text is dark again, on its own background.
+    EXPECT_EQ(only("18:00").textColour, kBlack);
+    EXPECT_EQ(only("18:00").background, BackgroundMode::Opaque);
+}
+
 TEST_F(Letters, RequestNoteTakesTheMeetingOfTheWeeksYear) {
     auto doc = open();
     // Köln-Süd meets on Saturday at 09:30 in odd years: the header is dated on that Saturday
