@@ -1,5 +1,6 @@
 #include "export_verbs.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -164,6 +165,8 @@ int exportScheduleVerb(const std::vector<std::string>& args, std::ostream& out,
         std::string message;
         lock.emplace(data::lockDataFolderForWriting(p[0], &message));
         if (!message.empty()) {
+            // The program's message box has it on several lines; a refusal is one line.
+            std::replace(message.begin(), message.end(), '\n', ' ');
             errors << "zelvo-tool: " << message << "\n";
             return kVerbRefused;
         }

@@ -1,6 +1,7 @@
 // The export verbs of zelvo-tool, run in the process on a small data folder.
 #include "export_verbs.hpp"
 
+#include "data/folder_lock.hpp"
 #include "exchange/schedule_export.hpp"
 #include "reports/letters_fixture.hpp"
 
@@ -88,6 +89,15 @@ TEST_F(ExportVerbs, ExportScheduleWithoutOutfileWritesIntoTheDataFolder) {
     EXPECT_EQ(readFile(data.dir / "ptsched.txt"), std::string(expected.begin(), expected.end()));
     // The lock is let go afterwards.
     EXPECT_FALSE(fs::exists(data.dir / ".zelvo.lock"));
+}
+
+TEST_F(ExportVerbs, ExportScheduleIntoAFolderInUseIsRefused) {
+    const data::FolderLock held = data::lockDataFolderForWriting(data.dir.path(), nullptr);
+    ASSERT_EQ(held.state(), data::LockState::Held);
+    const VerbRun r = run({"export-schedule", dir(), "2026-12-16", "4"});
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_FALSE(fs::exists(data.dir / "ptsched.txt"));
 }
 
 struct Refusal {
