@@ -22,6 +22,7 @@
 #include "data/folder_lock.hpp"
 #include "data/settings_store.hpp"
 #include "exchange/backup.hpp"
+#include "export_verbs.hpp"
 #include "packet_verbs.hpp"
 #include "platform/clock.hpp"
 #include "tool_arguments.hpp"
@@ -81,6 +82,18 @@ Commands:
                    is not given is what the report's dialog offers first. Exit status: 0
                    written, 1 the report cannot be drawn (a number this build does not draw,
                    an unknown name, OUTFILE cannot be written), 2 DATADIR cannot be read.
+  export-schedule DATADIR FROM-DATE WEEKS [OUTFILE]
+                   Write the schedule as "ptsched.txt" (tab-delimited), exactly as the
+                   program's "Wähle Wochen" exports it: WEEKS weeks (1-255) from the week,
+                   Monday to Sunday, that holds FROM-DATE (YYYY-MM-DD). Without OUTFILE the
+                   file goes into DATADIR, which is then locked as the program locks it.
+  ical DATADIR OUTFILE [--brother NAME]
+                   Write the coming 26 weeks from the current week as an iCalendar file: one
+                   event per assignment (visiting talk, chairman, reader, host, our speakers
+                   elsewhere) at the meeting time; with --brother ("First Last") only that
+                   brother's assignments.
+                   Both: exit status 0 written, 1 refused (the reason on stderr), 2 DATADIR
+                   cannot be read.
   --help           Print this text.
 
 DATADIR is the current directory when not given (check and dump). For check and dump the
@@ -538,6 +551,15 @@ int main(int argc, char** argv) {
     if (zelvo::tool::isPacketVerb(args[0])) {
         try {
             return zelvo::tool::runPacketVerb(args, std::cout, std::cerr);
+        } catch (const std::exception& e) {
+            std::cerr << "zelvo-tool: " << e.what() << "\n";
+            return kExitUnusable;
+        }
+    }
+    if (args[0] == "export-schedule" || args[0] == "ical") {
+        try {
+            return args[0] == "ical" ? zelvo::tool::icalVerb(args, std::cout, std::cerr)
+                                     : zelvo::tool::exportScheduleVerb(args, std::cout, std::cerr);
         } catch (const std::exception& e) {
             std::cerr << "zelvo-tool: " << e.what() << "\n";
             return kExitUnusable;

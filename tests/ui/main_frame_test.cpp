@@ -139,6 +139,8 @@ private slots:
                  (QStringList{
                      QStringLiteral("&Druck..."), QStringLiteral("Druck&vorschau"),
                      QStringLiteral("Druck&einstellung..."), QStringLiteral("Als PDF speichern…"),
+                     QStringLiteral("Als E-&Mail öffnen…"),
+                     QStringLiteral("Termine als &Kalender speichern…"),
                      QStringLiteral("&Erstellen und Export eines Pakets"),
                      QStringLiteral("&Import Versammlungsdaten"),
                      QStringLiteral("&Backup und Wiederherstellung"),
@@ -218,6 +220,7 @@ private slots:
             {"scheduleReportButton", "Laufende Planung", reports},
             {"speakersReportButton", "Redner - Vorträge", reports},
             {"talksReportButton", "Vortrag - Redner", reports},
+            {"speakerInfoButton", "Info an Redner", reports},
             {"assignmentListsButton", "Zuteilungslisten", reports},
             {"yearChecklistButton", "Vortrags-Checkliste jährlich", reports},
             {"reviewButton", "Rückblick", reports},
@@ -246,9 +249,6 @@ private slots:
             }
             // Nothing of a button is cut off.
             QVERIFY2(button->width() >= button->sizeHint().width(), b.name);
-        }
-        for (const char* absent : {"speakerInfoButton"}) {
-            QVERIFY2(bar->findChild<QPushButton*>(QString::fromLatin1(absent)) == nullptr, absent);
         }
     }
 

@@ -74,6 +74,13 @@ std::vector<Command> buildTable() {
     t.push_back(
         present(entry(cmd::kSavePdf, {kFile}, caption::kSavePdf,
                       "Aktuellen Bericht als PDF-Datei speichern", R::ReportModeOnly, A::SavePdf)));
+    // The letters also go out as e-mail drafts; the command is enabled while one is shown.
+    t.push_back(present(entry(cmd::kMailDraft, {kFile}, caption::kMailDraft,
+                              "Den gezeigten Brief als E-Mail-Entwurf im E-Mail-Programm öffnen",
+                              R::ReportModeOnly, A::MailDraft)));
+    t.push_back(present(entry(cmd::kSaveCalendar, {kFile}, caption::kSaveCalendar,
+                              "Die Zuteilungen der kommenden Wochen als iCalendar-Datei speichern",
+                              R::Always, A::SaveCalendar)));
     t.push_back(present(entry(cmd::kExportPacket, {kFile}, caption::kExportPacket,
                               "Erstelle eine Datei mit den Informationen deiner Versammlung",
                               R::TwoBrothersAndTwoCongregations, A::ExportPacket)));
@@ -154,11 +161,12 @@ std::vector<Command> buildTable() {
                               R::Always, A::OutgoingReview)));
     t.push_back(present(report(cmd::kReportYearChecklist, {kView}, caption::kReportYearChecklist,
                                "Ansicht / Druck der jährlichen Checkliste", R::Always, 4)));
-    t.push_back(report(cmd::kReportRequestNote, {kView, kAssignments}, caption::kReportRequestNote,
-                       "Vortrags-Anforderung für örtliche Redner", R::Always, 5));
-    t.push_back(report(cmd::kReportInvitationLetter, {kView, kAssignments},
-                       caption::kReportInvitationLetter,
-                       "Erinnerungsschreiben an eingeladene Redner", R::OwnCongregationSet, 6));
+    t.push_back(
+        present(report(cmd::kReportRequestNote, {kView, kAssignments}, caption::kReportRequestNote,
+                       "Vortrags-Anforderung für örtliche Redner", R::Always, 5)));
+    t.push_back(present(report(
+        cmd::kReportInvitationLetter, {kView, kAssignments}, caption::kReportInvitationLetter,
+        "Erinnerungsschreiben an eingeladene Redner", R::OwnCongregationSet, 6)));
     t.push_back(present(
         report(cmd::kReportExchangeList, {kView, kAssignments}, caption::kReportExchangeList,
                "Ansicht Vortragszuteilungen von / an eine(r) Versammlung", R::Always, 7)));

@@ -67,6 +67,8 @@ enum class CommandAction {
     ContextHelp,
     HelpCurrentWindow,
     About,
+    MailDraft,    // the letter shown, as a draft in the mail program
+    SaveCalendar, // the coming weeks as an iCalendar file
 };
 
 struct Command {

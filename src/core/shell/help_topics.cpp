@@ -29,14 +29,14 @@ constexpr std::string_view kBackup = "backup";
 constexpr std::string_view kPlanningLists = "planungslisten";
 constexpr std::string_view kWeekEditor = "rueckblick-bearbeiten";
 constexpr std::string_view kLists = "redner-und-vortragslisten";
+constexpr std::string_view kLetters = "briefe";
+constexpr std::string_view kCalendar = "kalender";
 
-constexpr auto kAll =
-    std::to_array<std::string_view>({kConsoleBarTopic, kPlanning,      kSummary,  kTalks,
-                                     kCircuits,        kExit,          kHelp,     kAbout,
-                                     kSchedule,        kReportView,    kPrinting, kFonts,
-                                     kSettings,        kCongregations, kBrothers, kReviews,
-                                     kWishList,        kPackets,       kBackup,   kPlanningLists,
-                                     kWeekEditor,      kLists});
+constexpr auto kAll = std::to_array<std::string_view>(
+    {kConsoleBarTopic, kPlanning, kSummary,    kTalks,    kCircuits, kExit,          kHelp,
+     kAbout,           kSchedule, kReportView, kPrinting, kFonts,    kSettings,      kCongregations,
+     kBrothers,        kReviews,  kWishList,   kPackets,  kBackup,   kPlanningLists, kWeekEditor,
+     kLists,           kLetters,  kCalendar});
 
 // The speaker and talk lists share one page of the help.
 bool isSpeakerOrTalkList(int report) {
@@ -93,6 +93,8 @@ std::string_view helpTopicOfCommand(int commandId) {
     case CommandAction::ShowReport:
         if (c->report == 1)
             return kSchedule;
+        if (c->report == 5 || c->report == 6)
+            return kLetters;
         if (isSpeakerOrTalkList(c->report))
             return kLists;
         // The planning lists share one topic.
@@ -140,6 +142,10 @@ std::string_view helpTopicOfCommand(int commandId) {
         return kHelp;
     case CommandAction::About:
         return kAbout;
+    case CommandAction::MailDraft:
+        return kLetters;
+    case CommandAction::SaveCalendar:
+        return kCalendar;
     case CommandAction::SpeakerReview:
     case CommandAction::TalkReview:
     case CommandAction::OutgoingReview:

@@ -14,11 +14,14 @@
 #include "ui/reports/report_printer.hpp"
 #include "ui/shell/window_frame.hpp"
 
+#include "reports/letters.hpp"
 #include "ui/editors/congregation_picker_dialog.hpp"
+#include "ui/planning/talk_review_dialog.hpp"
 #include "ui/planning/week_range_dialog.hpp"
 #include "ui/shell/settings_dialog.hpp"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGuiApplication>
@@ -28,6 +31,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 
 #include <string>
 
@@ -65,6 +69,11 @@ ReportCommands::ReportCommands(data::CZvDoc& doc, platform::Prompt& prompt, CZvV
             if (const reports::ReportInfo* info = reports::reportForCommand(id))
                 showListReport(info->id);
         });
+    connect(makeAction(cmd::kReportRequestNote), &QAction::triggered, this,
+            &ReportCommands::showRequestNote);
+    connect(makeAction(cmd::kReportInvitationLetter), &QAction::triggered, this,
+            &ReportCommands::showInvitationLetter);
+    connect(makeAction(cmd::kMailDraft), &QAction::triggered, this, &ReportCommands::openMailDraft);
 
     fontsMenu_ = new QMenu(toQString(shell::menu::kFonts), frame_);
     fontsMenu_->setObjectName(QStringLiteral("fontsMenu"));
@@ -128,6 +137,11 @@ void ReportCommands::updateActions() {
     for (int id : {shell::cmd::kPrint, shell::cmd::kPrintPreview, shell::cmd::kSavePdf,
                    shell::cmd::kBackToConsole})
         action(id)->setEnabled(report);
+    // A draft needs a letter on the screen.
+    const int shown = report ? view_->model().report() : 0;
+    action(shell::cmd::kMailDraft)
+        ->setEnabled(shown == reports::kRequestNoteReport ||
+                     shown == reports::kInvitationLetterReport);
 }
 
 bool ReportCommands::closeRequested() {
@@ -268,6 +282,48 @@ void ReportCommands::showPhoneList() {
 void ReportCommands::showListReport(int reportId) {
     if (view_ != nullptr)
         view_->showReport(reportId, {});
+}
+
+void ReportCommands::showRequestNote() {
+    if (view_ == nullptr)
+        return;
+    const auto chosen = chooseFromTalkReview(frame_, doc_, prompt_, true);
+    if (!chosen)
+        return;
+    const reports::RequestNoteChoice choice = reports::requestNoteChoiceOf(*chosen);
+    reports::ReportParameters parameters;
+    parameters.startWeek = static_cast<std::uint16_t>(choice.week);
+    parameters.selection = static_cast<std::uint16_t>(choice.slot);
+    view_->showReport(reports::kRequestNoteReport, parameters);
+}
+
+void ReportCommands::showInvitationLetter() {
+    if (view_ == nullptr)
+        return;
+    const auto chosen = chooseFromTalkReview(frame_, doc_, prompt_, false);
+    if (!chosen)
+        return;
+    reports::ReportParameters parameters;
+    parameters.startWeek = static_cast<std::uint16_t>(*chosen & 0xFFFFu);
+    view_->showReport(reports::kInvitationLetterReport, parameters);
+}
+
+void ReportCommands::openMailDraft() {
+    if (view_ == nullptr || !view_->reportMode())
+        return;
+    const reports::ReportViewModel& model = view_->model();
+    const reports::MailDraft draft = reports::mailDraftOfReport(
+        doc_, model.report(), model.parameters().startWeek, model.parameters().selection);
+    if (draft.subject.empty()) {
+        prompt_.message(std::string(reports::kNoMailDraftMessage),
+                        platform::PromptIcon::Information);
+        return;
+    }
+    // Already percent-encoded: taken as it is.
+    const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(reports::mailtoUrl(draft)));
+    if (!QDesktopServices::openUrl(url))
+        prompt_.message(std::string(reports::kMailProgramMissingMessage),
+                        platform::PromptIcon::Warning);
 }
 
 void ReportCommands::openSettings() {

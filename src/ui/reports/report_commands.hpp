@@ -38,8 +38,9 @@ public:
 
     // The action of a command this class handles; nullptr for any other. Ids: print 57607,
     // preview 57609, printer set-up 57606, PDF 33090, back to the console 32787,
-    // schedule 32866, settings 32864, the seven fonts and the reset 32813, and the lists of
-    // speakers and talks (32877, 32878, 32890, 32895, 32896).
+    // schedule 32866, the letters 32883 and 32885 and their e-mail draft 33091, settings 32864, the
+    // seven fonts and the reset 32813, and the lists of speakers and talks (32877, 32878, 32890,
+    // 32895, 32896).
     QAction* action(int commandId) const;
     // "&Schriften": the seven roles, then "&Fehler".
     QMenu* fontsMenu() const { return fontsMenu_; }
@@ -74,6 +75,12 @@ public slots:
     void showSpeakerList();
     void showPhoneList();
     void showListReport(int reportId);
+    // "Info an Redner": the talk review chooses the talk elsewhere (report 5) or the visiting
+    // talk (report 6) the letter is for; Cancel leaves the view as it is.
+    void showRequestNote();
+    void showInvitationLetter();
+    // "Als E-Mail öffnen": the letter shown as a draft in the mail program (mailto:).
+    void openMailDraft();
     void openSettings();
     void chooseFont(int commandId);
     void resetFonts();

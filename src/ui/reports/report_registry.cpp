@@ -2,6 +2,7 @@
 
 #include "platform/clock.hpp"
 #include "reports/contact_lists_report.hpp"
+#include "reports/letters.hpp"
 #include "reports/planning_lists.hpp"
 #include "reports/schedule_report.hpp"
 #include "reports/speaker_list_report.hpp"
@@ -79,6 +80,24 @@ void addBuiltInReports(ReportRegistry& registry, const platform::Clock& clock) {
                               const reports::ScreenContext& screen, reports::PageSelection pages) {
         return reports::drawCoordinatorsReport(doc, canvas, {fonts, screen, clock}, pages);
     });
+    // The letters: the week in the start week, the outgoing slot of the note in the selection.
+    registry.add(reports::kRequestNoteReport,
+                 [&clock](const data::CZvDoc& doc, reports::Canvas& canvas,
+                          const reports::ReportParameters& parameters,
+                          const reports::ReportFonts& fonts, const reports::ScreenContext& screen,
+                          reports::PageSelection pages) {
+                     const reports::LetterEnvironment env{fonts, screen, clock};
+                     return reports::drawRequestNote(
+                         doc, canvas, {parameters.startWeek, parameters.selection}, env, pages);
+                 });
+    registry.add(
+        reports::kInvitationLetterReport,
+        [&clock](const data::CZvDoc& doc, reports::Canvas& canvas,
+                 const reports::ReportParameters& parameters, const reports::ReportFonts& fonts,
+                 const reports::ScreenContext& screen, reports::PageSelection pages) {
+            const reports::LetterEnvironment env{fonts, screen, clock};
+            return reports::drawInvitationLetter(doc, canvas, parameters.startWeek, env, pages);
+        });
 }
 
 } // namespace zelvo::ui

@@ -38,6 +38,7 @@
 #include "ui/reports/planning_list_runner.hpp"
 #include "ui/reports/report_commands.hpp"
 #include "ui/shell/about_dialog.hpp"
+#include "ui/shell/calendar_file.hpp"
 #include "ui/shell/console_bar_widget.hpp"
 #include "ui/shell/help_controller.hpp"
 #include "ui/shell/shell_icons.hpp"
@@ -361,6 +362,9 @@ void CMainFrame::runCommand(int commandId) {
         // commands by the new counts.
         runBackupDialog(doc_, prompt_, exchange::BackupMode::Restore, this);
         afterDialog();
+        return;
+    case shell::CommandAction::SaveCalendar:
+        saveCalendarFile(this, doc_, prompt_);
         return;
     case shell::CommandAction::HelpContents:
     case shell::CommandAction::HelpIndex:

@@ -26,12 +26,8 @@ TEST(ReportViewModelReports, TableHoldsTheFourteenReportsWithTheirCommands) {
         EXPECT_EQ(info->id, id);
         EXPECT_EQ(info->commandId, commands[id - 1]) << id;
         EXPECT_EQ(reportForCommand(info->commandId), info);
-        // The schedule, the planning lists and the speaker and talk lists are drawn by this
-        // build so far.
-        const bool drawnHere = id == kScheduleReport || id == 2 || id == kTalksWithSpeakersReport ||
-                               id == 4 || id == 7 || id == 8 || id == 9 || id == 10 || id == 11 ||
-                               id == 12 || id == 13 || id == 14;
-        EXPECT_EQ(info->available, drawnHere) << id;
+        // Every report of the table is drawn by this build.
+        EXPECT_TRUE(info->available) << id;
     }
     EXPECT_EQ(reportInfo(0), nullptr);
     EXPECT_EQ(reportInfo(15), nullptr);

@@ -262,14 +262,16 @@ TEST(VisibleMenus, ThisBuildOffersTheFunctionsItHas) {
         }
         return v;
     };
-    // The PDF command follows the printer set-up.
-    EXPECT_EQ(ids(bar[0]), (std::vector<int>{cmd::kPrint, cmd::kPrintPreview, cmd::kPrintSetup,
-                                             cmd::kSavePdf, cmd::kExportPacket, cmd::kImportPacket,
-                                             0, cmd::kBackToConsole, cmd::kExit}));
+    // The PDF command follows the printer set-up, then the letter's e-mail draft and the
+    // calendar file.
+    EXPECT_EQ(ids(bar[0]),
+              (std::vector<int>{cmd::kPrint, cmd::kPrintPreview, cmd::kPrintSetup, cmd::kSavePdf,
+                                cmd::kMailDraft, cmd::kSaveCalendar, cmd::kExportPacket,
+                                cmd::kImportPacket, 0, cmd::kBackToConsole, cmd::kExit}));
     // "&Backup und Wiederherstellung" holds both commands.
-    ASSERT_TRUE(bar[0].children[6].isMenu());
-    EXPECT_EQ(bar[0].children[6].caption, "&Backup und Wiederherstellung");
-    EXPECT_EQ(ids(bar[0].children[6]), (std::vector<int>{cmd::kBackup, cmd::kRestore}));
+    ASSERT_TRUE(bar[0].children[8].isMenu());
+    EXPECT_EQ(bar[0].children[8].caption, "&Backup und Wiederherstellung");
+    EXPECT_EQ(ids(bar[0].children[8]), (std::vector<int>{cmd::kBackup, cmd::kRestore}));
     EXPECT_EQ(ids(bar[1]),
               (std::vector<int>{cmd::kEditCongregations, cmd::kEditBrothers,
                                 cmd::kEditOwnCongregation, cmd::kWishList, cmd::kEditCircuits,
@@ -287,7 +289,8 @@ TEST(VisibleMenus, ThisBuildOffersTheFunctionsItHas) {
     const MenuNode& assignments = bar[3].children[7];
     EXPECT_EQ(assignments.caption, "&Zuteilungslisten");
     EXPECT_EQ(ids(assignments),
-              (std::vector<int>{cmd::kReportExchangeList, cmd::kReportBrotherAssignments,
+              (std::vector<int>{cmd::kReportRequestNote, cmd::kReportInvitationLetter,
+                                cmd::kReportExchangeList, cmd::kReportBrotherAssignments,
                                 cmd::kReportPhoneList, cmd::kReportOutgoingList}));
     EXPECT_EQ(ids(bar[4]),
               (std::vector<int>{cmd::kFontHeading, cmd::kFontDate, cmd::kFontTalk,

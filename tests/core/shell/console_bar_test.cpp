@@ -129,13 +129,18 @@ TEST(ConsoleBar, ShowsOnlyButtonsWhoseFunctionExists) {
     // and the week record editor.
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].caption, " Ansicht und Berichte ");
-    ASSERT_EQ(groups[0].buttons.size(), 6u);
+    ASSERT_EQ(groups[0].buttons.size(), 7u);
     EXPECT_EQ(groups[0].buttons[0].objectName, "scheduleReportButton");
     EXPECT_EQ(groups[0].buttons[0].caption, "Laufende Planung");
     EXPECT_EQ(groups[0].buttons[0].commandId, cmd::kReportSchedule);
     EXPECT_EQ(groups[0].buttons[1].commandId, cmd::kReportSpeakers);
     EXPECT_EQ(groups[0].buttons[2].commandId, cmd::kReportTalks);
-    const ConsoleButton& lists = groups[0].buttons[3];
+    const ConsoleButton& info = groups[0].buttons[3];
+    EXPECT_EQ(info.objectName, "speakerInfoButton");
+    ASSERT_EQ(info.popup.size(), 2u);
+    EXPECT_EQ(info.popup[0].commandId, cmd::kReportRequestNote);
+    EXPECT_EQ(info.popup[1].commandId, cmd::kReportInvitationLetter);
+    const ConsoleButton& lists = groups[0].buttons[4];
     EXPECT_EQ(lists.objectName, "assignmentListsButton");
     ASSERT_EQ(lists.popup.size(), 4u);
     EXPECT_EQ(lists.popup[0].caption, "Liste der eingeplanten Redner");
@@ -146,9 +151,9 @@ TEST(ConsoleBar, ShowsOnlyButtonsWhoseFunctionExists) {
     EXPECT_EQ(lists.popup[3].caption, "Liste der auswärtigen Redner");
     EXPECT_EQ(lists.popup[3].commandId, cmd::kReportOutgoingList);
     EXPECT_TRUE(isEnabled(lists, ShellState{}));
-    EXPECT_EQ(groups[0].buttons[4].objectName, "yearChecklistButton");
-    EXPECT_EQ(groups[0].buttons[4].commandId, cmd::kReportYearChecklist);
-    const ConsoleButton& review = groups[0].buttons[5];
+    EXPECT_EQ(groups[0].buttons[5].objectName, "yearChecklistButton");
+    EXPECT_EQ(groups[0].buttons[5].commandId, cmd::kReportYearChecklist);
+    const ConsoleButton& review = groups[0].buttons[6];
     EXPECT_EQ(review.objectName, "reviewButton");
     EXPECT_EQ(review.caption, "Rückblick");
     ASSERT_EQ(review.popup.size(), 3u);
@@ -176,8 +181,6 @@ TEST(ConsoleBar, ShowsOnlyButtonsWhoseFunctionExists) {
     EXPECT_EQ(groups[2].buttons[4].objectName, "circuitsButton");
     EXPECT_EQ(groups[2].buttons[5].objectName, "talksButton");
     EXPECT_EQ(groups[2].buttons[6].objectName, "weekRecordsButton");
-    // A pop-up of reports none of which exists is not shown.
-    EXPECT_FALSE(isShown(buttonNamed("speakerInfoButton")));
     EXPECT_TRUE(isEnabled(groups[0].buttons[0], ShellState{}));
     EXPECT_TRUE(isShown(consoleExitButton()));
 }

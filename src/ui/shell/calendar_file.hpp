@@ -1,0 +1,16 @@
+#pragma once
+// "Termine als Kalender speichern": the file chooser, then the core writes the iCalendar file.
+class QWidget;
+
+namespace zelvo::data {
+class CZvDoc;
+}
+namespace zelvo::platform {
+class Prompt;
+}
+
+namespace zelvo::ui {
+
+void saveCalendarFile(QWidget* parent, const data::CZvDoc& doc, platform::Prompt& prompt);
+
+} // namespace zelvo::ui
