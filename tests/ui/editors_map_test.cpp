@@ -184,8 +184,7 @@ private slots:
                 filters << chooser->nameFilters();
                 folders << QDir(chooser->directory()).canonicalPath();
                 QDir::setCurrent(elsewhere.path()); // as a chooser may do
-                chooser->selectFile(path);
-                QMetaObject::invokeMethod(chooser, "accept");
+                testing::chooseFile(chooser, path);
             });
         };
         bool ran = false;
@@ -236,8 +235,7 @@ private slots:
                 whenDialog(kChooser, [](QWidget* modal) {
                     auto* chooser = qobject_cast<QFileDialog*>(modal);
                     QVERIFY(chooser != nullptr);
-                    chooser->selectFile(QStringLiteral("weg-zum-koenigreichssaal-1.jpg"));
-                    QMetaObject::invokeMethod(chooser, "accept");
+                    testing::chooseFile(chooser, QStringLiteral("weg-zum-koenigreichssaal-1.jpg"));
                 });
                 QTest::keyClick(d, Qt::Key_W, Qt::AltModifier);
                 QTRY_VERIFY(!qobject_cast<ui::MapDialog*>(d)->picture().isNull());

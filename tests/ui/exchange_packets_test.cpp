@@ -201,8 +201,7 @@ private slots:
                 importTitle = d->windowTitle();
                 QTest::keyClick(d, Qt::Key_Escape);
             });
-            chooser->selectFile(QString::fromStdString(packetPath.string()));
-            QMetaObject::invokeMethod(chooser, "accept");
+            testing::chooseFile(chooser, QString::fromStdString(packetPath.string()));
         });
         ui::runPacketImport(nullptr, f_->doc());
         QCOMPARE(chooserTitle,

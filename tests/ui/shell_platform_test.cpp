@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "shell_test_support.hpp"
+#include "support/dialog_driver.hpp"
 #include "support/screenshot.hpp"
 #include "ui/platform/file_dialogs.hpp"
 #include "ui/platform/qt_prompt.hpp"
@@ -145,8 +146,7 @@ private slots:
             QVERIFY(dialog != nullptr);
             title = dialog->windowTitle();
             QDir::setCurrent(elsewhere.path()); // as a chooser may do
-            dialog->selectFile(packet);
-            QMetaObject::invokeMethod(dialog, "accept");
+            testing::chooseFile(dialog, packet);
         });
         const auto chosen = chooser.run();
         QCOMPARE(title, QStringLiteral("Paket importieren"));

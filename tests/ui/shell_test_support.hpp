@@ -2,9 +2,11 @@
 // Helpers of the shell's window tests: the data folder as the working directory, a private copy
 // of the fixture data folder, and a way to act on the modal dialog that a command opens.
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest>
 
 #include <filesystem>
 #include <functional>
@@ -48,11 +50,18 @@ private:
 // Calls `act` with the modal dialog as soon as one is open (the caller then runs the command
 // that opens it). Gives up after a few seconds, so that a missing dialog fails the test instead
 // of hanging it.
-inline void whenModal(std::function<void(QWidget*)> act, int triesLeft = 250) {
+inline void whenModal(std::function<void(QWidget*)> act, int triesLeft = 1500) {
+    // Up to half a minute: a file chooser can take seconds to open on a loaded test machine.
     QTimer::singleShot(20, qApp, [act = std::move(act), triesLeft]() mutable {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr && modal->isVisible()) {
             act(modal);
+            // A failed check returns early; the dialog must not stay open and hang the test.
+            if (QTest::currentTestFailed()) {
+                if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                    dialog->done(QDialog::Rejected);
+                }
+            }
         } else if (triesLeft > 0) {
             whenModal(std::move(act), triesLeft - 1);
         }

@@ -3,7 +3,9 @@
 // modal dialog once the code under test has opened it.
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -33,7 +35,7 @@ inline void typeText(QWidget* w, const QString& text) {
 }
 
 // Acts on the modal dialog named `name` as soon as it is open.
-inline void whenDialog(const QString& name, std::function<void(QWidget*)> act, int tries = 250) {
+inline void whenDialog(const QString& name, std::function<void(QWidget*)> act, int tries = 3000) {
     QTimer::singleShot(10, qApp, [name, act = std::move(act), tries]() mutable {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr && modal->isVisible() && modal->objectName() == name) {
@@ -48,6 +50,32 @@ inline void whenDialog(const QString& name, std::function<void(QWidget*)> act, i
             whenDialog(name, std::move(act), tries - 1);
         }
     });
+}
+
+// Chooses `path` in an open file chooser and accepts it. Qt's chooser lists its folder in a
+// thread of its own; an accept that comes too early can be refused (the chooser stays open, or
+// a message box says the file is not there), so it is tried again until the chooser closes.
+inline void chooseFile(QFileDialog* chooser, const QString& path, int tries = 1500) {
+    QPointer<QFileDialog> guard(chooser);
+    if (!guard || !guard->isVisible()) {
+        return;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal != guard.data()) {
+        if (auto* box = qobject_cast<QDialog*>(modal)) {
+            box->reject();
+        }
+    }
+    // The retry is set first: a refusing accept may run a message box of its own.
+    if (tries > 0) {
+        QTimer::singleShot(50, qApp, [guard, path, tries] {
+            if (guard && guard->isVisible()) {
+                chooseFile(guard.data(), path, tries - 1);
+            }
+        });
+    }
+    guard->selectFile(path);
+    QMetaObject::invokeMethod(guard.data(), "accept");
 }
 
 } // namespace zelvo::testing
