@@ -1,12 +1,17 @@
-// zelvod [DATADIR]: the planning program, started in the data directory given or in the
-// working directory.
+// zelvod [DATADIR]: the planning program, started in the data directory given or, without
+// one, in the folder used last (on the first start, one it offers to create).
 #include <QStringList>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "data/settings_store.hpp"
 #include "shell/start_up.hpp"
 #include "ui/platform/qt_text.hpp"
 #include "ui/shell/czv_app.hpp"
@@ -20,7 +25,19 @@ int main(int argc, char* argv[]) {
         arguments.push_back(zelvo::ui::toUtf8(argument));
     }
     std::string error;
-    const auto dataDirectory = zelvo::shell::dataDirectoryFromArguments(arguments, &error);
+    auto dataDirectory = zelvo::shell::dataDirectoryFromArguments(arguments, &error);
+    const std::filesystem::path configHome =
+        zelvo::data::configHomeFrom(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    const std::filesystem::path lastFolderFile = zelvo::shell::lastDataFolderFile(configHome);
+    const char* home = std::getenv("HOME");
+    if (dataDirectory && arguments.size() <= 1 && home != nullptr && *home == '/') {
+        std::ifstream userDirs(configHome / "user-dirs.dirs", std::ios::binary);
+        const std::string userDirsText{std::istreambuf_iterator<char>(userDirs),
+                                       std::istreambuf_iterator<char>()};
+        dataDirectory = zelvo::shell::dataDirectoryWithoutArgument(
+            zelvo::shell::readLastDataFolder(lastFolderFile), *dataDirectory,
+            zelvo::shell::proposedDataFolder(home, userDirsText), app.prompt(), &error);
+    }
     if (!dataDirectory) {
         app.prompt().message(error, zelvo::platform::PromptIcon::Error);
         return 1;
@@ -43,6 +60,9 @@ int main(int argc, char* argv[]) {
     if (!app.start(*dataDirectory, zelvo::ui::CZvApp::settingsFileForDataFolder(*dataDirectory))) {
         return 1;
     }
+    // Remembered only once the folder has opened; a failed write just means the next start
+    // asks again.
+    zelvo::shell::writeLastDataFolder(lastFolderFile, *dataDirectory);
     app.mainFrame()->show();
     return app.exec();
 }
