@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "data/atomic_write.hpp"
 #include "text/cp1252.hpp"
@@ -48,25 +50,52 @@ SplitName storedName(std::string_view name) {
     return s;
 }
 
-// The record for `name` among `brothers` (at most `capacity`): the one with the same name key,
-// else a new one; nullptr when the block is full.
-PacketBrother* brotherFor(std::vector<PacketBrother>& brothers, std::size_t capacity,
-                          std::string_view name) {
-    const SplitName split = storedName(name);
-    const std::string key = nameKey(split.first, split.last);
-    for (PacketBrother& b : brothers) {
-        if (nameKey(b.firstName, b.lastName) == key) {
-            return &b;
+// The brother records of the packet block, found by name key. Lists of thousands of speakers
+// are looked up through the index, not by going through every record for every row.
+class BrotherBlock {
+public:
+    explicit BrotherBlock(std::size_t capacity) : capacity_(capacity) {}
+
+    // The record for `name`: the one with the same name key, else a new one; nullptr when the
+    // block is full.
+    PacketBrother* brotherFor(std::string_view name) {
+        const SplitName split = storedName(name);
+        std::string key = nameKey(split.first, split.last);
+        if (const auto found = index_.find(key); found != index_.end()) {
+            return &brothers_[found->second];
+        }
+        if (brothers_.size() >= capacity_) {
+            return nullptr;
+        }
+        index_.emplace(std::move(key), brothers_.size());
+        PacketBrother& added = brothers_.emplace_back();
+        added.firstName = split.first;
+        added.lastName = split.last;
+        return &added;
+    }
+
+    std::vector<PacketBrother> take() { return std::move(brothers_); }
+
+private:
+    std::size_t capacity_;
+    std::vector<PacketBrother> brothers_;
+    std::unordered_map<std::string, std::size_t> index_;
+};
+
+// Each text once, in order of first occurrence.
+class DistinctTexts {
+public:
+    void add(const std::string& s) {
+        if (seen_.insert(s).second) {
+            texts_.push_back(s);
         }
     }
-    if (brothers.size() >= capacity) {
-        return nullptr;
-    }
-    PacketBrother& added = brothers.emplace_back();
-    added.firstName = split.first;
-    added.lastName = split.last;
-    return &added;
-}
+    std::vector<std::string> take() { return std::move(texts_); }
+
+private:
+    std::vector<std::string> texts_;
+    std::unordered_set<std::string> seen_;
+};
 
 } // namespace
 
@@ -356,26 +385,24 @@ std::vector<CsvRow> csvRows(const CsvFile& file, const CsvMapping& mapping) {
 }
 
 std::vector<std::string> csvCongregations(const std::vector<CsvRow>& rows) {
-    std::vector<std::string> names;
+    DistinctTexts names;
     for (const CsvRow& r : rows) {
-        if (text::utf8Length(r.congregation) > 1 &&
-            std::find(names.begin(), names.end(), r.congregation) == names.end()) {
-            names.push_back(r.congregation);
+        if (text::utf8Length(r.congregation) > 1) {
+            names.add(r.congregation);
         }
     }
-    return names;
+    return names.take();
 }
 
 std::vector<std::string> csvSpeakers(const std::vector<CsvRow>& rows,
                                      std::string_view congregation) {
-    std::vector<std::string> names;
+    DistinctTexts names;
     for (const CsvRow& r : rows) {
-        if (r.congregation == congregation && text::utf8Length(r.speaker) > 1 &&
-            std::find(names.begin(), names.end(), r.speaker) == names.end()) {
-            names.push_back(r.speaker);
+        if (r.congregation == congregation && text::utf8Length(r.speaker) > 1) {
+            names.add(r.speaker);
         }
     }
-    return names;
+    return names.take();
 }
 
 std::vector<int> csvTalksOf(const std::vector<CsvRow>& rows, std::string_view speaker) {
@@ -411,6 +438,7 @@ CongregationPacket buildCsvPacket(const CsvFile& file, const CsvMapping& mapping
     // The block has room for one brother per listed speaker and one more, for a coordinator
     // who gives no talks himself.
     const std::size_t capacity = csvSpeakers(csvRows(file, mapping), congregation).size() + 1;
+    BrotherBlock block(capacity);
     CongregationPacket packet;
     packet.hasHeader = true;
     std::string coordinator;
@@ -435,7 +463,7 @@ CongregationPacket buildCsvPacket(const CsvFile& file, const CsvMapping& mapping
         if (nameKey(split.first, split.last).empty()) {
             continue;
         }
-        PacketBrother* b = brotherFor(packet.brothers, capacity, speaker);
+        PacketBrother* b = block.brotherFor(speaker);
         if (b == nullptr) {
             continue;
         }
@@ -463,13 +491,14 @@ CongregationPacket buildCsvPacket(const CsvFile& file, const CsvMapping& mapping
         }
     }
     if (!coordinatorMarked && !coordinator.empty()) {
-        if (PacketBrother* b = brotherFor(packet.brothers, capacity, coordinator)) {
+        if (PacketBrother* b = block.brotherFor(coordinator)) {
             b->phone = coordinatorPhone;
             b->businessPhone = coordinatorSecondPhone;
             b->email = coordinatorEmail;
             b->duties = kPacketTalkCoordinator;
         }
     }
+    packet.brothers = block.take();
     // Through the record layout and back, so that every text is cut to its field as a packet
     // file would carry it.
     return parsePacket(packetBytes(packet));
