@@ -354,18 +354,19 @@ bool writeZvmapFile(const std::filesystem::path& path, const CsvMapping& mapping
         path, std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
 }
 
+bool savedColumnApplies(const std::vector<std::string>& header, const SavedCsvMapping& saved,
+                        std::size_t target) {
+    const std::int32_t column = saved.columns[target];
+    return column >= 0 && static_cast<std::size_t>(column) < header.size() &&
+           saved.texts[target] == header[static_cast<std::size_t>(column)];
+}
+
 CsvMapping initialCsvMapping(const std::vector<std::string>& header,
                              const std::optional<SavedCsvMapping>& saved) {
     CsvMapping m = automaticCsvMapping(header);
-    if (!saved) {
-        return m;
-    }
-    for (std::size_t t = 0; t < kCsvTargetCount; ++t) {
-        const std::int32_t column = saved->columns[t];
-        // Only a column that is still there under the same header text is taken again.
-        if (column >= 0 && static_cast<std::size_t>(column) < header.size() &&
-            saved->texts[t] == header[static_cast<std::size_t>(column)]) {
-            m.assign(static_cast<CsvTarget>(t), column);
+    for (std::size_t t = 0; saved && t < kCsvTargetCount; ++t) {
+        if (savedColumnApplies(header, *saved, t)) {
+            m.assign(static_cast<CsvTarget>(t), saved->columns[t]);
         }
     }
     return m;

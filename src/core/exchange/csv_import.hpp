@@ -117,6 +117,10 @@ std::optional<SavedCsvMapping> readZvmapFile(const std::filesystem::path& path);
 bool writeZvmapFile(const std::filesystem::path& path, const CsvMapping& mapping,
                     const std::vector<std::string>& header);
 
+// Whether the saved column of `target` is still there under the same header text.
+bool savedColumnApplies(const std::vector<std::string>& header, const SavedCsvMapping& saved,
+                        std::size_t target);
+
 // The mapping the dialog opens with: the automatic match, then every saved target whose column
 // still has the same header text at the same position, as if the user had chosen it.
 CsvMapping initialCsvMapping(const std::vector<std::string>& header,
