@@ -199,13 +199,21 @@ CsvFile parseCsv(std::string_view bytes) {
     return file;
 }
 
+namespace {
+
+std::string tooLargeMessage(const std::filesystem::path& path) {
+    return "Die CSV-Datei ist zu groß für eine Rednerliste (mehr als " +
+           std::to_string(kMaxCsvBytes / (1024 * 1024)) + " MB): " + path.string();
+}
+
+} // namespace
+
 CsvRead readCsvFile(const std::filesystem::path& path) {
     CsvRead read;
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (!ec && size > kMaxCsvBytes) {
-        read.refusal = "Die CSV-Datei ist zu groß für eine Rednerliste (mehr als " +
-                       std::to_string(kMaxCsvBytes / (1024 * 1024)) + " MB): " + path.string();
+        read.refusal = tooLargeMessage(path);
         return read;
     }
     std::ifstream in(path, std::ios::binary);
@@ -222,8 +230,7 @@ CsvRead readCsvFile(const std::filesystem::path& path) {
         bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
     }
     if (bytes.size() > kMaxCsvBytes) {
-        read.refusal = "Die CSV-Datei ist zu groß für eine Rednerliste (mehr als " +
-                       std::to_string(kMaxCsvBytes / (1024 * 1024)) + " MB): " + path.string();
+        read.refusal = tooLargeMessage(path);
         return read;
     }
     read.file = parseCsv(bytes);
