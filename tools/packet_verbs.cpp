@@ -1,5 +1,6 @@
 #include "packet_verbs.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -10,11 +11,13 @@
 #include "data/folder_lock.hpp"
 #include "data/name_taken.hpp"
 #include "data/settings_store.hpp"
+#include "exchange/csv_import.hpp"
 #include "exchange/packet.hpp"
 #include "exchange/packet_export.hpp"
 #include "exchange/packet_import_model.hpp"
 #include "platform/clock.hpp"
 #include "platform/prompt.hpp"
+#include "text/cp1252.hpp"
 #include "tool_arguments.hpp"
 
 namespace zelvo::tool {
@@ -83,22 +86,12 @@ int exportPacketVerb(data::CZvDoc& doc, const Operands& a, std::ostream& out, st
     return kExitOk;
 }
 
-int importPacketVerb(data::CZvDoc& doc, const Operands& a, std::ostream& out, std::ostream& err) {
-    const std::filesystem::path file = a.words[1];
-    auto read = exchange::readPacketFile(file);
-    if (!read.refusal.empty()) {
-        err << "zelvo-tool: " << read.refusal << "\n";
-        return kExitRefused;
-    }
-    if (!read.packet.hasHeader) {
-        err << "zelvo-tool: kein Versammlungspaket (leer, kürzer als ein Satz oder nicht "
-               "lesbar): "
-            << file.string() << "\n";
-        return kExitRefused;
-    }
-    exchange::PacketImportModel model(doc, std::move(read.packet), file.string());
+// The import dialog's OK on `packet` with every brother selected; its texts on `out`.
+int importPacket(data::CZvDoc& doc, exchange::CongregationPacket packet, const std::string& title,
+                 std::ostream& out, std::ostream& err) {
+    exchange::PacketImportModel model(doc, std::move(packet), title);
     if (!model.okEnabled()) {
-        err << "zelvo-tool: das Paket nennt keine Versammlung: " << file.string() << "\n";
+        err << "zelvo-tool: das Paket nennt keine Versammlung: " << title << "\n";
         return kExitRefused;
     }
     for (const std::string& line :
@@ -121,10 +114,65 @@ int importPacketVerb(data::CZvDoc& doc, const Operands& a, std::ostream& out, st
     return kExitOk;
 }
 
+int importPacketVerb(data::CZvDoc& doc, const Operands& a, std::ostream& out, std::ostream& err) {
+    const std::filesystem::path file = a.words[1];
+    auto read = exchange::readPacketFile(file);
+    if (!read.refusal.empty()) {
+        err << "zelvo-tool: " << read.refusal << "\n";
+        return kExitRefused;
+    }
+    if (!read.packet.hasHeader) {
+        err << "zelvo-tool: kein Versammlungspaket (leer, kürzer als ein Satz oder nicht "
+               "lesbar): "
+            << file.string() << "\n";
+        return kExitRefused;
+    }
+    return importPacket(doc, std::move(read.packet), file.string(), out, err);
+}
+
+int importCsvVerb(data::CZvDoc& doc, const Operands& a, std::ostream& out, std::ostream& err) {
+    const std::filesystem::path file = a.words[1];
+    const std::string& congregation = a.words[2];
+    const std::string name = file.filename().string();
+    if (name.size() < 4 || text::lowerAscii(name.substr(name.size() - 4)) != ".csv") {
+        err << "zelvo-tool: keine CSV-Datei (Endung .csv): " << file.string() << "\n";
+        return kExitRefused;
+    }
+    exchange::CsvRead read = exchange::readCsvFile(file);
+    if (!read.refusal.empty()) {
+        err << "zelvo-tool: " << read.refusal << "\n";
+        return kExitRefused;
+    }
+    if (!exchange::csvIsValid(read.file)) {
+        err << "zelvo-tool: " << exchange::kCsvInvalidMessage << "\n";
+        return kExitRefused;
+    }
+    const exchange::CsvMapping mapping = exchange::initialCsvMapping(
+        read.file.header, exchange::readZvmapFile(doc.files().fullPath(exchange::kZvmapFileName)));
+    if (!mapping.isComplete()) {
+        err << "zelvo-tool: die Spalten für Redner, Vortragsnummer und Versammlung sind nicht "
+               "zugeordnet (weder durch zvmap.dat noch durch gleichnamige Kopfzeilen)\n";
+        return kExitRefused;
+    }
+    const auto rows = exchange::csvRows(read.file, mapping);
+    const auto listed = exchange::csvCongregations(rows);
+    if (std::find(listed.begin(), listed.end(), congregation) == listed.end()) {
+        err << "zelvo-tool: die CSV-Datei nennt keine Versammlung " << congregation << "\n";
+        return kExitRefused;
+    }
+    if (exchange::csvSpeakers(rows, congregation).empty()) {
+        err << "zelvo-tool: die CSV-Datei nennt keine Redner der Versammlung " << congregation
+            << "\n";
+        return kExitRefused;
+    }
+    return importPacket(doc, exchange::buildCsvPacket(read.file, mapping, congregation),
+                        file.string(), out, err);
+}
+
 } // namespace
 
 bool isPacketVerb(const std::string& command) {
-    return command == "export-packet" || command == "import-packet";
+    return command == "export-packet" || command == "import-packet" || command == "import-csv";
 }
 
 int runPacketVerb(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -133,11 +181,15 @@ int runPacketVerb(const std::vector<std::string>& args, std::ostream& out, std::
         return kExitUnusable;
     }
     const bool exporting = args[0] == "export-packet";
-    const std::size_t least = 2;
-    const std::size_t most = exporting ? 3 : 2;
+    const bool csv = args[0] == "import-csv";
+    const std::size_t least = csv ? 3 : 2;
+    const std::size_t most = exporting || csv ? 3 : 2;
     if (a->words.size() < least || a->words.size() > most) {
         err << "zelvo-tool: " << args[0]
-            << (exporting ? " DATADIR CONGREGATION [OUTFILE]" : " DATADIR FILE.c1d") << "\n";
+            << (exporting ? " DATADIR CONGREGATION [OUTFILE]"
+                : csv     ? " DATADIR FILE.csv CONGREGATION-NAME"
+                          : " DATADIR FILE.c1d")
+            << "\n";
         return kExitUnusable;
     }
     const std::filesystem::path directory = a->words[0];
@@ -168,7 +220,10 @@ int runPacketVerb(const std::vector<std::string>& args, std::ostream& out, std::
         err << "zelvo-tool: " << directory.string() << ": Daten können nicht gelesen werden\n";
         return kExitUnusable;
     }
-    return exporting ? exportPacketVerb(doc, *a, out, err) : importPacketVerb(doc, *a, out, err);
+    if (exporting) {
+        return exportPacketVerb(doc, *a, out, err);
+    }
+    return csv ? importCsvVerb(doc, *a, out, err) : importPacketVerb(doc, *a, out, err);
 }
 
 } // namespace zelvo::tool

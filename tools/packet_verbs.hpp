@@ -1,6 +1,7 @@
 #pragma once
 // The packet verbs of zelvo-tool: `export-packet DATADIR CONGREGATION [OUTFILE]` and
-// `import-packet DATADIR FILE.c1d`, each with `--today YYYY-MM-DD`. They call the same core
+// `import-packet DATADIR FILE.c1d` and `import-csv DATADIR FILE.csv CONGREGATION-NAME`, each
+// with `--today YYYY-MM-DD`. They call the same core
 // functions as the program's export and its import dialog, on the data folder itself (locked
 // while they write).
 #include <ostream>

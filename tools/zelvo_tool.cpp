@@ -59,7 +59,12 @@ Commands:
   import-packet DATADIR FILE.c1d
                    Import the packet as the import dialog's OK does with every brother
                    selected, the congregation and circuit as found; prints the dialog's texts.
-                   Both packet verbs lock DATADIR and change it. Exit status 0 done, 1 input
+  import-csv DATADIR FILE.csv CONGREGATION-NAME
+                   Import the speakers of one congregation of a CSV speaker list, with the
+                   column mapping saved in DATADIR's zvmap.dat (columns whose header and
+                   position are unchanged) or else the columns named as the targets, then
+                   as import-packet does.
+                   The packet verbs lock DATADIR and change it. Exit status 0 done, 1 input
                    refused (reason on stderr), 2 DATADIR cannot be read.
   backup DATADIR FOLDER
                    Write a backup set of DATADIR (its data files and its settings file) as

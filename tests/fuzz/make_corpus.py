@@ -201,6 +201,50 @@ def packets():
     }
 
 
+def csv_lists():
+    """fuzz_csv_import: speaker lists as spreadsheets write them, in code page 1252."""
+    head = "Redner;Vortragsnummer;Telefon;Telefon 2;Versammlung;Vortragskoordinator;Telefon;Telefon 2;Email"
+    rows = [
+        "Meier, Hans;12;0228 1;;Bonn-Beuel;Otto Kurz;0228 9;;otto@example.org",
+        "Hans Meier;13;;0171 2;Bonn-Beuel;;;;",
+        "Otto Kurz;300;;;Bonn-Beuel;;;;",
+        "J\u00fcrgen M\u00fcller;5;;;K\u00f6ln-S\u00fcd;Karl;;;",
+    ]
+    semicolons = "\r\n".join([head] + rows) + "\r\n"
+    return {
+        "semicolons": semicolons.encode("cp1252"),
+        "commas-quoted": ('Versammlung,Redner,Vortragsnummer,Telefon\n'
+                          '"Bonn, Beuel","Meier, Hans",12,"0228 ""1"""\n'
+                          'Bonn,"offen,12\nBonn,Karl Rot,7\n').encode("cp1252"),
+        "tabs": "\t".join(head.split(";")).encode("cp1252") + b"\nHans\t1\t\t\tSiegburg\t\t\t\t\n",
+        "four-semicolons": b"Name;Nr;Versammlung;Tel;Mail\nA;1;B;;\n",
+        "short-rows": b"a,b,c,d,e\n1,2\n\n1,2,3,4,5,6,7\n",
+    }
+
+
+def column_maps():
+    """fuzz_zvmap: an 840-byte mapping file followed by the header row it is applied to."""
+    def mapping(pairs):
+        columns = [-1] * 9 + [0]
+        texts = [b""] * 10
+        for target, (column, text) in pairs.items():
+            columns[target] = column
+            texts[target] = text.encode("cp1252")[:79]
+        r = struct.pack("<10i", *columns) + b"".join(t + bytes(80 - len(t)) for t in texts)
+        assert len(r) == 840
+        return r
+
+    saved = mapping({0: (1, "Name"), 1: (2, "Nr"), 4: (0, "Gemeinde")})
+    return {
+        "matching-header": saved + b"Gemeinde,Name,Nr,Tel\n",
+        "moved-columns": saved + b"Name,Gemeinde,Nr\n",
+        "odd-indexes": mapping({0: (-7, ""), 1: (2**31 - 1, "Nr"), 4: (9, "")}) + b"a,b,c\n",
+        "long-text": mapping({0: (0, "R" * 100)}) + b"R" * 100 + b",x\n",
+        "all-zero": bytes(840) + b"Redner,Vortragsnummer,Versammlung\n",
+        "short-file": saved[:500],
+    }
+
+
 def write(out, target, inputs):
     folder = os.path.join(out, target)
     shutil.rmtree(folder, ignore_errors=True)
@@ -219,6 +263,8 @@ def main():
     write(out, "fuzz_tool_arguments", tool_arguments())
     write(out, "fuzz_map_picture_names", map_pictures())
     write(out, "fuzz_packet_import", packets())
+    write(out, "fuzz_csv_import", csv_lists())
+    write(out, "fuzz_zvmap", column_maps())
 
 
 if __name__ == "__main__":

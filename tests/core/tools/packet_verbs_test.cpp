@@ -126,4 +126,88 @@ TEST_F(PacketVerbs, ImportPrintsTheDialogsTextsAndChangesTheFolder) {
     EXPECT_FALSE(fs::exists(dir / ".zelvo.lock"));
 }
 
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+TEST_F(PacketVerbs, ImportCsvTakesTheNamedColumnsAndImportsOneCongregation) {
+    TempDir other;
+    // Code page 1252, as spreadsheets on the coordinators' machines write it.
+    writeFile(other / "liste.csv", "Versammlung;Redner;Vortragsnummer;Telefon;Email;x\r\n"
+                                   "Lohmar-Nord;Hans Meier;12;0224 1;;\r\n"
+                                   "Lohmar-Nord;J\xFCrgen Roth;7;;;\r\n"
+                                   "Lohmar-Nord;Hans Meier;13;;;\r\n"
+                                   "Troisdorf;Karl Kurz;5;;;\r\n");
+    const VerbRun r =
+        tool({"import-csv", dir.path().string(), (other / "liste.csv").string(), "Lohmar-Nord"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("Importiert in Lohmar-Nord: 2 neu, 0 geändert, 0 gestrichen."),
+              std::string::npos)
+        << r.out;
+    EXPECT_FALSE(fs::exists(dir / ".zelvo.lock"));
+    // The verb does not change the saved mapping; only the dialog's "Weiter" does.
+    EXPECT_FALSE(fs::exists(dir / "zvmap.dat"));
+    const VerbRun dump = tool({"dump", dir.path().string()});
+    EXPECT_NE(dump.out.find("Jürgen"), std::string::npos);
+}
+
+TEST_F(PacketVerbs, ImportCsvUsesTheSavedMapping) {
+    TempDir other;
+    writeFile(other / "liste.CSV", "Gemeinde,Name,Nr,Tel\nLohmar-Nord,\"Meier, Hans\",12,0224 1\n");
+    // Speaker in column 1, talk number in column 2, congregation in column 0.
+    std::string map(840, '\0');
+    const auto putIndex = [&](int slot, int value) {
+        for (int i = 0; i < 4; ++i) {
+            map[static_cast<std::size_t>(4 * slot + i)] =
+                static_cast<char>((value >> (8 * i)) & 0xFF);
+        }
+    };
+    const auto putText = [&](int slot, const std::string& text) {
+        map.replace(static_cast<std::size_t>(40 + 80 * slot), text.size(), text);
+    };
+    for (int slot = 0; slot < 9; ++slot) {
+        putIndex(slot, -1);
+    }
+    putIndex(0, 1);
+    putText(0, "Name");
+    putIndex(1, 2);
+    putText(1, "Nr");
+    putIndex(4, 0);
+    putText(4, "Gemeinde");
+    writeFile(dir / "zvmap.dat", map);
+    const VerbRun r =
+        tool({"import-csv", dir.path().string(), (other / "liste.CSV").string(), "Lohmar-Nord"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("Importiert in Lohmar-Nord: 1 neu"), std::string::npos) << r.out;
+    EXPECT_NE(tool({"dump", dir.path().string()}).out.find("Meier"), std::string::npos);
+}
+
+TEST_F(PacketVerbs, ImportCsvRefusesWhatItCannotImport) {
+    TempDir other;
+    writeFile(other / "kurz.csv", "Versammlung,Redner,Vortragsnummer,x\nLohmar-Nord,Hans\n");
+    writeFile(other / "fremd.csv", "a,b,c,d\n1,2,3,4\n");
+    writeFile(other / "gut.csv", "Versammlung,Redner,Vortragsnummer,x\nLohmar-Nord,Hans Meier,1,\n");
+    writeFile(other / "gut.txt", "Versammlung,Redner,Vortragsnummer,x\nLohmar-Nord,Hans Meier,1,\n");
+    const std::string before = readText(dir / "speakers.dat");
+    struct Case {
+        std::string file;
+        std::string congregation;
+        std::string reason;
+    };
+    for (const Case& c : {Case{"kurz.csv", "Lohmar-Nord", "nicht alle erforderlichen Kopfzeilen"},
+                          Case{"fremd.csv", "Lohmar-Nord", "nicht zugeordnet"},
+                          Case{"gut.csv", "Bonn", "keine Versammlung Bonn"},
+                          Case{"gut.txt", "Lohmar-Nord", "Endung .csv"},
+                          Case{"fehlt.csv", "Lohmar-Nord", "nicht alle erforderlichen"}}) {
+        const VerbRun r =
+            tool({"import-csv", dir.path().string(), (other / c.file).string(), c.congregation});
+        EXPECT_EQ(r.exitCode, 1) << c.file;
+        EXPECT_EQ(lines(r.err), 1u) << r.err;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(readText(dir / "speakers.dat"), before);
+    EXPECT_EQ(tool({"import-csv", dir.path().string(), (other / "gut.csv").string()}).exitCode, 2);
+}
+
 } // namespace
