@@ -187,8 +187,10 @@ TEST_F(PacketVerbs, ImportCsvRefusesWhatItCannotImport) {
     TempDir other;
     writeFile(other / "kurz.csv", "Versammlung,Redner,Vortragsnummer,x\nLohmar-Nord,Hans\n");
     writeFile(other / "fremd.csv", "a,b,c,d\n1,2,3,4\n");
-    writeFile(other / "gut.csv", "Versammlung,Redner,Vortragsnummer,x\nLohmar-Nord,Hans Meier,1,\n");
-    writeFile(other / "gut.txt", "Versammlung,Redner,Vortragsnummer,x\nLohmar-Nord,Hans Meier,1,\n");
+    writeFile(other / "gut.csv",
+              "Versammlung,Redner,Vortragsnummer,x\nLohmar-Nord,Hans Meier,1,\n");
+    writeFile(other / "gut.txt",
+              "Versammlung,Redner,Vortragsnummer,x\nLohmar-Nord,Hans Meier,1,\n");
     const std::string before = readText(dir / "speakers.dat");
     struct Case {
         std::string file;
