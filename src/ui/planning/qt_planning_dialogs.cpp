@@ -23,7 +23,6 @@ QtPlanningDialogs::QtPlanningDialogs(data::CZvDoc& doc, platform::Prompt& prompt
 // ---- Talk chooser ----------------------------------------------------------------------------
 
 std::optional<int> QtPlanningDialogs::chooseTalk(const planning::TalkChoiceRequest& request) {
-    // TALK-CHOOSER
     return runTalkChooser(parent_, doc_, prompt_, *this, request);
 }
 
@@ -31,13 +30,11 @@ std::optional<int> QtPlanningDialogs::chooseTalk(const planning::TalkChoiceReque
 
 std::optional<planning::SpeakerChoice>
 QtPlanningDialogs::chooseSpeaker(const planning::SpeakerChoiceRequest& request) {
-    // SPEAKER-CHOOSER
     return runSpeakerChooser(doc_, prompt_, *this, request, parent_);
 }
 
 std::optional<planning::CongregationChoice>
 QtPlanningDialogs::chooseVisitingCongregation(const planning::CongregationChoiceRequest& request) {
-    // CONGREGATION-CHOOSER
     return runVisitingCongregationChooser(doc_, *this, request, parent_);
 }
 
@@ -45,14 +42,12 @@ QtPlanningDialogs::chooseVisitingCongregation(const planning::CongregationChoice
 
 std::optional<std::uint16_t>
 QtPlanningDialogs::chooseFromDutyList(const planning::DutyListRequest& request) {
-    // DUTY-LIST
     return runDutyListChooser(doc_, request, parent_);
 }
 
 // ---- Lists that exist elsewhere --------------------------------------------------------------
 
 std::optional<std::uint16_t> QtPlanningDialogs::chooseHost(std::uint16_t currentHost) {
-    // LEAD
     const std::optional<std::uint16_t> chosen = ui::chooseHost(doc_, prompt_, parent_, currentHost);
     if (!chosen || *chosen == 0) {
         return std::nullopt;
@@ -62,7 +57,6 @@ std::optional<std::uint16_t> QtPlanningDialogs::chooseHost(std::uint16_t current
 
 std::optional<std::uint16_t>
 QtPlanningDialogs::chooseOutgoingSpeaker(unsigned weekIndex, std::uint16_t currentSpeaker) {
-    // LEAD
     const auto index =
         chooseBrother(parent_, doc_,
                       {.congregation = static_cast<std::uint16_t>(doc_.ownCongregation()),
@@ -77,7 +71,6 @@ QtPlanningDialogs::chooseOutgoingSpeaker(unsigned weekIndex, std::uint16_t curre
 
 std::optional<int> QtPlanningDialogs::chooseTalkOfBrother(std::uint16_t brotherKey,
                                                           int currentTalk) {
-    // LEAD
     data::BrotherTable& brothers = doc_.brothers();
     const std::uint16_t index = brothers.findByKey(brotherKey);
     if (index == data::BrotherTable::kNotFound) {
@@ -105,12 +98,10 @@ std::optional<int> QtPlanningDialogs::chooseTalkOfBrother(std::uint16_t brotherK
 }
 
 std::optional<std::uint16_t> QtPlanningDialogs::chooseCongregation(std::uint16_t currentKey) {
-    // LEAD
     return ui::chooseCongregation(parent_, doc_, currentKey);
 }
 
 void QtPlanningDialogs::showAvailability(std::uint16_t brotherKey) {
-    // LEAD
     const std::uint16_t index = doc_.brothers().findByKey(brotherKey);
     if (index == data::BrotherTable::kNotFound) {
         return;
@@ -122,24 +113,23 @@ void QtPlanningDialogs::showAvailability(std::uint16_t brotherKey) {
 // ---- Contact dialog --------------------------------------------------------------------------
 
 void QtPlanningDialogs::showContact(std::uint16_t brotherKey, std::uint16_t congregationKey) {
-    ui::showContact(parent_, doc_, brotherKey, congregationKey); // CONTACT
+    ui::showContact(parent_, doc_, brotherKey, congregationKey);
 }
 
 // ---- Reviews ---------------------------------------------------------------------------------
 
 void QtPlanningDialogs::showSpeakerReview(std::uint16_t speakerKey) {
-    runSpeakerReview(parent_, doc_, prompt_, speakerKey); // REVIEWS
+    runSpeakerReview(parent_, doc_, prompt_, speakerKey);
 }
 
 void QtPlanningDialogs::showTalkReview(int talk) {
-    runTalkReview(parent_, doc_, prompt_, false, talk); // REVIEWS
+    runTalkReview(parent_, doc_, prompt_, false, talk);
 }
 
 // ---- Brother list as the speaker chooser of the week record editor ---------------------------
 
 std::optional<std::uint16_t>
 QtPlanningDialogs::chooseBrotherAsSpeaker(std::uint16_t currentSpeaker) {
-    // WEEK-EDITOR
     const auto index = chooseBrother(
         parent_, doc_, {.role = editors::BrotherRole::Speaker, .preselectedKey = currentSpeaker});
     if (!index) {
