@@ -53,11 +53,20 @@ std::optional<platform::LocalDate> parseDate(std::string_view s) {
 
 std::optional<Arguments> parseArguments(const std::vector<std::string>& args,
                                         std::ostream& errors) {
-    const auto operands = parseOperands(args, errors);
+    Arguments a;
+    const bool backup = !args.empty() && args.front() == "backup";
+    std::vector<std::string> rest;
+    for (const std::string& arg : args) {
+        if (backup && arg == "--with-maps") {
+            a.withMaps = true;
+        } else {
+            rest.push_back(arg);
+        }
+    }
+    const auto operands = parseOperands(rest, errors);
     if (!operands) {
         return std::nullopt;
     }
-    Arguments a;
     a.command = args.front();
     const std::string_view folder = folderOperand(a.command);
     const std::size_t allowed = folder.empty() ? 1 : 2;

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of zelvo-tool after the command word: an optional data directory (required,
-// with one folder after it, for the commands that take a folder) and `--today YYYY-MM-DD` (or
-// `--today=YYYY-MM-DD`).
+// with one folder after it, for the commands that take a folder), `--today YYYY-MM-DD` (or
+// `--today=YYYY-MM-DD`) and, for `backup`, `--with-maps`.
 #include <optional>
 #include <ostream>
 #include <string>
@@ -18,6 +18,8 @@ struct Arguments {
     std::optional<platform::LocalDate> today;
     // The folder after the data directory, for the commands that take one.
     std::string folder;
+    // `backup --with-maps`: the congregations' map pictures go into the set too.
+    bool withMaps = false;
 };
 
 // The name of the folder a command takes after the data directory ("FOLDER" for `backup`,

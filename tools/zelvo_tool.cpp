@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/congregation_table.hpp"
 #include "data/contact_file.hpp"
 #include "data/data_check.hpp"
 #include "data/data_files.hpp"
@@ -25,6 +26,7 @@
 #include "export_verbs.hpp"
 #include "packet_verbs.hpp"
 #include "platform/clock.hpp"
+#include "text/name_compare.hpp"
 #include "tool_arguments.hpp"
 #ifdef ZELVO_TOOL_PDF
 #include "pdf_command.hpp"
@@ -37,6 +39,7 @@ using Emit = std::function<void(const json&)>;
 using zelvo::data::PrivateLoad;
 using zelvo::tool::Arguments;
 namespace data = zelvo::data;
+namespace text = zelvo::text;
 
 constexpr int kExitOk = 0;
 constexpr int kExitProblems = 1;
@@ -66,10 +69,10 @@ Commands:
                    as import-packet does.
                    The packet verbs lock DATADIR and change it. Exit status 0 done, 1 input
                    refused (reason on stderr), 2 DATADIR cannot be read.
-  backup DATADIR FOLDER
-                   Write a backup set of DATADIR (its data files and its settings file) as
-                   a new folder Zvx_... in FOLDER, then remove the oldest sets there until
-                   four remain. Exit status: 0 done, 1 refused (FOLDER missing or itself a
+  backup [--with-maps] DATADIR FOLDER
+                   Write a backup set of DATADIR (its data files and its settings file;
+                   with --with-maps also the congregations' map pictures) as a new folder
+                   Zvx_... in FOLDER, then remove the oldest sets there until four remain. Exit status: 0 done, 1 refused (FOLDER missing or itself a
                    set, a set of this minute exists already, a file cannot be written),
                    2 DATADIR cannot be read.
   restore DATADIR SETFOLDER
@@ -453,7 +456,15 @@ int runBackup(const Arguments& a) {
         return refuse(folder.string() + " is a backup set itself; name the folder that holds sets");
     }
     data::DataFiles files(directory, nullptr);
-    const ex::BackupSource source{files, settingsFileOf(directory), {}};
+    ex::BackupSource source{files, settingsFileOf(directory), {}};
+    // Loading the table would create a missing cong.dat; a backup writes nothing into DATADIR.
+    if (a.withMaps && files.exists(data::CongregationTable::fileName())) {
+        data::CongregationTable congregations(files);
+        congregations.load(
+            data::CongregationTable::capacityFor(files.sizeOf(data::CongregationTable::fileName())),
+            text::NameCollation());
+        source.mapPictures = congregations.mapPictures();
+    }
     const ex::BackupResult r = ex::writeBackup(source, folder, backupTime(a));
     switch (r.outcome) {
     case ex::BackupOutcome::SetExists:

@@ -131,6 +131,18 @@ TEST(ToolArguments, BackupAndRestoreTakeTheDataDirectoryAndAFolder) {
     EXPECT_TRUE(parseArguments({"check", "/data"}, errors).value().folder.empty());
 }
 
+TEST(ToolArguments, WithMapsIsAnOptionOfBackupOnly) {
+    std::ostringstream errors;
+    const auto backup = parseArguments({"backup", "--with-maps", "/data", "/stick"}, errors);
+    ASSERT_TRUE(backup.has_value()) << errors.str();
+    EXPECT_TRUE(backup->withMaps);
+    EXPECT_EQ(backup->directory, "/data");
+    EXPECT_EQ(backup->folder, "/stick");
+    EXPECT_FALSE(parseArguments({"backup", "/data", "/stick"}, errors).value().withMaps);
+    EXPECT_FALSE(parseArguments({"restore", "--with-maps", "/data", "/set"}, errors).has_value());
+    EXPECT_EQ(errors.str(), "zelvo-tool: unknown option --with-maps\n");
+}
+
 TEST(ToolArguments, EmptyListIsRefused) {
     std::ostringstream errors;
     EXPECT_FALSE(parseArguments({}, errors).has_value());

@@ -17,12 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "data/congregation_table.hpp"
+#include "data/data_files.hpp"
 #include "data/folder_lock.hpp"
 #include "support/case_name.hpp"
 #include "support/fixture_folder.hpp"
 #include "support/shell_text.hpp"
 #include "support/temp_dir.hpp"
 #include "support/unprivileged.hpp"
+#include "text/name_compare.hpp"
 
 namespace {
 
@@ -536,6 +539,35 @@ TEST(ZelvoToolBackup, WritesASetOfTheDataAndRestoreBringsItBack) {
     EXPECT_NE(restore.out.find("saved in " + (sets / names[1]).string()), std::string::npos)
         << restore.out;
     EXPECT_EQ(snapshot(sets / names[1]), changed);
+}
+
+TEST(ZelvoToolBackup, WithMapsCarriesTheNamedMapPictures) {
+    FixtureCopy data;
+    {
+        zelvo::data::DataFiles files(data.dir(), nullptr);
+        zelvo::data::CongregationTable congregations(files);
+        congregations.load(zelvo::data::CongregationTable::capacityFor(files.sizeOf("cong.dat")),
+                           zelvo::text::NameCollation());
+        auto stored = congregations.readRecord(0);
+        stored.record.mapFile = "karte.jpg";
+        ASSERT_TRUE(congregations.writeRecordAtIndex(0, stored.record));
+    }
+    writeBytes(data / "karte.jpg", std::vector<std::uint8_t>{0xFF, 0xD8, 0xFF, 0xD9});
+    writeBytes(data / "other.jpg", std::vector<std::uint8_t>{0xFF, 0xD8});
+
+    for (const bool withMaps : {false, true}) {
+        SCOPED_TRACE(withMaps ? "--with-maps" : "without");
+        TempDir sets;
+        const ToolRun backup =
+            runTool("backup " + std::string(withMaps ? "--with-maps " : "") + data.quoted() + " " +
+                    shellQuoted(sets.path().string()) + " " + kToday);
+        ASSERT_EQ(backup.exitCode, 0) << backup.err;
+        ASSERT_EQ(setsIn(sets.path()).size(), 1U);
+        const auto inSet = snapshot(sets / setsIn(sets.path()).front());
+        EXPECT_EQ(inSet.contains("karte.jpg"), withMaps);
+        EXPECT_FALSE(inSet.contains("other.jpg"));
+        EXPECT_EQ(inSet.size(), withMaps ? 11U : 10U);
+    }
 }
 
 TEST(ZelvoToolBackup, RefusedInputsGiveOneLineAndChangeNothing) {
