@@ -222,6 +222,17 @@ std::uint8_t CongregationTable::meetingWeekdayOfWeek(std::size_t index, unsigned
     return calendar::isOddYearWeek(weekIndex, serviceYear) ? e.weekdayOdd : e.weekdayEven;
 }
 
+int CongregationTable::meetingWeekdayNumber(std::uint32_t key, unsigned weekIndex,
+                                            bool serviceYear) const {
+    const int found = findByKey(key);
+    if (found <= 0) {
+        return 0;
+    }
+    const std::uint8_t stored =
+        meetingWeekdayOfWeek(static_cast<std::size_t>(found - 1), weekIndex, serviceYear);
+    return stored >= 1 && stored <= 6 ? stored : 7;
+}
+
 OtherMeetingDay CongregationTable::otherMeetingDay(std::uint32_t key, unsigned weekIndex,
                                                    bool serviceYear) const {
     const bool odd = calendar::isOddYearWeek(weekIndex, serviceYear);

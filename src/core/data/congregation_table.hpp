@@ -108,6 +108,10 @@ public:
     // The stored weekday byte for the parity of the week.
     std::uint8_t meetingWeekdayOfWeek(std::size_t index, unsigned weekIndex,
                                       bool serviceYear) const;
+    // The congregation's meeting day in the week as the week texts and the meeting date take
+    // it: 1 ... 7 for Monday ... Sunday (the stored 0, Sunday, is 7); 0, our own day, for an
+    // unknown key.
+    int meetingWeekdayNumber(std::uint32_t key, unsigned weekIndex, bool serviceYear) const;
     // The stored weekday of the congregation for the week's parity, and whether it differs
     // from the own congregation's (0 without an own congregation). For an unknown key the
     // own day, not differing.

@@ -119,13 +119,8 @@ public:
             if (speaker == 0 || !mine(speaker))
                 continue;
             const std::uint16_t to = w.outCongregation[slot];
-            const int found = doc_.congregations().findByKey(to);
-            int weekday = 0;
-            if (found > 0) {
-                const std::uint8_t stored = doc_.congregations().meetingWeekdayOfWeek(
-                    static_cast<std::size_t>(found - 1), weekIndex, serviceYear);
-                weekday = stored >= 1 && stored <= 6 ? stored : 7;
-            }
+            const int weekday =
+                doc_.congregations().meetingWeekdayNumber(to, weekIndex, serviceYear);
             const std::string date =
                 calendar::meetingDate(monday, weekday, serviceYear, doc_.ownMeetingDays());
             out.push_back(event(weekIndex, "out" + std::to_string(slot + 1), date,

@@ -71,15 +71,10 @@ std::optional<data::SpeakerRecord> speakerRecord(const data::CZvDoc& doc, std::u
     return stored.record;
 }
 
-// The weekday argument of the week texts for the congregation's meeting day in the week: 1 ... 7
-// for Monday ... Sunday (the stored 0, Sunday, is 7); 0, our own day, for an unknown one.
+// The weekday argument of the week texts for the congregation's meeting day in the week.
 int meetingWeekdayArgument(const data::CZvDoc& doc, std::uint32_t key, unsigned weekIndex) {
-    const int found = doc.congregations().findByKey(key);
-    if (found <= 0)
-        return 0;
-    const std::uint8_t stored = doc.congregations().meetingWeekdayOfWeek(
-        static_cast<std::size_t>(found - 1), weekIndex, doc.settings().serviceYear != 0);
-    return stored >= 1 && stored <= 6 ? stored : 7;
+    return doc.congregations().meetingWeekdayNumber(key, weekIndex,
+                                                    doc.settings().serviceYear != 0);
 }
 
 // The map picture of a congregation record as a file of the data folder; empty for no map.

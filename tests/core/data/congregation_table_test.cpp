@@ -250,6 +250,12 @@ TEST_F(CongregationTableTest, MeetingDaysFollowTheWeeksParity) {
     EXPECT_FALSE(unknown.differs);
     t.setOwnKey(0);
     EXPECT_TRUE(t.otherMeetingDay(2, evenWeek, false).differs); // own byte counts as 0
+
+    // As the week texts number the days: Sunday 7, an unknown congregation 0 (our own day).
+    EXPECT_EQ(t.meetingWeekdayNumber(2, oddWeek, false), 7);
+    EXPECT_EQ(t.meetingWeekdayNumber(2, evenWeek, false), 3);
+    EXPECT_EQ(t.meetingWeekdayNumber(1, evenWeek, false), 6);
+    EXPECT_EQ(t.meetingWeekdayNumber(9, evenWeek, false), 0);
 }
 
 TEST_F(CongregationTableTest, DamagedWeekdayCountsAsSunday) {
