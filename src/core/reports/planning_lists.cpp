@@ -360,8 +360,8 @@ public:
         layout_.rowHeight = layout_.resolutionY / 4;
         const int row = layout_.rowHeight;
         const int n = checklistTalkCount(doc_);
-        const int pageCount =
-            (n + 1) / kTalksPerChecklistPage + ((n + 1) % kTalksPerChecklistPage != 0 ? 1 : 0);
+        // Counting n + 1 rows, as once done, printed an empty last sheet when n filled the pages.
+        const int pageCount = (n + kTalksPerChecklistPage - 1) / kTalksPerChecklistPage;
         const YearTable table = yearTable(doc_, year);
         const unsigned current = doc_.currentWeek();
         std::vector<int> columnLines;

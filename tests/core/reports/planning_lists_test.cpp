@@ -251,12 +251,27 @@ TEST_F(PlanningLists, ChecklistSplitsALongTitleIntoTwoLines) {
 TEST_F(PlanningLists, ChecklistYearIsTheCurrentWeeksWithoutPlannedTalks) {
     auto doc = open();
     EXPECT_EQ(checklistYear(*doc), 2026);
-    // The page count follows the talks with a title: (n + 1) / 36, plus one for a remainder.
-    const int pages = drawYearChecklist(*doc, canvas, 2026, env());
-    int n = 150;
-    while (n < 200 && !doc->talks().talkText(n + 1, 0).empty())
-        ++n;
-    EXPECT_EQ(pages, (n + 1) / 36 + ((n + 1) % 36 != 0 ? 1 : 0));
+}
+
+TEST_F(PlanningLists, ChecklistPagesHoldTheTalksUpToTheFirstUntitledFrom151) {
+    struct Case {
+        int firstUntitled;
+        int pages;
+        std::string lastRow;
+    };
+    // 180 talks fill five pages exactly; 181 begin a sixth.
+    for (const Case& c : {Case{181, 5, "180"}, Case{182, 6, "181"}, Case{152, 5, "151"}}) {
+        SCOPED_TRACE(c.firstUntitled);
+        auto doc = open();
+        const auto index = doc->talks().find(c.firstUntitled);
+        ASSERT_NE(index, data::TalkCatalogue::kNotFound);
+        doc->talks().at(index).title.clear();
+        canvas.clear();
+        EXPECT_EQ(drawYearChecklist(*doc, canvas, 2026, env()), c.pages);
+        EXPECT_EQ(texts("2021").size(), static_cast<std::size_t>(c.pages)); // a heading a page
+        EXPECT_EQ(texts(c.lastRow).size(), 1U);
+        EXPECT_TRUE(texts(std::to_string(c.firstUntitled)).empty());
+    }
 }
 
 TEST(ChecklistTitleLines, SplitsFrom56CharactersAtTheLastBlank) {
