@@ -379,10 +379,15 @@ bool WeekEditorModel::ok() {
         store();
         modified_ = false;
     }
-    return doc_->weeks().write(doc_->files());
+    okWritten_ = doc_->weeks().write(doc_->files());
+    return *okWritten_;
 }
 
 bool WeekEditorModel::closed() {
+    // After OK the file was just written; a second try would only show a failure twice.
+    if (okWritten_) {
+        return *okWritten_;
+    }
     return doc_->weeks().write(doc_->files());
 }
 

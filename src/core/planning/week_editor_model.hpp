@@ -6,6 +6,7 @@
 // anything was changed), on "Zurücksetzen" and on OK, and the week file is written on OK and
 // again after the editor has closed by either button.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,7 +104,7 @@ public:
     // failed (the message is shown by the week table; the weeks stay in memory).
     bool ok();
     // After the editor has closed by either button: the week file once more, so that weeks
-    // stored while stepping are kept after "Abbrechen" too.
+    // stored while stepping are kept after "Abbrechen" too (after OK, what OK's write gave).
     bool closed();
 
 private:
@@ -125,6 +126,7 @@ private:
     int entry_ = 0;
     data::WeekRecord copy_;
     bool modified_ = false;
+    std::optional<bool> okWritten_; // what OK's write gave, once OK was pressed
     std::vector<std::string> slotEntries_;
     int slot_ = 0;
     Controls controls_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,10 +14,12 @@
 #include "support/case_name.hpp"
 #include "support/fake_planning_dialogs.hpp"
 #include "support/record_bytes.hpp"
+#include "support/unprivileged.hpp"
 
 namespace zelvo::planning {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::FakePlanningDialogs;
 using testing::kAndreas;
 using testing::kHost;
@@ -470,6 +473,25 @@ TEST_F(WeekEditor, CancelWithoutSteppingLeavesTheWeekAsItWas) {
     const auto w = writtenWeek(k);
     ASSERT_TRUE(w.has_value());
     EXPECT_EQ(w->chairman, kStefan);
+}
+
+// The folder can be read but not written: OK shows the write-failure message once, and closing
+// the editor afterwards does not show it again.
+TEST_F(WeekEditor, AFailedWriteOnOkIsShownOnce) {
+    WeekEditorModel& e = open();
+    dialogs.brotherSpeaker = kKlaus;
+    e.pressSpeaker();
+    const auto before = f.dir().read("history.dat");
+    fs::permissions(f.dir().path(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_TRUE(testing::asOrdinaryUser(f.dir().path(), [&] {
+        EXPECT_FALSE(e.ok());
+        EXPECT_FALSE(e.closed());
+        ASSERT_EQ(f.prompt().shown.size(), 1u);
+        EXPECT_NE(f.prompt().lastText().find("history.dat"), std::string::npos)
+            << f.prompt().lastText();
+    }));
+    fs::permissions(f.dir().path(), fs::perms::owner_all);
+    EXPECT_EQ(f.dir().read("history.dat"), before);
 }
 
 TEST_F(WeekEditor, TheLastWeekOfTheListIsEditedAndWrittenOnOk) {
