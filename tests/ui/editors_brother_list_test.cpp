@@ -13,6 +13,7 @@
 #include "data/czv_doc.hpp"
 #include "support/dialog_driver.hpp"
 #include "support/fixture_doc.hpp"
+#include "support/mnemonics.hpp"
 #include "support/screenshot.hpp"
 
 using namespace zelvo;
@@ -64,6 +65,8 @@ private slots:
             QCOMPARE(child<QPushButton>(d, "editButton")->text(), QStringLiteral("&Bearbeiten..."));
             QCOMPARE(child<QPushButton>(d, "addButton")->text(),
                      QStringLiteral("&Brüder hinzufügen"));
+            // "&Bearbeiten..." and "&Brüder hinzufügen" share their letter by their captions.
+            ZELVO_VERIFY_DISTINCT_MNEMONICS(d, QStringLiteral("b"));
 
             // Rows as shown reach screen readers.
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
@@ -79,8 +82,11 @@ private slots:
             QTest::keyClick(list, Qt::Key_K);
             QCOMPARE(currentRow(list), QStringLiteral("Krüger, Peter"));
 
+            // Alt+U reaches the search field from the list.
             auto* search = child<QLineEdit>(d, "searchEdit");
-            search->setFocus();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            QTest::keyClick(list, Qt::Key_U, Qt::AltModifier);
+            QTRY_COMPARE(d->focusWidget(), search);
             typeText(search, QStringLiteral("Köln"));
             QCOMPARE(rowsOf(list),
                      (QStringList{QStringLiteral("Jäger, Frank"), QStringLiteral("Krüger, Peter"),

@@ -110,7 +110,7 @@ std::string BrotherListModel::addCaption() const {
 }
 
 std::string BrotherListModel::searchLabel() {
-    return "&Suchen:";
+    return "S&uchen:";
 }
 
 const std::string& BrotherListModel::rowText(std::size_t row) const {

@@ -65,7 +65,7 @@ public:
     std::string closeCaption() const; // "&Schliessen", "&Abbrechen" or "Abbrechen"
     bool addVisible() const;
     std::string addCaption() const; // "&Brüder hinzufügen", in the take-over chooser "Neuer Redner"
-    static std::string searchLabel(); // "&Suchen:"
+    static std::string searchLabel(); // "S&uchen:"
     // Whether the take-over chooser opens off its centred place (150 right, 20 down).
     bool offset() const { return takeOver(); }
 
