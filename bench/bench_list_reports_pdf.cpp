@@ -3,7 +3,8 @@
 // per page drawing only that page. The lists over the brother table work out their pages once
 // per job, so a document of P pages costs one walk over the table and P page drawings; the
 // "pages" counter and the time per page show that the cost per page does not grow with the
-// table. The same reports on the recording canvas give the renderers' cost without the PDF.
+// table. The same reports on the recording canvas give the renderers' cost without the PDF; the
+// schedule through the same writer is there to compare with.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -17,6 +18,7 @@
 #include "reports/print_job_memo.hpp"
 #include "reports/recording_canvas.hpp"
 #include "reports/report_fonts.hpp"
+#include "reports/schedule_report.hpp"
 #include "reports/speaker_list_report.hpp"
 #include "reports/talk_speakers_report.hpp"
 #include "ui/reports/report_printer.hpp"
@@ -112,6 +114,30 @@ BENCHMARK(speakersRecordedWithoutJob)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The schedule of the coming 255 weeks (the most the view holds) through the same PDF writer,
+// for comparison with the lists: fewer texts a page, more lines and boxes.
+void scheduleToPdf(benchmark::State& state) {
+    bench::OpenDocument& open = bench::openDocument(sizeOf(state));
+    const reports::ReportFonts fonts("Deu");
+    const reports::ScheduleEnvironment env{fonts, kScreen, open.clock()};
+    const reports::ScheduleRequest request{bench::kCurrentWeek, reports::kMaxScheduleWeeks};
+    int pages = 0;
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        pages = ui::writePdfPages(writer, [&](reports::Canvas& canvas,
+                                              reports::PageSelection selection) {
+                    return reports::drawScheduleReport(open.doc(), canvas, request, env, selection);
+                }).value_or(0);
+        bytes = buffer.size();
+    }
+    state.counters["pages"] = pages;
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(scheduleToPdf)->ArgName("large")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 #define LIST_BENCHMARKS(report)                                                                    \
     BENCHMARK_CAPTURE(listToPdf, report##_pdf, report)                                             \

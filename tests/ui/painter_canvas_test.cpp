@@ -140,6 +140,7 @@ private slots:
     void fontDialogAnswersComeBackAsDescriptions();
     void textAlignsOnTopBaselineAndBottom();
     void opaqueTextPaintsItsCellWhite();
+    void textColourAndPenStayApart();
     void wrappedTextMeasuresWhatItDraws();
     void clipsStayOnTheDeviceWhenTheOriginMoves();
     void picturesStretchAndMissingOnesFail();
@@ -263,6 +264,47 @@ void PainterCanvasTest::opaqueTextPaintsItsCellWhite() {
     const QImage& image = drawing.finish();
     QVERIFY(isGrey(image.pixel(11, y), 255));
     QVERIFY(isGrey(image.pixel(401, y), 0));
+}
+
+// Text takes the text colour and lines the pen, in whatever order they come, however often.
+void PainterCanvasTest::textColourAndPenStayApart() {
+    ImageDrawing drawing(100, 3);
+    ui::PainterCanvas& canvas = drawing.canvas();
+    reports::FontDesc font;
+    font.height = -40;
+    canvas.setFont(font);
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+    canvas.setPen(reports::rgb(0, 0, 255), 6);
+    canvas.setTextColour(reports::rgb(255, 0, 0));
+    canvas.drawText({10, 10}, "HHHH", HAlign::Left, VAlign::Top);
+    canvas.drawLine({10, 100}, {700, 100});
+    canvas.drawText({10, 110}, "HHHH", HAlign::Left, VAlign::Top);
+    canvas.drawRect({300, 110, 500, 190});
+    canvas.setTextColour(reports::rgb(0, 160, 0));
+    canvas.drawWrappedText({550, 110, 790, 190}, "HHHH", HAlign::Left);
+    canvas.drawLine({10, 250}, {700, 250});
+    const QImage& image = drawing.finish();
+
+    const auto countColour = [&](const QRect& area, QRgb colour) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += image.pixel(x, y) == colour ? 1 : 0;
+        return n;
+    };
+    const QRgb blue = qRgb(0, 0, 255);
+    const QRgb red = qRgb(255, 0, 0);
+    // Both lines blue and 6 pixels wide, wherever they come among the texts.
+    for (const int y : {100, 250}) {
+        QCOMPARE(countColour(QRect(600, y - 5, 1, 11), blue), 6);
+        QCOMPARE(image.pixel(50, y), blue);
+    }
+    // The box's left side and the texts' ink.
+    QCOMPARE(countColour(QRect(295, 150, 20, 1), blue), 6);
+    QVERIFY(countColour(QRect(10, 10, 250, 80), red) > 50);
+    QVERIFY(countColour(QRect(10, 110, 250, 80), red) > 50);
+    QCOMPARE(countColour(QRect(10, 10, 250, 80), blue), 0);
+    QVERIFY(countColour(QRect(550, 110, 240, 80), qRgb(0, 160, 0)) > 50);
 }
 
 void PainterCanvasTest::wrappedTextMeasuresWhatItDraws() {

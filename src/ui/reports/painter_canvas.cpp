@@ -67,8 +67,7 @@ PainterCanvas::PainterCanvas(QPainter& painter, reports::Resolution resolution)
     pen_ = QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     painter_.setPen(pen_);
     painter_.setBrush(Qt::NoBrush);
-    font_ = toQFont(reports::FontDesc{}, painter_.device());
-    painter_.setFont(font_);
+    setQFont(toQFont(reports::FontDesc{}, painter_.device()));
 }
 
 PainterCanvas::~PainterCanvas() {
@@ -145,23 +144,27 @@ reports::FontDesc PainterCanvas::fromQFont(const QFont& font, int dpiY) {
     return desc;
 }
 
-void PainterCanvas::setFont(const reports::FontDesc& font) {
-    font_ = toQFont(font, painter_.device());
+void PainterCanvas::setQFont(const QFont& font) {
+    font_ = font;
+    metrics_ = QFontMetrics(font_, painter_.device());
     painter_.setFont(font_);
 }
 
+void PainterCanvas::setFont(const reports::FontDesc& font) {
+    setQFont(toQFont(font, painter_.device()));
+}
+
 reports::TextMetrics PainterCanvas::textMetrics() const {
-    const QFontMetrics metrics(font_, painter_.device());
     reports::TextMetrics m;
-    m.ascent = metrics.ascent();
-    m.descent = metrics.descent();
+    m.ascent = metrics_.ascent();
+    m.descent = metrics_.descent();
     m.height = m.ascent + m.descent;
-    m.averageCharWidth = metrics.averageCharWidth();
+    m.averageCharWidth = metrics_.averageCharWidth();
     return m;
 }
 
 int PainterCanvas::textWidth(std::string_view text) const {
-    return QFontMetrics(font_, painter_.device()).horizontalAdvance(toQString(text));
+    return metrics_.horizontalAdvance(toQString(text));
 }
 
 void PainterCanvas::setTextColour(reports::Colour colour) {
@@ -177,26 +180,29 @@ void PainterCanvas::drawText(reports::Point at, std::string_view text, reports::
     if (text.empty())
         return;
     const QString s = toQString(text);
-    const QFontMetrics metrics(font_, painter_.device());
-    const int width = metrics.horizontalAdvance(s);
+    // Laying the text out is most of what a text costs; its width is only needed to align it
+    // or to paint its cell, which a left-aligned transparent text (most of a list) does not.
+    const bool needsWidth = opaque_ || h != reports::HAlign::Left;
+    const int width = needsWidth ? metrics_.horizontalAdvance(s) : 0;
     int x = at.x;
     if (h == reports::HAlign::Centre)
         x -= width / 2;
     else if (h == reports::HAlign::Right)
         x -= width;
+    const int ascent = metrics_.ascent();
+    const int descent = metrics_.descent();
     int baseline = at.y;
     if (v == reports::VAlign::Top)
-        baseline += metrics.ascent();
+        baseline += ascent;
     else if (v == reports::VAlign::Bottom)
-        baseline -= metrics.descent();
+        baseline -= descent;
 
     if (opaque_)
-        painter_.fillRect(
-            QRect(x, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent()),
-            Qt::white);
+        painter_.fillRect(QRect(x, baseline - ascent, width, ascent + descent), Qt::white);
+    // The painter keeps the text colour as its pen until a line or box needs the canvas pen:
+    // going back and forth for every text would write both pens into the PDF for each one.
     painter_.setPen(textColour_);
     painter_.drawText(QPoint(x, baseline), s);
-    painter_.setPen(pen_);
 }
 
 int PainterCanvas::drawWrappedText(const reports::Rect& rect, std::string_view text,
@@ -208,15 +214,13 @@ int PainterCanvas::drawWrappedText(const reports::Rect& rect, std::string_view t
     const int flags =
         static_cast<int>(Qt::TextWordWrap | Qt::TextDontClip | Qt::AlignTop | hFlag(h));
     const QRect box(rect.left, rect.top, std::max(1, rect.width()), std::max(0, rect.height()));
-    const QFontMetrics metrics(font_, painter_.device());
-    const QRect needed = metrics.boundingRect(box, flags, s);
+    const QRect needed = metrics_.boundingRect(box, flags, s);
     if (calcOnly)
         return needed.height();
     if (opaque_)
         painter_.fillRect(needed, Qt::white);
     painter_.setPen(textColour_);
     painter_.drawText(box, flags, s);
-    painter_.setPen(pen_);
     return needed.height();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPen>
 #include <QRegion>
 
@@ -54,11 +55,13 @@ public:
     static reports::FontDesc fromQFont(const QFont& font, int dpiY);
 
 private:
+    void setQFont(const QFont& font);
     void applyClip();
 
     QPainter& painter_;
     reports::Resolution resolution_;
     QFont font_;
+    QFontMetrics metrics_{font_}; // of font_ on the painter's device
     QColor textColour_{Qt::black};
     bool opaque_ = true;
     QPen pen_;

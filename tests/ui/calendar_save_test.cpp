@@ -1,0 +1,197 @@
+// "Termine als Kalender speichern…" from the main window on a copy of the fixture data folder:
+// the file chooser opens in the data folder with "vortraege.ics" proposed, the chosen file gets
+// the coming weeks as iCalendar events with CRLF line ends and the message says how many, and
+// cancelling the chooser writes nothing.
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/prompt.hpp"
+#include "shell/command_ids.hpp"
+#include "shell_test_support.hpp"
+#include "support/dialog_driver.hpp"
+#include "support/fixture_document.hpp"
+#include "support/screenshot.hpp"
+#include "ui/platform/qt_text.hpp"
+#include "ui/shell/main_frame.hpp"
+
+using namespace zelvo;
+
+namespace {
+
+// The .ics files of a folder.
+QStringList calendarFiles(const std::filesystem::path& folder) {
+    return QDir(QString::fromStdString(folder.string()))
+        .entryList({QStringLiteral("*.ics")}, QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class CalendarSaveTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<testing::FixtureDoc> data_;
+    std::unique_ptr<testing::WorkingDirectory> current_;
+    std::unique_ptr<ui::CMainFrame> frame_;
+
+    QString dataDir() const { return QString::fromStdString(data_->dir().path().string()); }
+
+    // What the chooser showed when it opened.
+    struct ChooserSeen {
+        QString title;
+        QString folder;
+        QString proposed;
+    };
+
+    // Runs the menu command; `act` gets the chooser once it is open.
+    ChooserSeen saveCalendar(const std::function<void(QFileDialog*)>& act) {
+        ChooserSeen seen;
+        bool opened = false;
+        testing::whenModal([&](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(chooser != nullptr);
+            opened = true;
+            seen.title = chooser->windowTitle();
+            seen.folder = QDir(chooser->directory()).canonicalPath();
+            if (auto* edit = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                seen.proposed = edit->text();
+            }
+            testing::saveScreenshot(chooser, QStringLiteral("calendar-save-chooser"));
+            act(chooser);
+        });
+        QAction* command = frame_->action(shell::cmd::kSaveCalendar);
+        if (command == nullptr) {
+            qWarning("no calendar command");
+            return seen;
+        }
+        command->trigger();
+        if (!opened) {
+            qWarning("the file chooser did not open");
+        }
+        return seen;
+    }
+
+private slots:
+    void init() {
+        data_ = std::make_unique<testing::FixtureDoc>();
+        QVERIFY(data_->dir().exists("cong.dat"));
+        current_ = std::make_unique<testing::WorkingDirectory>(data_->dir().path());
+        QVERIFY(data_->created());
+        frame_ = std::make_unique<ui::CMainFrame>(data_->doc(), data_->prompt(), data_->clock());
+        frame_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+    }
+
+    void cleanup() {
+        frame_.reset();
+        current_.reset();
+        data_.reset();
+    }
+
+    void theFileMenuOffersTheCommand() {
+        const QAction* command = frame_->action(shell::cmd::kSaveCalendar);
+        QVERIFY(command != nullptr);
+        QCOMPARE(command->text(), QStringLiteral("Termine als &Kalender speichern…"));
+        QVERIFY(command->isEnabled());
+    }
+
+    void savesTheChosenFile_data() {
+        QTest::addColumn<QString>("typed");    // empty: the proposed name is taken
+        QTest::addColumn<QString>("expected"); // the file written in the data folder
+        QTest::newRow("proposed name") << QString() << QStringLiteral("vortraege.ics");
+        QTest::newRow("name with suffix")
+            << QStringLiteral("Plan 2027.ics") << QStringLiteral("Plan 2027.ics");
+        QTest::newRow("suffix added") << QStringLiteral("termine") << QStringLiteral("termine.ics");
+    }
+
+    void savesTheChosenFile() {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        const QString dir = dataDir();
+        const ChooserSeen seen = saveCalendar([&](QFileDialog* chooser) {
+            // The name is typed over the proposed one, as the user does: the chooser leaves
+            // its name field alone while that has the focus.
+            if (!typed.isEmpty()) {
+                auto* edit = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(edit != nullptr);
+                edit->setFocus();
+                edit->selectAll();
+                testing::typeText(edit, typed);
+                QCOMPARE(edit->text(), typed);
+            }
+            const QString name = typed.isEmpty() ? QStringLiteral("vortraege.ics") : typed;
+            testing::chooseFile(chooser, dir + QStringLiteral("/") + name);
+        });
+        QCOMPARE(seen.title, QStringLiteral("Termine als Kalender speichern"));
+        QCOMPARE(seen.folder, QDir(dir).canonicalPath());
+        QCOMPARE(seen.proposed, QStringLiteral("vortraege.ics"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+        QCOMPARE(calendarFiles(data_->dir().path()), QStringList{expected});
+        QFile file(dir + QStringLiteral("/") + expected);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("BEGIN:VCALENDAR\r\n"));
+        QVERIFY(bytes.endsWith("END:VCALENDAR\r\n"));
+        // Every line ends in CR LF: no bare LF, no bare CR.
+        QCOMPARE(bytes.count("\n"), bytes.count("\r\n"));
+        QCOMPARE(bytes.count("\r"), bytes.count("\r\n"));
+        const qsizetype events = bytes.count("BEGIN:VEVENT\r\n");
+        QVERIFY2(events > 0, "the fixture's coming weeks have talks");
+        QCOMPARE(bytes.count("END:VEVENT\r\n"), events);
+        QCOMPARE(bytes.count("\r\nSUMMARY:"), events);
+        QCOMPARE(bytes.count("\r\nDTSTART"), events);
+
+        // One message, naming the number of events and the file.
+        QCOMPARE(data_->prompt().shown.size(), std::size_t(1));
+        const platform::PromptRequest& message = data_->prompt().shown.front();
+        QCOMPARE(message.icon, platform::PromptIcon::Information);
+        const QString text = ui::toQString(message.text);
+        QVERIFY2(text.startsWith(QString::number(events) + QStringLiteral(" Termine gespeichert")),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(expected), qPrintable(text));
+    }
+
+    void cancellingWritesNothing_data() {
+        QTest::addColumn<bool>("escape"); // Esc, or the chooser's "Abbrechen" button
+        QTest::newRow("Esc") << true;
+        QTest::newRow("Abbrechen") << false;
+    }
+
+    void cancellingWritesNothing() {
+        QFETCH(bool, escape);
+        const QString dir = dataDir();
+        saveCalendar([&](QFileDialog* chooser) {
+            // A name typed first is not saved either.
+            chooser->selectFile(dir + QStringLiteral("/abgebrochen.ics"));
+            if (escape) {
+                QTest::keyClick(chooser, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton* b : chooser->findChildren<QAbstractButton*>()) {
+                if (b->text() == QStringLiteral("Abbrechen")) {
+                    b->click();
+                    return;
+                }
+            }
+            QFAIL("no Abbrechen button");
+        });
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(calendarFiles(data_->dir().path()).isEmpty());
+        QVERIFY(data_->prompt().shown.empty());
+        // The working directory stays the data folder.
+        QCOMPARE(QDir(QDir::currentPath()).canonicalPath(), QDir(dir).canonicalPath());
+    }
+};
+
+QTEST_MAIN(CalendarSaveTest)
+#include "calendar_save_test.moc"
