@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -75,6 +77,13 @@ inline void chooseFile(QFileDialog* chooser, const QString& path, int tries = 15
         });
     }
     guard->selectFile(path);
+    // selectFile leaves the name field alone while it has the focus, which it has once the
+    // chooser is the active window; the accept then read the old name, again and again.
+    const QString name = QFileInfo(path).fileName();
+    if (auto* edit = guard->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        edit != nullptr && edit->isVisible() && !name.isEmpty()) {
+        edit->setText(name);
+    }
     QMetaObject::invokeMethod(guard.data(), "accept");
 }
 
