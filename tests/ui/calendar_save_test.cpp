@@ -1,19 +1,24 @@
 // "Termine als Kalender speichern…" from the main window on a copy of the fixture data folder:
 // the file chooser opens in the data folder with "vortraege.ics" proposed, the chosen file gets
 // the coming weeks as iCalendar events with CRLF line ends and the message says how many, and
-// cancelling the chooser writes nothing.
+// cancelling the chooser writes nothing. "Termine eines Bruders als Kalender speichern…" first
+// asks for the brother and writes his assignments alone.
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QtTest>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "data/czv_doc.hpp"
+#include "exchange/ical_export.hpp"
 #include "platform/prompt.hpp"
 #include "shell/command_ids.hpp"
 #include "shell_test_support.hpp"
@@ -159,6 +164,83 @@ private slots:
         QVERIFY2(text.startsWith(QString::number(events) + QStringLiteral(" Termine gespeichert")),
                  qPrintable(text));
         QVERIFY2(text.endsWith(expected), qPrintable(text));
+    }
+
+    void oneBrothersCalendarHoldsOnlyHisAssignments() {
+        // A local brother with assignments in the coming weeks.
+        data::CZvDoc& doc = data_->doc();
+        std::uint16_t brother = 0;
+        std::size_t expectedEvents = 0;
+        for (std::size_t i = 0; i < doc.homeBrothers().size() && brother == 0; ++i) {
+            const std::uint16_t key = doc.homeBrothers().at(i).key;
+            expectedEvents =
+                exchange::assignmentEvents(doc, doc.currentWeek(), exchange::kCalendarWeeks, key)
+                    .size();
+            if (expectedEvents > 0) {
+                brother = key;
+            }
+        }
+        QVERIFY2(brother != 0, "the fixture has a local brother with assignments");
+        const QString name = ui::toQString(doc.brothers().displayNameOfKey(brother, false));
+        const QString proposedName = ui::toQString(exchange::calendarFileName(doc, brother));
+        QVERIFY2(proposedName.startsWith(QStringLiteral("termine-")), qPrintable(proposedName));
+
+        bool chose = false;
+        bool saved = false;
+        const QString dir = dataDir();
+        testing::whenDialog(QStringLiteral("dutyListChooser"), [&](QWidget* dialog) {
+            auto* list = testing::child<QListWidget>(dialog, "brotherList");
+            QVERIFY(list != nullptr);
+            const QStringList parts = name.split(QLatin1Char(' '));
+            for (int row = 0; row < list->count(); ++row) {
+                const QString text = list->item(row)->text();
+                if (text.contains(parts.front()) && text.contains(parts.back())) {
+                    list->setCurrentRow(row);
+                    chose = true;
+                }
+            }
+            QVERIFY(chose);
+            testing::whenModal([&](QWidget* modal) {
+                auto* chooser = qobject_cast<QFileDialog*>(modal);
+                QVERIFY(chooser != nullptr);
+                auto* edit = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(edit != nullptr);
+                QCOMPARE(edit->text(), proposedName);
+                saved = true;
+                testing::chooseFile(chooser, dir + QStringLiteral("/") + proposedName);
+            });
+            testing::child<QPushButton>(dialog, "okButton")->click();
+        });
+        QAction* command = frame_->action(shell::cmd::kSaveBrotherCalendar);
+        QVERIFY(command != nullptr);
+        QCOMPARE(command->text(), QStringLiteral("&Termine eines Bruders als Kalender speichern…"));
+        command->trigger();
+        QVERIFY(chose);
+        QVERIFY(saved);
+
+        QCOMPARE(calendarFiles(data_->dir().path()), QStringList{proposedName});
+        QFile file(dir + QStringLiteral("/") + proposedName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QCOMPARE(text.count(QStringLiteral("BEGIN:VEVENT\r\n")),
+                 static_cast<qsizetype>(expectedEvents));
+        // Unfolded, each summary names him.
+        const QString unfolded = QString(text).replace(QStringLiteral("\r\n "), QString());
+        for (const QString& line : unfolded.split(QStringLiteral("\r\n"))) {
+            if (line.startsWith(QStringLiteral("SUMMARY:"))) {
+                QVERIFY2(line.contains(name), qPrintable(line));
+            }
+        }
+        QCOMPARE(data_->prompt().shown.size(), std::size_t(1));
+    }
+
+    void cancellingTheBrotherChooserWritesNothing() {
+        testing::whenDialog(QStringLiteral("dutyListChooser"),
+                            [&](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        frame_->action(shell::cmd::kSaveBrotherCalendar)->trigger();
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(calendarFiles(data_->dir().path()).isEmpty());
+        QVERIFY(data_->prompt().shown.empty());
     }
 
     void cancellingWritesNothing_data() {

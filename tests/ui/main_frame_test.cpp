@@ -141,6 +141,7 @@ private slots:
                      QStringLiteral("Druck&einstellung..."), QStringLiteral("Als PDF speichern…"),
                      QStringLiteral("Als E-&Mail öffnen…"),
                      QStringLiteral("Termine als &Kalender speichern…"),
+                     QStringLiteral("&Termine eines Bruders als Kalender speichern…"),
                      QStringLiteral("&Erstellen und Export eines Pakets"),
                      QStringLiteral("&Import Versammlungsdaten"),
                      QStringLiteral("&Backup und Wiederherstellung"),

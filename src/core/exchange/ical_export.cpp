@@ -3,9 +3,12 @@
 #include "calendar/weeks.hpp"
 #include "data/atomic_write.hpp"
 #include "data/czv_doc.hpp"
+#include "exchange/packet.hpp"
 #include "platform/prompt.hpp"
+#include "text/cp1252.hpp"
 #include "text/strings.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace zelvo::exchange {
@@ -294,8 +297,8 @@ std::string calendarText(const std::vector<CalendarEvent>& events, platform::Loc
 }
 
 bool saveCalendar(const data::CZvDoc& doc, const std::filesystem::path& file,
-                  platform::Prompt& prompt) {
-    const auto events = assignmentEvents(doc, doc.currentWeek(), kCalendarWeeks);
+                  platform::Prompt& prompt, std::uint16_t brotherKey) {
+    const auto events = assignmentEvents(doc, doc.currentWeek(), kCalendarWeeks, brotherKey);
     const data::TodayFields& today = doc.today();
     const std::string contents = calendarText(events, {today.year, today.month, today.day});
     if (!data::replaceFileAtomically(file, contents)) {
@@ -305,6 +308,14 @@ bool saveCalendar(const data::CZvDoc& doc, const std::filesystem::path& file,
     prompt.message(text::format(kSaved, std::to_string(events.size()), file.string()),
                    platform::PromptIcon::Information);
     return true;
+}
+
+std::string calendarFileName(const data::CZvDoc& doc, std::uint16_t brotherKey) {
+    std::string name(text::trimmed(nameOf(doc, brotherKey)));
+    if (name.empty())
+        return "vortraege.ics";
+    std::replace(name.begin(), name.end(), ' ', '-');
+    return "termine-" + safeFileStem(name) + ".ics";
 }
 
 } // namespace zelvo::exchange

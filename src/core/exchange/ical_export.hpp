@@ -55,9 +55,14 @@ std::string calendarText(const std::vector<CalendarEvent>& events, platform::Loc
 
 // What "Termine als Kalender speichern" writes: the kCalendarWeeks weeks from the current one
 // into the file (replaced whole), then says how many events went where, or that the file
-// cannot be written. True when it was written.
+// cannot be written. True when it was written. With a brother key only his assignments, the
+// file he puts into his own calendar.
 bool saveCalendar(const data::CZvDoc& doc, const std::filesystem::path& file,
-                  platform::Prompt& prompt);
+                  platform::Prompt& prompt, std::uint16_t brotherKey = 0);
+
+// The name the file chooser proposes: "vortraege.ics" for the whole calendar,
+// "termine-<first name>-<last name>.ics" for one brother's.
+std::string calendarFileName(const data::CZvDoc& doc, std::uint16_t brotherKey);
 
 // A property line folded as the file needs it, CR LF after each part.
 std::string foldedLine(std::string_view line);

@@ -150,6 +150,10 @@ PacketFile readPacketFile(const std::filesystem::path& path) {
 }
 
 std::string packetFileName(std::string_view congregationName) {
+    return safeFileStem(congregationName) + ".c1d";
+}
+
+std::string safeFileStem(std::string_view congregationName) {
     static constexpr std::string_view kRefused = "/\\:*?\"<>|";
     std::string out;
     std::size_t pos = 0;
@@ -175,7 +179,7 @@ std::string packetFileName(std::string_view congregationName) {
     if (out.empty()) {
         out = "_";
     }
-    return out + ".c1d";
+    return out;
 }
 
 } // namespace zelvo::exchange

@@ -96,5 +96,7 @@ PacketFile readPacketFile(const std::filesystem::path& path);
 // other desktops refuse in file names, a leading ".", a "." after a ".". Letters such as
 // umlauts stay. An empty name gives "_".
 std::string packetFileName(std::string_view congregationName);
+// The same name without an extension, for other files named after people or congregations.
+std::string safeFileStem(std::string_view name);
 
 } // namespace zelvo::exchange

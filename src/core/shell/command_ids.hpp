@@ -18,6 +18,7 @@ inline constexpr int kPrintPreview = 57609;
 inline constexpr int kSavePdf = 33090;
 inline constexpr int kMailDraft = 33091;
 inline constexpr int kSaveCalendar = 33092;
+inline constexpr int kSaveBrotherCalendar = 33093;
 inline constexpr int kExportPacket = 33001;
 inline constexpr int kImportPacket = 33002;
 inline constexpr int kImportCsv = 33003;
@@ -79,6 +80,8 @@ inline constexpr std::string_view kPrintPreview = "Druck&vorschau";
 inline constexpr std::string_view kSavePdf = "Als PDF speichern…";
 inline constexpr std::string_view kMailDraft = "Als E-&Mail öffnen…";
 inline constexpr std::string_view kSaveCalendar = "Termine als &Kalender speichern…";
+inline constexpr std::string_view kSaveBrotherCalendar =
+    "&Termine eines Bruders als Kalender speichern…";
 inline constexpr std::string_view kExportPacket = "&Erstellen und Export eines Pakets";
 inline constexpr std::string_view kImportPacket = "&Import Versammlungsdaten";
 inline constexpr std::string_view kImportCsv = "Import CSV";

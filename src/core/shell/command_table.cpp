@@ -81,6 +81,10 @@ std::vector<Command> buildTable() {
     t.push_back(present(entry(cmd::kSaveCalendar, {kFile}, caption::kSaveCalendar,
                               "Die Zuteilungen der kommenden Wochen als iCalendar-Datei speichern",
                               R::Always, A::SaveCalendar)));
+    t.push_back(present(
+        entry(cmd::kSaveBrotherCalendar, {kFile}, caption::kSaveBrotherCalendar,
+              "Die Zuteilungen eines Bruders in den kommenden Wochen als iCalendar-Datei speichern",
+              R::Always, A::SaveBrotherCalendar)));
     t.push_back(present(entry(cmd::kExportPacket, {kFile}, caption::kExportPacket,
                               "Erstelle eine Datei mit den Informationen deiner Versammlung",
                               R::TwoBrothersAndTwoCongregations, A::ExportPacket)));

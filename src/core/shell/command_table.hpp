@@ -67,8 +67,9 @@ enum class CommandAction {
     ContextHelp,
     HelpCurrentWindow,
     About,
-    MailDraft,    // the letter shown, as a draft in the mail program
-    SaveCalendar, // the coming weeks as an iCalendar file
+    MailDraft,           // the letter shown, as a draft in the mail program
+    SaveCalendar,        // the coming weeks as an iCalendar file
+    SaveBrotherCalendar, // one brother's assignments of the coming weeks, for his calendar
 };
 
 struct Command {

@@ -145,6 +145,7 @@ std::string_view helpTopicOfCommand(int commandId) {
     case CommandAction::MailDraft:
         return kLetters;
     case CommandAction::SaveCalendar:
+    case CommandAction::SaveBrotherCalendar:
         return kCalendar;
     case CommandAction::SpeakerReview:
     case CommandAction::TalkReview:

@@ -12,5 +12,7 @@ class Prompt;
 namespace zelvo::ui {
 
 void saveCalendarFile(QWidget* parent, const data::CZvDoc& doc, platform::Prompt& prompt);
+// The same for one brother's assignments: he is chosen first, from the local brothers.
+void saveBrotherCalendarFile(QWidget* parent, data::CZvDoc& doc, platform::Prompt& prompt);
 
 } // namespace zelvo::ui

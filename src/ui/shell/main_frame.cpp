@@ -366,6 +366,9 @@ void CMainFrame::runCommand(int commandId) {
     case shell::CommandAction::SaveCalendar:
         saveCalendarFile(this, doc_, prompt_);
         return;
+    case shell::CommandAction::SaveBrotherCalendar:
+        saveBrotherCalendarFile(this, doc_, prompt_);
+        return;
     case shell::CommandAction::HelpContents:
     case shell::CommandAction::HelpIndex:
         help_->showTopic(QString());

@@ -242,6 +242,26 @@ TEST_F(IcalExport, SavingWritesTheComingWeeksAndSaysWhere) {
     EXPECT_EQ(data.prompt.shown.back().icon, platform::PromptIcon::Error);
 }
 
+TEST_F(IcalExport, OneBrothersFileIsNamedAfterHimAndHoldsHisAssignments) {
+    data.brothers[6].lastName = "Öz/türk";
+    auto doc = data.open();
+    EXPECT_EQ(calendarFileName(*doc, 0), "vortraege.ics");
+    EXPECT_EQ(calendarFileName(*doc, 99), "vortraege.ics"); // no such brother
+    EXPECT_EQ(calendarFileName(*doc, 10), "termine-Jürgen-Müller.ics");
+    // A name never leads out of the folder it is saved in.
+    EXPECT_EQ(calendarFileName(*doc, 6), "termine-Klaus-Öz_türk.ics");
+
+    const std::filesystem::path file = data.dir / "termine-Jürgen-Müller.ics";
+    EXPECT_TRUE(saveCalendar(*doc, file, data.prompt, 10));
+    const Calendar cal = parseCalendar(data.dir.readText("termine-Jürgen-Müller.ics"));
+    EXPECT_EQ(cal.events.size(),
+              assignmentEvents(*doc, doc->currentWeek(), kCalendarWeeks, 10).size());
+    for (const Event& e : cal.events)
+        EXPECT_NE(e.at("SUMMARY").value.find("Jürgen Müller"), std::string::npos);
+    EXPECT_EQ(data.prompt.lastText(),
+              std::to_string(cal.events.size()) + " Termine gespeichert in " + file.string());
+}
+
 TEST(IcalFolding, NeverCutsACharacterAndKeepsEveryLineShort) {
     for (std::size_t length = 70; length < 160; ++length) {
         std::string line = "SUMMARY:";
