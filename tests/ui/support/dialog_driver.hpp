@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -75,6 +76,12 @@ inline void chooseFile(QFileDialog* chooser, const QString& path, int tries = 15
         });
     }
     guard->selectFile(path);
+    // selectFile leaves the name field alone while it has the focus (as it has in a chooser
+    // that is already active), so the path is typed there instead.
+    if (auto* name = guard->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name != nullptr && name->hasFocus()) {
+        name->setText(path);
+    }
     QMetaObject::invokeMethod(guard.data(), "accept");
 }
 
