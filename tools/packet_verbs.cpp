@@ -17,7 +17,6 @@
 #include "exchange/packet_import_model.hpp"
 #include "platform/clock.hpp"
 #include "platform/prompt.hpp"
-#include "text/cp1252.hpp"
 #include "tool_arguments.hpp"
 
 namespace zelvo::tool {
@@ -133,8 +132,7 @@ int importPacketVerb(data::CZvDoc& doc, const Operands& a, std::ostream& out, st
 int importCsvVerb(data::CZvDoc& doc, const Operands& a, std::ostream& out, std::ostream& err) {
     const std::filesystem::path file = a.words[1];
     const std::string& congregation = a.words[2];
-    const std::string name = file.filename().string();
-    if (name.size() < 4 || text::lowerAscii(name.substr(name.size() - 4)) != ".csv") {
+    if (!exchange::hasCsvExtension(file)) {
         err << "zelvo-tool: keine CSV-Datei (Endung .csv): " << file.string() << "\n";
         return kExitRefused;
     }

@@ -143,7 +143,7 @@ private slots:
                      QStringLiteral("Termine als &Kalender speichern…"),
                      QStringLiteral("&Termine eines Bruders als Kalender speichern…"),
                      QStringLiteral("&Erstellen und Export eines Pakets"),
-                     QStringLiteral("&Import Versammlungsdaten"),
+                     QStringLiteral("&Import Versammlungsdaten"), QStringLiteral("Import CSV"),
                      QStringLiteral("&Backup und Wiederherstellung"),
                      QStringLiteral("&Zurück zur Eingabe"), QStringLiteral("&Verlassen")}));
         QCOMPARE(frame_->action(shell::cmd::kPrint)->shortcut(),
@@ -194,9 +194,10 @@ private slots:
         QVERIFY(date != nullptr);
         QCOMPARE(date->text(), QStringLiteral("Dez 18, 2026"));
         QVERIFY(date->width() >= date->fontMetrics().horizontalAdvance(date->text()));
-        // Unavailable commands have no action at all.
-        QVERIFY(frame_->action(shell::cmd::kImportCsv) == nullptr);
-        QVERIFY(frame_->action(shell::cmd::kExit) != nullptr);
+        // Every command of the table is offered, in the menus or by its key alone.
+        for (const shell::Command& c : shell::commands()) {
+            QVERIFY2(frame_->action(c.id) != nullptr, c.caption.data());
+        }
         // Console mode: the window has no maximise box.
         QVERIFY(!frame_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         testing::saveScreenshot(frame_.get(), QStringLiteral("main-window"));

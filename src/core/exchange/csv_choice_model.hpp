@@ -2,6 +2,7 @@
 // The congregation choice "Import CSV": the congregations of the file, the speakers of the one
 // selected, the talks of the speaker selected, and the packet OK builds.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exchange/csv_import.hpp"
@@ -12,6 +13,9 @@ class CsvChoiceModel {
 public:
     // Opens with the first congregation and its first speaker selected.
     CsvChoiceModel(const CsvFile& file, const CsvMapping& mapping);
+
+    static constexpr std::string_view kCongregationLabel = "Versammlung";
+    static constexpr std::string_view kSpeakerLabel = "Redner";
 
     const std::vector<std::string>& congregations() const { return congregations_; }
     const std::vector<std::string>& speakers() const { return speakers_; }

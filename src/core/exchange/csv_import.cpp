@@ -104,6 +104,13 @@ const std::string_view kCsvInvalidMessage =
     "Kopfzeile enthalten, und jede Datenzeile muss mindestens den Namen einer Versammlung, den "
     "Namen eines Redners und eine Vortragsnummer enthalten.";
 
+const std::string_view kCsvMemoryMessage = "Couldn't allocate memory for import";
+
+bool hasCsvExtension(const std::filesystem::path& path) {
+    const std::string name = path.filename().string();
+    return name.size() >= 4 && text::lowerAscii(name.substr(name.size() - 4)) == ".csv";
+}
+
 std::string_view csvTargetLabel(CsvTarget target) {
     static constexpr std::array<std::string_view, kCsvTargetCount> labels = {
         "Redner",  "Vortragsnummer", "Telefon", "Telefon 2", "Versammlung", "Vortragskoordinator",

@@ -46,6 +46,12 @@ std::string_view csvTargetLabel(CsvTarget target);
 
 // The message shown when a file fails the validity check.
 extern const std::string_view kCsvInvalidMessage;
+// The message shown when there is no memory for the packet.
+extern const std::string_view kCsvMemoryMessage;
+
+// Whether a chosen file is taken for a speaker list: its name ends in ".csv", case ignored.
+// Any other file is passed over without a word.
+bool hasCsvExtension(const std::filesystem::path& path);
 
 // The separator of a file, decided from its header row alone.
 char csvSeparator(std::string_view headerLine);

@@ -4,6 +4,7 @@
 // The dialog only shows it; the mapping file is written on "Weiter".
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exchange/csv_import.hpp"
@@ -15,6 +16,11 @@ public:
     // Opens as the dialog does: the automatic match, then the saved mapping where its columns
     // are unchanged, nothing selected.
     CsvMappingModel(const CsvFile& file, std::optional<SavedCsvMapping> saved);
+
+    static constexpr std::string_view kSourcePrompt = "Wählen Sie eine Quellspalte (.csv) aus";
+    static constexpr std::string_view kTargetPrompt = "Wählen Sie ein Ziel aus";
+    static constexpr std::string_view kReset = "Zurücksetzen";
+    static constexpr std::string_view kNext = "Weiter";
 
     // The target list's lines: the label, or "header -> label" for a mapped target.
     std::vector<std::string> targetTexts() const;

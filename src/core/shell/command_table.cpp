@@ -91,7 +91,8 @@ std::vector<Command> buildTable() {
     t.push_back(present(entry(cmd::kImportPacket, {kFile}, caption::kImportPacket,
                               "Importiere eine Datei mit Informationen einer anderen Versammlungc",
                               R::Always, A::ImportPacket)));
-    t.push_back(entry(cmd::kImportCsv, {kFile}, caption::kImportCsv, "", R::Always, A::ImportCsv));
+    t.push_back(
+        present(entry(cmd::kImportCsv, {kFile}, caption::kImportCsv, "", R::Always, A::ImportCsv)));
     t.push_back(
         present(entry(cmd::kBackup, {kFile, kBackupMenu}, caption::kBackup,
                       "Erstelle ein backup set mit allen Daten\nBackup", R::Always, A::Backup)));

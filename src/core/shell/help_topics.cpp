@@ -25,6 +25,7 @@ constexpr std::string_view kFonts = "schriften";
 constexpr std::string_view kSettings = "einstellungen";
 constexpr std::string_view kReviews = "rueckblick";
 constexpr std::string_view kPackets = "pakete";
+constexpr std::string_view kCsvImport = "csv-import";
 constexpr std::string_view kBackup = "backup";
 constexpr std::string_view kPlanningLists = "planungslisten";
 constexpr std::string_view kWeekEditor = "rueckblick-bearbeiten";
@@ -36,7 +37,7 @@ constexpr auto kAll = std::to_array<std::string_view>(
     {kConsoleBarTopic, kPlanning, kSummary,    kTalks,    kCircuits, kExit,          kHelp,
      kAbout,           kSchedule, kReportView, kPrinting, kFonts,    kSettings,      kCongregations,
      kBrothers,        kReviews,  kWishList,   kPackets,  kBackup,   kPlanningLists, kWeekEditor,
-     kLists,           kLetters,  kCalendar});
+     kLists,           kLetters,  kCalendar,   kCsvImport});
 
 // The speaker and talk lists share one page of the help.
 bool isSpeakerOrTalkList(int report) {
@@ -76,6 +77,8 @@ constexpr auto kWindows = std::to_array<WindowTopic>({
     {"talksDueDialog", kWishList},
     {"talkChooserDialog", kWishList},
     {"packetImportDialog", kPackets},
+    {"csvMappingDialog", kCsvImport},
+    {"csvChoiceDialog", kCsvImport},
     {"backupDialog", kBackup},
     {"weekEditorDialog", kWeekEditor},
 });
@@ -154,6 +157,8 @@ std::string_view helpTopicOfCommand(int commandId) {
     case CommandAction::ExportPacket:
     case CommandAction::ImportPacket:
         return kPackets;
+    case CommandAction::ImportCsv:
+        return kCsvImport;
     case CommandAction::Backup:
     case CommandAction::Restore:
         return kBackup;

@@ -26,6 +26,7 @@
 #include "ui/editors/editor_links.hpp"
 #include "ui/editors/name_list_dialog.hpp"
 #include "ui/exchange/backup_dialog.hpp"
+#include "ui/exchange/csv_dialogs.hpp"
 #include "ui/exchange/packet_dialogs.hpp"
 #include "ui/planning/planning_console.hpp"
 #include "ui/planning/qt_planning_dialogs.hpp"
@@ -341,6 +342,10 @@ void CMainFrame::runCommand(int commandId) {
         runPacketImport(this, doc_);
         afterDialog();
         return;
+    case shell::CommandAction::ImportCsv:
+        runCsvImport(this, doc_);
+        afterDialog();
+        return;
     case shell::CommandAction::SpeakerReview:
         runSpeakerReview(this, doc_, prompt_, 0);
         afterDialog();
@@ -386,8 +391,7 @@ void CMainFrame::runCommand(int commandId) {
         return;
     }
     default:
-        // Every other command belongs to a function this build does not have; it is never
-        // offered, as `available` is false for it.
+        // The view's commands and the planning lists were run above.
         return;
     }
 }

@@ -284,6 +284,26 @@ TEST(CsvPacket, AnUnknownCongregationGivesAnEmptyPacket) {
     EXPECT_TRUE(p.brothers.empty());
 }
 
+TEST(CsvRead, OnlyFilesNamedDotCsvAreTaken) {
+    const struct {
+        const char* path;
+        bool taken;
+    } cases[] = {
+        {"/daten/liste.csv", true},
+        {"/daten/LISTE.CSV", true},
+        {"liste.Csv", true},
+        {".csv", true},
+        {"/daten/liste.txt", false},
+        {"/daten/liste.csv.bak", false},
+        {"/daten.csv/liste", false},
+        {"csv", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(exchange::hasCsvExtension(c.path), c.taken) << c.path;
+    }
+}
+
 TEST(CsvRead, AMissingFileIsEmptyAndAHugeOneIsRefused) {
     TempDir dir;
     const auto missing = exchange::readCsvFile(dir.path() / "none.csv");

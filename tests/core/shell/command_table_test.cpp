@@ -164,6 +164,12 @@ TEST(CommandTable, CaptionsPathsAndPromptsAsDesigned) {
     }
 }
 
+TEST(CommandTable, ThisBuildHasTheFunctionOfEveryCommand) {
+    for (const Command& c : commands()) {
+        EXPECT_TRUE(c.available) << c.caption;
+    }
+}
+
 TEST(CommandTable, TooltipIsTheTextAfterTheLineBreak) {
     const Command* about = findCommand(cmd::kAbout);
     ASSERT_NE(about, nullptr);
@@ -267,12 +273,12 @@ TEST(VisibleMenus, ThisBuildOffersTheFunctionsItHas) {
     EXPECT_EQ(ids(bar[0]),
               (std::vector<int>{cmd::kPrint, cmd::kPrintPreview, cmd::kPrintSetup, cmd::kSavePdf,
                                 cmd::kMailDraft, cmd::kSaveCalendar, cmd::kSaveBrotherCalendar,
-                                cmd::kExportPacket, cmd::kImportPacket, 0, cmd::kBackToConsole,
-                                cmd::kExit}));
+                                cmd::kExportPacket, cmd::kImportPacket, cmd::kImportCsv, 0,
+                                cmd::kBackToConsole, cmd::kExit}));
     // "&Backup und Wiederherstellung" holds both commands.
-    ASSERT_TRUE(bar[0].children[9].isMenu());
-    EXPECT_EQ(bar[0].children[9].caption, "&Backup und Wiederherstellung");
-    EXPECT_EQ(ids(bar[0].children[9]), (std::vector<int>{cmd::kBackup, cmd::kRestore}));
+    ASSERT_TRUE(bar[0].children[10].isMenu());
+    EXPECT_EQ(bar[0].children[10].caption, "&Backup und Wiederherstellung");
+    EXPECT_EQ(ids(bar[0].children[10]), (std::vector<int>{cmd::kBackup, cmd::kRestore}));
     EXPECT_EQ(ids(bar[1]),
               (std::vector<int>{cmd::kEditCongregations, cmd::kEditBrothers,
                                 cmd::kEditOwnCongregation, cmd::kWishList, cmd::kEditCircuits,
