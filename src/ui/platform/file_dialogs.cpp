@@ -44,9 +44,10 @@ void showWholeColumns(QFileDialog& dialog) {
     }
     const QFontMetrics metrics = tree->fontMetrics();
     const int character = metrics.averageCharWidth();
-    // Size, type and date modified in average characters; the name as long as a packet named
-    // after a congregation of a long name (48 characters at the most, and ".c1d").
-    constexpr int kColumnCharacters[] = {0, 10, 24, 25};
+    // Size ("135 Bytes", "1,2 MiB"), type and date modified in average characters; the name as
+    // long as a packet named after a congregation of a long name (48 characters at the most,
+    // and ".c1d").
+    constexpr int kColumnCharacters[] = {0, 13, 24, 25};
     constexpr int kNameCharacters = 44;
     const int nameWidth = character * kNameCharacters + tree->iconSize().width() + character * 3;
     QHeaderView* header = tree->header();
