@@ -31,12 +31,23 @@ constexpr std::string_view kWeekEditor = "rueckblick-bearbeiten";
 constexpr std::string_view kLists = "redner-und-vortragslisten";
 constexpr std::string_view kLetters = "briefe";
 constexpr std::string_view kCalendar = "kalender";
+constexpr std::string_view kSpecialWeeks = "besondere-wochen";
+constexpr std::string_view kChooseSpeaker = "redner-waehlen";
+constexpr std::string_view kDutyList = "dienstliste";
+constexpr std::string_view kAvailability = "verfuegbarkeit";
+constexpr std::string_view kContact = "kontakt";
+constexpr std::string_view kMap = "karte";
+constexpr std::string_view kFileChooser = "dateiauswahl";
 
-constexpr auto kAll = std::to_array<std::string_view>(
-    {kConsoleBarTopic, kPlanning, kSummary,    kTalks,    kCircuits, kExit,          kHelp,
-     kAbout,           kSchedule, kReportView, kPrinting, kFonts,    kSettings,      kCongregations,
-     kBrothers,        kReviews,  kWishList,   kPackets,  kBackup,   kPlanningLists, kWeekEditor,
-     kLists,           kLetters,  kCalendar});
+constexpr auto kAll =
+    std::to_array<std::string_view>({kConsoleBarTopic, kPlanning,      kSummary,    kTalks,
+                                     kCircuits,        kExit,          kHelp,       kAbout,
+                                     kSchedule,        kReportView,    kPrinting,   kFonts,
+                                     kSettings,        kCongregations, kBrothers,   kReviews,
+                                     kWishList,        kPackets,       kBackup,     kPlanningLists,
+                                     kWeekEditor,      kLists,         kLetters,    kCalendar,
+                                     kSpecialWeeks,    kChooseSpeaker, kDutyList,   kAvailability,
+                                     kContact,         kMap,           kFileChooser});
 
 // The speaker and talk lists share one page of the help.
 bool isSpeakerOrTalkList(int report) {
@@ -78,6 +89,16 @@ constexpr auto kWindows = std::to_array<WindowTopic>({
     {"packetImportDialog", kPackets},
     {"backupDialog", kBackup},
     {"weekEditorDialog", kWeekEditor},
+    {"specialEventDialog", kSpecialWeeks},
+    {"congregationChooser", kChooseSpeaker},
+    {"speakerChooser", kChooseSpeaker},
+    {"dutyListChooser", kDutyList},
+    {"availabilityDialog", kAvailability},
+    {"contactDialog", kContact},
+    {"mapDialog", kMap},
+    {"fileDialog", kFileChooser},
+    {"folderDialog", kFileChooser},
+    {"helpDialog", kHelp},
 });
 
 } // namespace

@@ -42,7 +42,9 @@ void HelpController::showTopic(const QString& topic) {
     if (owner == nullptr || owner == dialog_.data()) {
         owner = home_;
     }
-    if (dialog_ && dialog_->parentWidget() != owner) {
+    // A help window closed is deleted once the event loop comes round; asked for again before
+    // that, it would vanish just after showing, so a new one is made.
+    if (dialog_ && (dialog_->parentWidget() != owner || !dialog_->isVisible())) {
         dialog_->deleteLater();
         dialog_ = nullptr;
     }

@@ -1,0 +1,613 @@
+// The whole main window walked on a copy of the fixture data folder: every entry of the menu bar
+// and its submenus, every toolbar button, every console-bar button and pop-up entry is used as
+// the coordinator would use it, and each must show something: a window that opens and closes
+// again with Esc, a report in the view, a file chooser, the help window, a message. Each window
+// opened is asked for its help with F1, which must reach a section of the help page. A command
+// shown disabled must be disabled by its rule.
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QtTest>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "data/czv_doc.hpp"
+#include "data/ini_file.hpp"
+#include "shell/command_table.hpp"
+#include "shell/console_bar.hpp"
+#include "shell/help_topics.hpp"
+#include "shell_test_support.hpp"
+#include "support/fixture_document.hpp"
+#include "support/screenshot.hpp"
+#include "ui/reports/czv_view.hpp"
+#include "ui/shell/console_bar_widget.hpp"
+#include "ui/shell/help_controller.hpp"
+#include "ui/shell/help_dialog.hpp"
+#include "ui/shell/main_frame.hpp"
+
+using namespace zelvo;
+
+namespace {
+
+// Catches what would go to the mail program.
+class MailCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+QString fromView(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QString helpPage() {
+    QFile page(QStringLiteral(":/help/zelvo-hilfe.html"));
+    if (!page.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(page.readAll());
+}
+
+// A window a command opened, as the walk found it.
+struct OpenedWindow {
+    QString name;
+    QString title;
+    QString topic;        // what the help controller names for it
+    QString helpFragment; // where F1 in it opened the help page; "-" when no help window came
+    int page = -1;        // the tab shown first, for a window with tabs
+    bool closedByEsc = false;
+};
+
+// Everything a command did that can be seen.
+struct Effect {
+    std::vector<OpenedWindow> windows;
+    std::size_t prompts = 0;
+    bool reportModeBefore = false;
+    bool reportModeAfter = false;
+    int reportAfter = 0;
+    bool helpShown = false;
+    QString helpFragment;
+    qsizetype mails = 0;
+    bool contextHelp = false;
+    bool frameClosed = false;
+
+    bool opened(const QString& name) const {
+        for (const OpenedWindow& w : windows) {
+            if (w.name == name) {
+                return true;
+            }
+        }
+        return false;
+    }
+    QString names() const {
+        QStringList n;
+        for (const OpenedWindow& w : windows) {
+            n << w.name;
+        }
+        return n.join(QLatin1Char(','));
+    }
+};
+
+// Answers every modal window that opens while a command runs: notes it, asks it for help with
+// F1, then closes it with Esc, or, when the command is to show a report, chooses the first
+// entry the window offers and OK.
+class ModalWalker : public QObject {
+public:
+    ModalWalker(ui::CMainFrame& frame, Effect& effect, bool choose)
+        : frame_(frame), effect_(effect), choose_(choose) {
+        connect(&timer_, &QTimer::timeout, this, &ModalWalker::poll);
+        timer_.start(20);
+    }
+
+private:
+    void poll() {
+        if (busy_) {
+            return;
+        }
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || modal->property("walkSeen").isValid()) {
+            return;
+        }
+        busy_ = true;
+        modal->setProperty("walkSeen", true);
+        handle(modal);
+        busy_ = false;
+    }
+
+    void handle(QWidget* modal) {
+        OpenedWindow w;
+        w.name = modal->objectName();
+        w.title = modal->windowTitle();
+        w.topic = ui::HelpController::topicOfWindow(modal);
+        if (auto* tabs = modal->findChild<QTabWidget*>()) {
+            w.page = tabs->currentIndex();
+        }
+        QPointer<QWidget> guard(modal);
+        const bool messageBox = w.name == QStringLiteral("promptBox");
+        if (!messageBox) {
+            (void)QTest::qWaitForWindowActive(modal, 2000);
+            testing::saveScreenshot(modal, QStringLiteral("walk-") + w.name);
+            w.helpFragment = QStringLiteral("-");
+            QTest::keyClick(modal, Qt::Key_F1);
+            if (ui::HelpDialog* help = frame_.help()->dialog();
+                help != nullptr && help->isVisible()) {
+                w.helpFragment = help->browser()->source().fragment();
+                help->close();
+            }
+        }
+        if (!guard) {
+            effect_.windows.push_back(w);
+            return;
+        }
+        if (choose_ && !messageBox && !qobject_cast<QFileDialog*>(modal)) {
+            chooseAndAccept(modal);
+        }
+        if (guard && guard->isVisible()) {
+            QWidget* target = guard->focusWidget() != nullptr ? guard->focusWidget() : guard.data();
+            QTest::keyClick(target, Qt::Key_Escape);
+            QApplication::processEvents();
+            w.closedByEsc = !guard || !guard->isVisible();
+            if (guard && guard->isVisible()) {
+                if (auto* dialog = qobject_cast<QDialog*>(guard.data())) {
+                    dialog->reject();
+                }
+            }
+        } else {
+            w.closedByEsc = true; // closed by its OK
+        }
+        effect_.windows.push_back(w);
+    }
+
+    // The first entry of each list that has none chosen (the second where the first stands for
+    // "all"), then OK.
+    static void chooseAndAccept(QWidget* modal) {
+        for (QListWidget* list : modal->findChildren<QListWidget*>()) {
+            if (list->isVisible() && list->count() > 0 && list->selectedItems().isEmpty()) {
+                const int row = list->count() > 1 ? 1 : 0;
+                list->setCurrentRow(row);
+                list->item(row)->setSelected(true);
+            }
+        }
+        if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("okButton"));
+            ok != nullptr && ok->isEnabled()) {
+            ok->click();
+        }
+    }
+
+    ui::CMainFrame& frame_;
+    Effect& effect_;
+    bool choose_;
+    bool busy_ = false;
+    QTimer timer_;
+};
+
+// What a command must have shown; empty when it did.
+QString missingEffect(const shell::Command& c, const Effect& e, const shell::ShellState& before) {
+    using A = shell::CommandAction;
+    const auto window = [&](const char* name) {
+        return e.opened(QString::fromLatin1(name))
+                   ? QString()
+                   : QStringLiteral("no window %1 (saw: %2)").arg(QLatin1String(name), e.names());
+    };
+    switch (c.action) {
+    case A::Print:
+        // Without a printer the program says so; with one the print dialog asks.
+        return e.prompts > 0 || e.opened(QStringLiteral("printDialog"))
+                   ? QString()
+                   : QStringLiteral("neither the print dialog nor the missing-printer message");
+    case A::PrintPreview:
+        return window("previewDialog");
+    case A::PrintSetup:
+        return window("printSetupDialog");
+    case A::SavePdf:
+    case A::SaveCalendar:
+    case A::ImportPacket:
+    case A::ImportCsv:
+        return window("fileDialog");
+    case A::ExportPacket:
+        return window("congregationPickerDialog");
+    case A::Backup:
+    case A::Restore:
+        return window("backupDialog");
+    case A::BackToConsole:
+        return e.reportModeBefore && !e.reportModeAfter ? QString()
+                                                        : QStringLiteral("still in report mode");
+    case A::Exit:
+        if (e.reportModeBefore) {
+            return !e.reportModeAfter && !e.frameClosed ? QString()
+                                                        : QStringLiteral("not back at the console");
+        }
+        return e.frameClosed ? QString() : QStringLiteral("the window stayed open");
+    case A::EditCongregations:
+        return window("congregationListDialog");
+    case A::EditBrothers:
+    case A::Availability:
+        return window("brotherListDialog");
+    case A::EditOwnCongregation:
+        return window("ourCongregationDialog");
+    case A::WishList:
+        return window("talksDueDialog");
+    case A::EditCircuits:
+        return window("nameListDialog");
+    case A::EditTalks:
+        return window("talkListDialog");
+    case A::EditWeekRecords:
+        return before.ownCongregationSet ? window("weekEditorDialog") : QString();
+    case A::PlanningConsole: {
+        const QString missing = window("planningConsole");
+        if (!missing.isEmpty()) {
+            return missing;
+        }
+        const std::optional<int> page = shell::planningStartIndex(c, before);
+        return e.windows.front().page == page.value_or(-2)
+                   ? QString()
+                   : QStringLiteral("console at page %1").arg(e.windows.front().page);
+    }
+    case A::ShowReport:
+        return e.reportModeAfter && e.reportAfter == c.report
+                   ? QString()
+                   : QStringLiteral("report %1 not shown (shown: %2, windows: %3)")
+                         .arg(c.report)
+                         .arg(e.reportModeAfter ? e.reportAfter : 0)
+                         .arg(e.names());
+    case A::SpeakerReview:
+        return window("speakerReviewDialog");
+    case A::TalkReview:
+    case A::OutgoingReview:
+        return window("talkReviewDialog");
+    case A::ChooseFont:
+        return window("fontRoleDialog");
+    case A::ResetFonts:
+        return {}; // checked on the settings file by the walk
+    case A::Settings:
+        return window("settingsDialog");
+    case A::HelpContents:
+    case A::HelpIndex:
+        return e.helpShown && e.helpFragment.isEmpty() ? QString()
+                                                       : QStringLiteral("help not at its start");
+    case A::ContextHelp:
+        return e.contextHelp ? QString() : QStringLiteral("no context-help mode");
+    case A::HelpCurrentWindow:
+        return e.helpShown ? QString() : QStringLiteral("no help window");
+    case A::About:
+        return window("aboutDialog");
+    case A::MailDraft:
+        return e.mails == 1 ? QString() : QStringLiteral("no mail draft");
+    }
+    return QStringLiteral("unknown action");
+}
+
+} // namespace
+
+class MainWindowWalkTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<testing::FixtureDoc> data_;
+    std::unique_ptr<testing::WorkingDirectory> current_;
+    std::unique_ptr<ui::CMainFrame> frame_;
+    MailCatcher mail_;
+    // Every window the walks opened, by name, with its topic and where its F1 led.
+    std::map<QString, OpenedWindow> seen_;
+    // Commands run by each walk, to prove that nothing was left out.
+    std::set<int> ran_;
+
+    // Runs one command by `use` (a click or a trigger) and checks that it showed what it must.
+    void walkCommand(int id, const std::function<void()>& use, const QString& where) {
+        const shell::Command* c = shell::findCommand(id);
+        QVERIFY2(c != nullptr, qPrintable(where));
+        const shell::ShellState before = frame_->state();
+        if (c->action == shell::CommandAction::ResetFonts) {
+            changeHeadingFont();
+        }
+        Effect e;
+        e.reportModeBefore = frame_->reportMode();
+        const std::size_t promptsBefore = data_->prompt().shown.size();
+        const qsizetype mailsBefore = mail_.urls.size();
+        QPointer<ui::CMainFrame> frame(frame_.get());
+        {
+            ModalWalker walker(*frame_, e, c->action == shell::CommandAction::ShowReport);
+            use();
+            QTest::qWait(30); // a window opened by a click after the menu closed
+        }
+        QVERIFY2(QApplication::activeModalWidget() == nullptr,
+                 qPrintable(where + QStringLiteral(": a window stayed open")));
+        e.frameClosed = !frame_->isVisible();
+        e.reportModeAfter = frame_->reportMode();
+        e.reportAfter = frame_->view()->model().report();
+        e.prompts = data_->prompt().shown.size() - promptsBefore;
+        e.mails = mail_.urls.size() - mailsBefore;
+        e.contextHelp = frame_->help()->contextHelpActive();
+        if (ui::HelpDialog* help = frame_->help()->dialog(); help != nullptr && help->isVisible()) {
+            e.helpShown = true;
+            e.helpFragment = help->browser()->source().fragment();
+            help->close();
+        }
+        frame_->help()->cancelContextHelp();
+
+        const QString missing = missingEffect(*c, e, before);
+        QVERIFY2(missing.isEmpty(), qPrintable(where + QStringLiteral(": ") + missing));
+        if (c->action == shell::CommandAction::ResetFonts) {
+            const data::IniFile ini(data_->doc().settingsFile());
+            QVERIFY2(ini.getInt("Schriftart Leser", "Höhe", 0) == -27,
+                     qPrintable(where + QStringLiteral(": the fonts were not reset")));
+        }
+        for (const OpenedWindow& w : e.windows) {
+            QVERIFY2(w.closedByEsc,
+                     qPrintable(where + QStringLiteral(": Esc did not close ") + w.name));
+            seen_.emplace(w.name, w);
+        }
+        ran_.insert(id);
+    }
+
+    // A heading font other than the default, so that "&Fehler" has something to reset.
+    void changeHeadingFont() {
+        frame_->view()->setFontChooser([](const QFont& font, const QColor&, const QString&,
+                                          QWidget*) {
+            QFont larger = font;
+            larger.setPixelSize(40);
+            return std::optional<ui::FontChoice>(ui::FontChoice{larger, QColor(0, 0, 255), font});
+        });
+        frame_->runCommand(shell::cmd::kFontHeading);
+        frame_->view()->setFontChooser({});
+        const data::IniFile ini(data_->doc().settingsFile());
+        QCOMPARE(ini.getInt("Schriftart Leser", "Höhe", 0), -40);
+    }
+
+    // Back to the console, as every walk step starts there.
+    void backToConsole() {
+        if (frame_->reportMode()) {
+            frame_->runCommand(shell::cmd::kBackToConsole);
+        }
+        QVERIFY(!frame_->reportMode());
+    }
+
+    // A letter shown, so that every command of report mode has something to act on.
+    void showLetter() {
+        Effect e;
+        {
+            ModalWalker walker(*frame_, e, true);
+            frame_->runCommand(shell::cmd::kReportRequestNote);
+        }
+        QVERIFY(frame_->reportMode());
+        QCOMPARE(frame_->view()->model().report(), 5);
+    }
+
+    // Every entry of the menu bar, depth first, in menu order.
+    static void collectActions(const QList<QAction*>& actions, QList<QAction*>& into) {
+        for (QAction* a : actions) {
+            if (a->isSeparator()) {
+                continue;
+            }
+            if (a->menu() != nullptr) {
+                collectActions(a->menu()->actions(), into);
+            } else {
+                into << a;
+            }
+        }
+    }
+
+    // The menu bar's commands, the exit last: it ends the walk.
+    QList<QAction*> menuActions() const {
+        QList<QAction*> all;
+        collectActions(frame_->menuBar()->actions(), all);
+        std::stable_partition(all.begin(), all.end(),
+                              [](QAction* a) { return a->data().toInt() != shell::cmd::kExit; });
+        return all;
+    }
+
+    void checkDisabledByRule(int id, const QString& where) {
+        QVERIFY2(!shell::commandEnabled(id, frame_->state()),
+                 qPrintable(where + QStringLiteral(" is disabled, but its rule enables it")));
+    }
+
+    static QString nameOf(const QAction* a) { return a->text().remove(QLatin1Char('&')); }
+
+private slots:
+    void initTestCase() {
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail_, "open");
+    }
+
+    void cleanupTestCase() {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        // F1 in every window the walks opened reached that window's own section of the help
+        // page.
+        const QString html = helpPage();
+        QVERIFY(!html.isEmpty());
+        QVERIFY(!seen_.empty());
+        for (const auto& [name, w] : seen_) {
+            QVERIFY2(!w.topic.isEmpty(), qPrintable(name + QStringLiteral(" has no help topic")));
+            QVERIFY2(html.contains(QStringLiteral("name=\"%1\"").arg(w.topic)),
+                     qPrintable(name + QStringLiteral(": no section ") + w.topic));
+            QVERIFY2(w.helpFragment == w.topic,
+                     qPrintable(name + QStringLiteral(": F1 opened ") + w.helpFragment));
+        }
+    }
+
+    void init() {
+        data_ = std::make_unique<testing::FixtureDoc>();
+        QVERIFY(data_->created());
+        current_ = std::make_unique<testing::WorkingDirectory>(data_->dir().path());
+        frame_ = std::make_unique<ui::CMainFrame>(data_->doc(), data_->prompt(), data_->clock());
+        frame_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+        ran_.clear();
+    }
+
+    void cleanup() {
+        frame_.reset();
+        current_.reset();
+        data_.reset();
+    }
+
+    void everyMenuEntryDoesWhatItSays() {
+        const QList<QAction*> actions = menuActions();
+        QVERIFY(actions.size() > 40);
+        for (QAction* a : actions) {
+            const int id = a->data().toInt();
+            const QString where = QStringLiteral("menu \"%1\"").arg(nameOf(a));
+            backToConsole();
+            frame_->refreshCommands();
+            if (!a->isEnabled()) {
+                checkDisabledByRule(id, where);
+                continue;
+            }
+            walkCommand(
+                id, [a] { a->trigger(); }, where);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+        }
+        // Nothing the menus show was left out, and the program has nothing the menus do not show
+        // but F1.
+        for (const shell::Command& c : shell::commands()) {
+            if (c.available && c.inMenu && c.rule != shell::EnableRule::ReportModeOnly) {
+                QVERIFY2(ran_.count(c.id) == 1, qPrintable(fromView(c.caption)));
+            }
+        }
+    }
+
+    void reportModeCommandsActOnTheReportShown() {
+        // The commands disabled at the console are enabled with a report shown, and act on it.
+        const QList<QAction*> actions = menuActions();
+        for (QAction* a : actions) {
+            const int id = a->data().toInt();
+            const shell::Command* c = shell::findCommand(id);
+            QVERIFY(c != nullptr);
+            if (c->rule != shell::EnableRule::ReportModeOnly &&
+                c->rule != shell::EnableRule::ConsoleModeOnly && c->id != shell::cmd::kExit) {
+                continue;
+            }
+            const QString where = QStringLiteral("menu \"%1\" with a report").arg(nameOf(a));
+            if (!frame_->reportMode()) {
+                showLetter();
+            }
+            if (!a->isEnabled()) {
+                checkDisabledByRule(id, where);
+                QVERIFY2(c->rule == shell::EnableRule::ConsoleModeOnly, qPrintable(where));
+                continue;
+            }
+            walkCommand(
+                id, [a] { a->trigger(); }, where);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+            QVERIFY(frame_->isVisible());
+        }
+        QVERIFY(ran_.count(shell::cmd::kPrint) == 1 && ran_.count(shell::cmd::kMailDraft) == 1);
+    }
+
+    void everyToolbarButtonDoesWhatItSays() {
+        auto* tools = frame_->findChild<QToolBar*>(QStringLiteral("mainToolBar"));
+        QVERIFY(tools != nullptr);
+        int buttons = 0;
+        for (QAction* a : tools->actions()) {
+            if (a->isSeparator()) {
+                continue;
+            }
+            ++buttons;
+            auto* button = qobject_cast<QToolButton*>(tools->widgetForAction(a));
+            QVERIFY(button != nullptr);
+            const int id = a->data().toInt();
+            const QString where = QStringLiteral("toolbar \"%1\"").arg(a->toolTip());
+            backToConsole();
+            frame_->refreshCommands();
+            if (!button->isEnabled()) {
+                checkDisabledByRule(id, where);
+                continue;
+            }
+            walkCommand(
+                id, [button] { QTest::mouseClick(button, Qt::LeftButton); }, where);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+        }
+        QCOMPARE(buttons, 17);
+    }
+
+    void everyConsoleButtonAndPopupEntryDoesWhatItSays() {
+        ui::ConsoleBarWidget* bar = frame_->consoleBar();
+        // "Programm verlassen" ends the walk; the others come in the order shown.
+        QList<QPushButton*> buttons = bar->findChildren<QPushButton*>();
+        buttons.removeIf(
+            [](QPushButton* b) { return b->objectName() == QStringLiteral("exitButton"); });
+        QCOMPARE(buttons.size(), 20);
+        for (QPushButton* button : buttons) {
+            backToConsole();
+            frame_->refreshCommands();
+            const QString where = QStringLiteral("console \"%1\"").arg(button->text());
+            auto* menu = button->findChild<QMenu*>();
+            if (menu == nullptr) {
+                const int id = button->property("zelvoCommand").toInt();
+                if (!button->isEnabled()) {
+                    continue; // the console's own rules are checked below
+                }
+                walkCommand(
+                    id, [button] { QTest::mouseClick(button, Qt::LeftButton); }, where);
+                if (QTest::currentTestFailed()) {
+                    return;
+                }
+                continue;
+            }
+            QVERIFY2(button->isEnabled(), qPrintable(where));
+            for (QAction* entry : menu->actions()) {
+                backToConsole();
+                frame_->refreshCommands();
+                const QString entryWhere = where + QStringLiteral(" > \"%1\"").arg(entry->text());
+                QTest::mouseClick(button, Qt::LeftButton);
+                QTRY_VERIFY2(menu->isVisible(), qPrintable(entryWhere));
+                const int id = entry->data().toInt();
+                if (!entry->isEnabled()) {
+                    menu->close();
+                    checkDisabledByRule(id, entryWhere);
+                    continue;
+                }
+                const QPoint at = menu->actionGeometry(entry).center();
+                walkCommand(
+                    id, [menu, at] { QTest::mouseClick(menu, Qt::LeftButton, {}, at); },
+                    entryWhere);
+                if (QTest::currentTestFailed()) {
+                    return;
+                }
+                QVERIFY(!menu->isVisible());
+            }
+        }
+        // Each button is enabled by its own rule.
+        const shell::ShellState s = frame_->state();
+        for (const shell::ConsoleGroup& g : shell::visibleConsoleGroups()) {
+            for (const shell::ConsoleButton& b : g.buttons) {
+                auto* button = bar->findChild<QPushButton*>(fromView(b.objectName));
+                QVERIFY(button != nullptr);
+                QVERIFY2(button->isEnabled() == shell::isEnabled(b, s), b.objectName.data());
+            }
+        }
+        // "Programm verlassen" ends the program at the console.
+        auto* exit = bar->findChild<QPushButton*>(QStringLiteral("exitButton"));
+        QVERIFY(exit != nullptr);
+        walkCommand(
+            shell::cmd::kExit, [exit] { QTest::mouseClick(exit, Qt::LeftButton); },
+            QStringLiteral("console \"Programm verlassen\""));
+    }
+};
+
+QTEST_MAIN(MainWindowWalkTest)
+#include "main_window_walk_test.moc"
