@@ -7,11 +7,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -151,6 +153,7 @@ private:
             if (ui::HelpDialog* help = frame_.help()->dialog();
                 help != nullptr && help->isVisible()) {
                 w.helpFragment = help->browser()->source().fragment();
+                testing::saveScreenshot(help, QStringLiteral("walk-help-") + w.name);
                 help->close();
             }
         }
@@ -420,6 +423,20 @@ private:
                  qPrintable(where + QStringLiteral(" is disabled, but its rule enables it")));
     }
 
+    // The main window with a pop-up drawn in, as it shows on the screen.
+    void saveWithPopup(QMenu* menu, const QString& name) {
+        if (qEnvironmentVariableIsEmpty("ZELVO_SCREENSHOT_DIR")) {
+            return;
+        }
+        QImage shot = frame_->grab().toImage();
+        QPainter painter(&shot);
+        painter.drawImage(menu->pos() - frame_->mapToGlobal(QPoint(0, 0)), menu->grab().toImage());
+        painter.end();
+        const QString dir = qEnvironmentVariable("ZELVO_SCREENSHOT_DIR");
+        QDir().mkpath(dir);
+        shot.save(dir + QStringLiteral("/") + name + QStringLiteral(".png"));
+    }
+
     static QString nameOf(const QAction* a) { return a->text().remove(QLatin1Char('&')); }
 
 private slots:
@@ -542,6 +559,27 @@ private slots:
             }
         }
         QCOMPARE(buttons, 17);
+    }
+
+    void popupsOpenBelowTheirButtons() {
+        // Each pop-up hangs from the left edge of its button, just below it, so that it covers
+        // none of the button and reads as the button's own.
+        ui::ConsoleBarWidget* bar = frame_->consoleBar();
+        for (const char* name : {"speakerInfoButton", "assignmentListsButton", "reviewButton"}) {
+            auto* button = bar->findChild<QPushButton*>(QString::fromLatin1(name));
+            QVERIFY2(button != nullptr, name);
+            auto* menu = button->findChild<QMenu*>();
+            QVERIFY2(menu != nullptr, name);
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTRY_VERIFY2(menu->isVisible(), name);
+            const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+            QCOMPARE(menu->geometry().topLeft(), button->mapToGlobal(button->rect().bottomLeft()));
+            QVERIFY2(!menu->geometry().intersects(onScreen.adjusted(0, 0, 0, -2)), name);
+            // The whole menu lies inside the window, its entries over the buttons of the group.
+            QVERIFY2(frame_->geometry().contains(menu->geometry()), name);
+            saveWithPopup(menu, QStringLiteral("main-window-popup-") + QLatin1String(name));
+            menu->close();
+        }
     }
 
     void everyConsoleButtonAndPopupEntryDoesWhatItSays() {
