@@ -39,6 +39,7 @@
 #include "support/fixture_document.hpp"
 #include "support/screenshot.hpp"
 #include "ui/reports/czv_view.hpp"
+#include "ui/reports/report_commands.hpp"
 #include "ui/shell/console_bar_widget.hpp"
 #include "ui/shell/help_controller.hpp"
 #include "ui/shell/help_dialog.hpp"
@@ -69,6 +70,31 @@ QString helpPage() {
     return QString::fromUtf8(page.readAll());
 }
 
+// The data folder walked: a copy of the fixture, or an empty folder as on the first start.
+class DataFolder {
+public:
+    explicit DataFolder(bool withFixture) : clock_(testing::kFixtureToday) {
+        if (withFixture) {
+            testing::copyFixture(dir_.path());
+        }
+        doc_ = std::make_unique<data::CZvDoc>(dir_.path(), dir_ / "zelvod.INI", prompt_, clock_);
+        created_ = doc_->create();
+    }
+
+    data::CZvDoc& doc() { return *doc_; }
+    testing::ScriptedPrompt& prompt() { return prompt_; }
+    const platform::FixedClock& clock() const { return clock_; }
+    const testing::TempDir& dir() const { return dir_; }
+    bool created() const { return created_; }
+
+private:
+    testing::TempDir dir_;
+    testing::ScriptedPrompt prompt_;
+    platform::FixedClock clock_;
+    std::unique_ptr<data::CZvDoc> doc_;
+    bool created_ = false;
+};
+
 // A window a command opened, as the walk found it.
 struct OpenedWindow {
     QString name;
@@ -77,6 +103,7 @@ struct OpenedWindow {
     QString helpFragment; // where F1 in it opened the help page; "-" when no help window came
     int page = -1;        // the tab shown first, for a window with tabs
     bool closedByEsc = false;
+    bool chosen = false; // an entry was chosen in it and OK pressed
 };
 
 // Everything a command did that can be seen.
@@ -162,7 +189,7 @@ private:
             return;
         }
         if (choose_ && !messageBox && !qobject_cast<QFileDialog*>(modal)) {
-            chooseAndAccept(modal);
+            w.chosen = chooseAndAccept(modal);
         }
         if (guard && guard->isVisible()) {
             QWidget* target = guard->focusWidget() != nullptr ? guard->focusWidget() : guard.data();
@@ -175,25 +202,32 @@ private:
                 }
             }
         } else {
-            w.closedByEsc = true; // closed by its OK
+            w.closedByEsc = true; // it took its OK, Esc was not needed
         }
         effect_.windows.push_back(w);
     }
 
     // The first entry of each list that has none chosen (the second where the first stands for
-    // "all"), then OK.
-    static void chooseAndAccept(QWidget* modal) {
+    // "all"), then OK. False when there was nothing to choose; OK then only closes the chooser.
+    static bool chooseAndAccept(QWidget* modal) {
+        bool offered = false;
         for (QListWidget* list : modal->findChildren<QListWidget*>()) {
-            if (list->isVisible() && list->count() > 0 && list->selectedItems().isEmpty()) {
+            if (!list->isVisible() || list->count() == 0) {
+                continue;
+            }
+            offered = true;
+            if (list->selectedItems().isEmpty()) {
                 const int row = list->count() > 1 ? 1 : 0;
                 list->setCurrentRow(row);
                 list->item(row)->setSelected(true);
             }
         }
-        if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("okButton"));
-            ok != nullptr && ok->isEnabled()) {
-            ok->click();
+        auto* ok = modal->findChild<QPushButton*>(QStringLiteral("okButton"));
+        if (ok == nullptr || !ok->isEnabled()) {
+            return false;
         }
+        ok->click();
+        return offered;
     }
 
     ui::CMainFrame& frame_;
@@ -266,6 +300,10 @@ QString missingEffect(const shell::Command& c, const Effect& e, const shell::She
                    : QStringLiteral("console at page %1").arg(e.windows.front().page);
     }
     case A::ShowReport:
+        // A chooser with nothing to choose (an empty data folder) can only be closed.
+        if (!e.windows.empty() && !e.windows.back().chosen && !e.reportModeAfter) {
+            return {};
+        }
         return e.reportModeAfter && e.reportAfter == c.report
                    ? QString()
                    : QStringLiteral("report %1 not shown (shown: %2, windows: %3)")
@@ -305,14 +343,16 @@ class MainWindowWalkTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testing::FixtureDoc> data_;
+    std::unique_ptr<DataFolder> data_;
     std::unique_ptr<testing::WorkingDirectory> current_;
     std::unique_ptr<ui::CMainFrame> frame_;
     MailCatcher mail_;
     // Every window the walks opened, by name, with its topic and where its F1 led.
     std::map<QString, OpenedWindow> seen_;
-    // Commands run by each walk, to prove that nothing was left out.
+    // Commands run by each walk, and those found disabled by their rule, to prove that nothing
+    // was left out.
     std::set<int> ran_;
+    std::set<int> disabled_;
 
     // Runs one command by `use` (a click or a trigger) and checks that it showed what it must.
     void walkCommand(int id, const std::function<void()>& use, const QString& where) {
@@ -384,15 +424,24 @@ private:
         QVERIFY(!frame_->reportMode());
     }
 
-    // A letter shown, so that every command of report mode has something to act on.
+    // A letter shown, so that every command of report mode has something to act on; in a folder
+    // without talks to write about, the schedule.
     void showLetter() {
         Effect e;
         {
             ModalWalker walker(*frame_, e, true);
             frame_->runCommand(shell::cmd::kReportRequestNote);
+            if (!frame_->reportMode()) {
+                frame_->runCommand(shell::cmd::kReportSchedule);
+            }
         }
         QVERIFY(frame_->reportMode());
-        QCOMPARE(frame_->view()->model().report(), 5);
+        QVERIFY(frame_->view()->model().report() == 5 || data_->doc().brothers().size() == 0);
+    }
+
+    bool letterShown() const {
+        const int report = frame_->view()->model().report();
+        return frame_->reportMode() && (report == 5 || report == 6);
     }
 
     // Every entry of the menu bar, depth first, in menu order.
@@ -418,9 +467,14 @@ private:
         return all;
     }
 
+    // A command of the report view also has the view's own rule: the e-mail draft needs a
+    // letter shown.
     void checkDisabledByRule(int id, const QString& where) {
-        QVERIFY2(!shell::commandEnabled(id, frame_->state()),
+        const QAction* own = frame_->reportCommands()->action(id);
+        QVERIFY2(!shell::commandEnabled(id, frame_->state()) ||
+                     (own != nullptr && !own->isEnabled()),
                  qPrintable(where + QStringLiteral(" is disabled, but its rule enables it")));
+        disabled_.insert(id);
     }
 
     // The main window with a pop-up drawn in, as it shows on the screen.
@@ -435,6 +489,13 @@ private:
         const QString dir = qEnvironmentVariable("ZELVO_SCREENSHOT_DIR");
         QDir().mkpath(dir);
         shot.save(dir + QStringLiteral("/") + name + QStringLiteral(".png"));
+    }
+
+    // Each walk runs on the fixture and on an empty folder, where most rules disable.
+    static void walkedFolders() {
+        QTest::addColumn<bool>("fixture");
+        QTest::newRow("fixture") << true;
+        QTest::newRow("empty folder") << false;
     }
 
     static QString nameOf(const QAction* a) { return a->text().remove(QLatin1Char('&')); }
@@ -461,13 +522,20 @@ private slots:
     }
 
     void init() {
-        data_ = std::make_unique<testing::FixtureDoc>();
+        // The pop-up placement runs on the fixture; the walks on the folder of their data row.
+        bool withFixture = true;
+        if (QTest::currentDataTag() != nullptr) {
+            QFETCH(bool, fixture);
+            withFixture = fixture;
+        }
+        data_ = std::make_unique<DataFolder>(withFixture);
         QVERIFY(data_->created());
         current_ = std::make_unique<testing::WorkingDirectory>(data_->dir().path());
         frame_ = std::make_unique<ui::CMainFrame>(data_->doc(), data_->prompt(), data_->clock());
         frame_->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
         ran_.clear();
+        disabled_.clear();
     }
 
     void cleanup() {
@@ -476,6 +544,7 @@ private slots:
         data_.reset();
     }
 
+    void everyMenuEntryDoesWhatItSays_data() { walkedFolders(); }
     void everyMenuEntryDoesWhatItSays() {
         const QList<QAction*> actions = menuActions();
         QVERIFY(actions.size() > 40);
@@ -498,11 +567,13 @@ private slots:
         // but F1.
         for (const shell::Command& c : shell::commands()) {
             if (c.available && c.inMenu && c.rule != shell::EnableRule::ReportModeOnly) {
-                QVERIFY2(ran_.count(c.id) == 1, qPrintable(fromView(c.caption)));
+                QVERIFY2(ran_.count(c.id) + disabled_.count(c.id) == 1,
+                         qPrintable(fromView(c.caption)));
             }
         }
     }
 
+    void reportModeCommandsActOnTheReportShown_data() { walkedFolders(); }
     void reportModeCommandsActOnTheReportShown() {
         // The commands disabled at the console are enabled with a report shown, and act on it.
         const QList<QAction*> actions = menuActions();
@@ -519,8 +590,11 @@ private slots:
                 showLetter();
             }
             if (!a->isEnabled()) {
+                // Only the restore, and the e-mail draft while no letter is shown.
                 checkDisabledByRule(id, where);
-                QVERIFY2(c->rule == shell::EnableRule::ConsoleModeOnly, qPrintable(where));
+                QVERIFY2(c->rule == shell::EnableRule::ConsoleModeOnly ||
+                             (id == shell::cmd::kMailDraft && !letterShown()),
+                         qPrintable(where));
                 continue;
             }
             walkCommand(
@@ -530,9 +604,12 @@ private slots:
             }
             QVERIFY(frame_->isVisible());
         }
-        QVERIFY(ran_.count(shell::cmd::kPrint) == 1 && ran_.count(shell::cmd::kMailDraft) == 1);
+        QCOMPARE(ran_.count(shell::cmd::kPrint), std::size_t{1});
+        QCOMPARE(ran_.count(shell::cmd::kMailDraft),
+                 std::size_t{data_->doc().brothers().empty() ? 0 : 1});
     }
 
+    void everyToolbarButtonDoesWhatItSays_data() { walkedFolders(); }
     void everyToolbarButtonDoesWhatItSays() {
         auto* tools = frame_->findChild<QToolBar*>(QStringLiteral("mainToolBar"));
         QVERIFY(tools != nullptr);
@@ -582,6 +659,7 @@ private slots:
         }
     }
 
+    void everyConsoleButtonAndPopupEntryDoesWhatItSays_data() { walkedFolders(); }
     void everyConsoleButtonAndPopupEntryDoesWhatItSays() {
         ui::ConsoleBarWidget* bar = frame_->consoleBar();
         // "Programm verlassen" ends the walk; the others come in the order shown.
