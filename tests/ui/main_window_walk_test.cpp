@@ -4,6 +4,7 @@
 // again with Esc, a report in the view, a file chooser, the help window, a message. Each window
 // opened is asked for its help with F1, which must reach a section of the help page. A command
 // shown disabled must be disabled by its rule.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -118,6 +119,7 @@ struct Effect {
     qsizetype mails = 0;
     bool contextHelp = false;
     bool frameClosed = false;
+    QStringList problems; // a button to open a window that was missing or disabled
 
     bool opened(const QString& name) const {
         for (const OpenedWindow& w : windows) {
@@ -136,13 +138,24 @@ struct Effect {
     }
 };
 
+// What to open from a window before it is closed: the buttons pressed in it one after the
+// other, each window they open walked in turn, after choosing the first entry of its list
+// and showing a tab where given.
+struct Step {
+    QStringList buttons;
+    bool chooseFirst = false;
+    int tab = -1;
+};
+using Steps = std::map<QString, Step>;
+
 // Answers every modal window that opens while a command runs: notes it, asks it for help with
 // F1, then closes it with Esc, or, when the command is to show a report, chooses the first
 // entry the window offers and OK.
 class ModalWalker : public QObject {
 public:
-    ModalWalker(ui::CMainFrame& frame, Effect& effect, bool choose)
-        : frame_(frame), effect_(effect), choose_(choose) {
+    ModalWalker(ui::CMainFrame& frame, Effect& effect, bool choose,
+                std::shared_ptr<Steps> steps = std::make_shared<Steps>())
+        : frame_(frame), effect_(effect), choose_(choose), steps_(std::move(steps)) {
         connect(&timer_, &QTimer::timeout, this, &ModalWalker::poll);
         timer_.start(20);
     }
@@ -183,6 +196,9 @@ private:
                 testing::saveScreenshot(help, QStringLiteral("walk-help-") + w.name);
                 help->close();
             }
+        }
+        if (guard) {
+            openFrom(guard.data(), w.name);
         }
         if (!guard) {
             effect_.windows.push_back(w);
@@ -230,9 +246,45 @@ private:
         return offered;
     }
 
+    // The windows a step of this window opens, each answered by a walker of its own: a timer
+    // does not fire again while its own slot runs the window's loop.
+    void openFrom(QWidget* window, const QString& name) {
+        const auto it = steps_->find(name);
+        if (it == steps_->end()) {
+            return;
+        }
+        const Step step = it->second;
+        steps_->erase(it);
+        if (auto* tabs = window->findChild<QTabWidget*>(); tabs != nullptr && step.tab >= 0) {
+            tabs->setCurrentIndex(step.tab);
+        }
+        if (step.chooseFirst) {
+            for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+                if (view->isVisible() && view->model() != nullptr &&
+                    view->model()->rowCount() > 0) {
+                    const QModelIndex first = view->model()->index(0, 0);
+                    view->setCurrentIndex(first);
+                    view->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect);
+                    break;
+                }
+            }
+        }
+        for (const QString& buttonName : step.buttons) {
+            QPointer<QPushButton> button = window->findChild<QPushButton*>(buttonName);
+            if (!button || !button->isVisible() || !button->isEnabled()) {
+                effect_.problems << name + QStringLiteral(": no button ") + buttonName;
+                continue;
+            }
+            ModalWalker inner(frame_, effect_, false, steps_);
+            button->click();
+            QTest::qWait(30);
+        }
+    }
+
     ui::CMainFrame& frame_;
     Effect& effect_;
     bool choose_;
+    std::shared_ptr<Steps> steps_;
     bool busy_ = false;
     QTimer timer_;
 };
@@ -295,9 +347,9 @@ QString missingEffect(const shell::Command& c, const Effect& e, const shell::She
             return missing;
         }
         const std::optional<int> page = shell::planningStartIndex(c, before);
-        return e.windows.front().page == page.value_or(-2)
+        return e.windows.back().page == page.value_or(-2)
                    ? QString()
-                   : QStringLiteral("console at page %1").arg(e.windows.front().page);
+                   : QStringLiteral("console at page %1").arg(e.windows.back().page);
     }
     case A::ShowReport:
         // A chooser with nothing to choose (an empty data folder) can only be closed.
@@ -355,7 +407,9 @@ private:
     std::set<int> disabled_;
 
     // Runs one command by `use` (a click or a trigger) and checks that it showed what it must.
-    void walkCommand(int id, const std::function<void()>& use, const QString& where) {
+    // `steps` opens windows from the windows the command opens; `seen` receives what it did.
+    void walkCommand(int id, const std::function<void()>& use, const QString& where,
+                     const Steps& steps = {}, Effect* seen = nullptr) {
         const shell::Command* c = shell::findCommand(id);
         QVERIFY2(c != nullptr, qPrintable(where));
         const shell::ShellState before = frame_->state();
@@ -368,7 +422,8 @@ private:
         const qsizetype mailsBefore = mail_.urls.size();
         QPointer<ui::CMainFrame> frame(frame_.get());
         {
-            ModalWalker walker(*frame_, e, c->action == shell::CommandAction::ShowReport);
+            ModalWalker walker(*frame_, e, c->action == shell::CommandAction::ShowReport,
+                               std::make_shared<Steps>(steps));
             use();
             QTest::qWait(30); // a window opened by a click after the menu closed
         }
@@ -394,12 +449,17 @@ private:
             QVERIFY2(ini.getInt("Schriftart Leser", "Höhe", 0) == -27,
                      qPrintable(where + QStringLiteral(": the fonts were not reset")));
         }
+        QVERIFY2(e.problems.isEmpty(),
+                 qPrintable(where + QStringLiteral(": ") + e.problems.join(QStringLiteral("; "))));
         for (const OpenedWindow& w : e.windows) {
             QVERIFY2(w.closedByEsc,
                      qPrintable(where + QStringLiteral(": Esc did not close ") + w.name));
             seen_.emplace(w.name, w);
         }
         ran_.insert(id);
+        if (seen != nullptr) {
+            *seen = e;
+        }
     }
 
     // A heading font other than the default, so that "&Fehler" has something to reset.
@@ -607,6 +667,59 @@ private slots:
         QCOMPARE(ran_.count(shell::cmd::kPrint), std::size_t{1});
         QCOMPARE(ran_.count(shell::cmd::kMailDraft),
                  std::size_t{data_->doc().brothers().empty() ? 0 : 1});
+    }
+
+    void windowsOpenedFromWindowsAnswerF1AndEsc() {
+        // The editors, choosers and pickers the first windows open: each answers F1 with its
+        // own section and closes with Esc, and the window below it then closes as well.
+        const struct {
+            int command;
+            Steps steps;
+            QStringList opened; // after the command's own window, in the order they closed
+        } cases[] = {
+            {shell::cmd::kEditBrothers,
+             {{QStringLiteral("brotherListDialog"), {{QStringLiteral("editButton")}, true}},
+              {QStringLiteral("brotherEditorDialog"),
+               {{QStringLiteral("availabilityButton"), QStringLiteral("talksButton")}}}},
+             {QStringLiteral("availabilityDialog"), QStringLiteral("talkListDialog"),
+              QStringLiteral("brotherEditorDialog")}},
+            {shell::cmd::kEditCongregations,
+             {{QStringLiteral("congregationListDialog"), {{QStringLiteral("editButton")}, true}},
+              {QStringLiteral("congregationEditorDialog"), {{QStringLiteral("mapButton")}}}},
+             {QStringLiteral("mapDialog"), QStringLiteral("congregationEditorDialog")}},
+            {shell::cmd::kEditTalks,
+             {{QStringLiteral("talkListDialog"), {{QStringLiteral("okButton")}, true}},
+              {QStringLiteral("talkEditorDialog"),
+               {{QStringLiteral("topicButton"), QStringLiteral("editTopicsButton")}}}},
+             {QStringLiteral("topicListDialog"), QStringLiteral("talkEditorDialog")}},
+            {shell::cmd::kEditOwnCongregation,
+             {{QStringLiteral("ourCongregationDialog"),
+               {{QStringLiteral("hostsButton"), QStringLiteral("chairmanButton")}}}},
+             {QStringLiteral("nameListDialog"), QStringLiteral("dutyListChooser")}},
+            {shell::cmd::kBackup,
+             {{QStringLiteral("backupDialog"), {{QStringLiteral("browseButton")}}}},
+             {QStringLiteral("folderDialog")}},
+            {shell::cmd::kPlanSummary,
+             {{QStringLiteral("planningConsole"), {{QStringLiteral("addButton")}, false, 6}}},
+             {QStringLiteral("specialEventDialog")}},
+        };
+        for (const auto& c : cases) {
+            backToConsole();
+            Effect e;
+            walkCommand(
+                c.command, [this, &c] { frame_->runCommand(c.command); },
+                QStringLiteral("command %1").arg(c.command), c.steps, &e);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+            QStringList names;
+            for (const OpenedWindow& w : e.windows) {
+                names << w.name;
+            }
+            QVERIFY(!names.isEmpty());
+            names.removeLast(); // the command's own window closes last
+            QCOMPARE(names, c.opened);
+        }
     }
 
     void everyToolbarButtonDoesWhatItSays_data() { walkedFolders(); }
