@@ -699,6 +699,14 @@ private slots:
             {shell::cmd::kBackup,
              {{QStringLiteral("backupDialog"), {{QStringLiteral("browseButton")}}}},
              {QStringLiteral("folderDialog")}},
+            {shell::cmd::kPlanIncoming,
+             {{QStringLiteral("planningConsole"),
+               {{QStringLiteral("chooseTalkButton"), QStringLiteral("chooseSpeakerButton")},
+                true,
+                1}},
+              {QStringLiteral("speakerChooser"), {{QStringLiteral("contactButton")}, true}}},
+             {QStringLiteral("talkChooserDialog"), QStringLiteral("contactDialog"),
+              QStringLiteral("speakerChooser")}},
             {shell::cmd::kPlanSummary,
              {{QStringLiteral("planningConsole"), {{QStringLiteral("addButton")}, false, 6}}},
              {QStringLiteral("specialEventDialog")}},
@@ -718,7 +726,7 @@ private slots:
             }
             QVERIFY(!names.isEmpty());
             names.removeLast(); // the command's own window closes last
-            QCOMPARE(names, c.opened);
+            QVERIFY2(names == c.opened, qPrintable(names.join(QLatin1Char(','))));
         }
     }
 
