@@ -37,6 +37,7 @@
 #include "shell/console_bar.hpp"
 #include "shell/help_topics.hpp"
 #include "shell_test_support.hpp"
+#include "support/dialog_driver.hpp"
 #include "support/fixture_document.hpp"
 #include "support/screenshot.hpp"
 #include "ui/reports/czv_view.hpp"
@@ -145,6 +146,7 @@ struct Step {
     QStringList buttons;
     bool chooseFirst = false;
     int tab = -1;
+    QString file; // for a file chooser: the file chosen in it
 };
 using Steps = std::map<QString, Step>;
 
@@ -255,6 +257,16 @@ private:
         }
         const Step step = it->second;
         steps_->erase(it);
+        if (auto* chooser = qobject_cast<QFileDialog*>(window); chooser && !step.file.isEmpty()) {
+            // The chooser may refuse an accept while it still reads its folder; it is asked
+            // again until it closes.
+            QPointer<QFileDialog> guard(chooser);
+            testing::chooseFile(chooser, step.file);
+            if (!QTest::qWaitFor([&guard] { return !guard || !guard->isVisible(); }, 20000)) {
+                effect_.problems << name + QStringLiteral(": did not take ") + step.file;
+            }
+            return;
+        }
         if (auto* tabs = window->findChild<QTabWidget*>(); tabs != nullptr && step.tab >= 0) {
             tabs->setCurrentIndex(step.tab);
         }
@@ -476,6 +488,13 @@ private:
         QCOMPARE(ini.getInt("Schriftart Leser", "Höhe", 0), -40);
     }
 
+    // "&Erstellen und Export eines Pakets" for the congregation the picker proposes, the own.
+    QString exportOwnPacket() {
+        testing::whenModal([](QWidget* picker) { QTest::keyClick(picker, Qt::Key_Return); });
+        frame_->runCommand(shell::cmd::kExportPacket);
+        return QString::fromStdString((data_->dir() / "Bonn-Beuel.c1d").string());
+    }
+
     // Back to the console, as every walk step starts there.
     void backToConsole() {
         if (frame_->reportMode()) {
@@ -672,33 +691,38 @@ private slots:
     void windowsOpenedFromWindowsAnswerF1AndEsc() {
         // The editors, choosers and pickers the first windows open: each answers F1 with its
         // own section and closes with Esc, and the window below it then closes as well.
+        const QString packetFile = exportOwnPacket();
+        QVERIFY(QFile::exists(packetFile));
         const struct {
             int command;
             Steps steps;
-            QStringList opened; // after the command's own window, in the order they closed
+            QStringList opened; // in the order they closed, the command's own window last
         } cases[] = {
             {shell::cmd::kEditBrothers,
              {{QStringLiteral("brotherListDialog"), {{QStringLiteral("editButton")}, true}},
               {QStringLiteral("brotherEditorDialog"),
                {{QStringLiteral("availabilityButton"), QStringLiteral("talksButton")}}}},
              {QStringLiteral("availabilityDialog"), QStringLiteral("talkListDialog"),
-              QStringLiteral("brotherEditorDialog")}},
+              QStringLiteral("brotherEditorDialog"), QStringLiteral("brotherListDialog")}},
             {shell::cmd::kEditCongregations,
              {{QStringLiteral("congregationListDialog"), {{QStringLiteral("editButton")}, true}},
               {QStringLiteral("congregationEditorDialog"), {{QStringLiteral("mapButton")}}}},
-             {QStringLiteral("mapDialog"), QStringLiteral("congregationEditorDialog")}},
+             {QStringLiteral("mapDialog"), QStringLiteral("congregationEditorDialog"),
+              QStringLiteral("congregationListDialog")}},
             {shell::cmd::kEditTalks,
              {{QStringLiteral("talkListDialog"), {{QStringLiteral("okButton")}, true}},
               {QStringLiteral("talkEditorDialog"),
                {{QStringLiteral("topicButton"), QStringLiteral("editTopicsButton")}}}},
-             {QStringLiteral("topicListDialog"), QStringLiteral("talkEditorDialog")}},
+             {QStringLiteral("topicListDialog"), QStringLiteral("talkEditorDialog"),
+              QStringLiteral("talkListDialog")}},
             {shell::cmd::kEditOwnCongregation,
              {{QStringLiteral("ourCongregationDialog"),
                {{QStringLiteral("hostsButton"), QStringLiteral("chairmanButton")}}}},
-             {QStringLiteral("nameListDialog"), QStringLiteral("dutyListChooser")}},
+             {QStringLiteral("nameListDialog"), QStringLiteral("dutyListChooser"),
+              QStringLiteral("ourCongregationDialog")}},
             {shell::cmd::kBackup,
              {{QStringLiteral("backupDialog"), {{QStringLiteral("browseButton")}}}},
-             {QStringLiteral("folderDialog")}},
+             {QStringLiteral("folderDialog"), QStringLiteral("backupDialog")}},
             {shell::cmd::kPlanIncoming,
              {{QStringLiteral("planningConsole"),
                {{QStringLiteral("chooseTalkButton"), QStringLiteral("chooseSpeakerButton")},
@@ -706,10 +730,14 @@ private slots:
                 1}},
               {QStringLiteral("speakerChooser"), {{QStringLiteral("contactButton")}, true}}},
              {QStringLiteral("talkChooserDialog"), QStringLiteral("contactDialog"),
-              QStringLiteral("speakerChooser")}},
+              QStringLiteral("speakerChooser"), QStringLiteral("planningConsole")}},
             {shell::cmd::kPlanSummary,
              {{QStringLiteral("planningConsole"), {{QStringLiteral("addButton")}, false, 6}}},
-             {QStringLiteral("specialEventDialog")}},
+             {QStringLiteral("specialEventDialog"), QStringLiteral("planningConsole")}},
+            // A packet of the own congregation, written by the export just before.
+            {shell::cmd::kImportPacket,
+             {{QStringLiteral("fileDialog"), {{}, false, -1, packetFile}}},
+             {QStringLiteral("fileDialog"), QStringLiteral("packetImportDialog")}},
         };
         for (const auto& c : cases) {
             backToConsole();
@@ -724,8 +752,6 @@ private slots:
             for (const OpenedWindow& w : e.windows) {
                 names << w.name;
             }
-            QVERIFY(!names.isEmpty());
-            names.removeLast(); // the command's own window closes last
             QVERIFY2(names == c.opened, qPrintable(names.join(QLatin1Char(','))));
         }
     }
