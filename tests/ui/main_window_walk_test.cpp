@@ -1,9 +1,10 @@
-// The whole main window walked on a copy of the fixture data folder: every entry of the menu bar
-// and its submenus, every toolbar button, every console-bar button and pop-up entry is used as
-// the coordinator would use it, and each must show something: a window that opens and closes
-// again with Esc, a report in the view, a file chooser, the help window, a message. Each window
-// opened is asked for its help with F1, which must reach a section of the help page. A command
-// shown disabled must be disabled by its rule.
+// The whole main window walked on a copy of the fixture data folder and on an empty one: every
+// entry of the menu bar and its submenus, every toolbar button, every console-bar button and
+// pop-up entry is used as the coordinator would use it, and each must show something: a window
+// that opens and closes again with Esc, a report in the view, a file chooser, the help window, a
+// message. Each window opened, and the windows those open, is asked for its help with F1, which
+// must reach its own section of the help page. A command shown disabled must be disabled by its
+// rule.
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -100,12 +101,11 @@ private:
 // A window a command opened, as the walk found it.
 struct OpenedWindow {
     QString name;
-    QString title;
     QString topic;        // what the help controller names for it
     QString helpFragment; // where F1 in it opened the help page; "-" when no help window came
     int page = -1;        // the tab shown first, for a window with tabs
-    bool closedByEsc = false;
-    bool chosen = false; // an entry was chosen in it and OK pressed
+    bool closed = false;  // by Esc, or by the OK or file choice the walk gave it
+    bool chosen = false;  // an entry was chosen in it and OK pressed
 };
 
 // Everything a command did that can be seen.
@@ -180,7 +180,6 @@ private:
     void handle(QWidget* modal) {
         OpenedWindow w;
         w.name = modal->objectName();
-        w.title = modal->windowTitle();
         w.topic = ui::HelpController::topicOfWindow(modal);
         if (auto* tabs = modal->findChild<QTabWidget*>()) {
             w.page = tabs->currentIndex();
@@ -213,14 +212,14 @@ private:
             QWidget* target = guard->focusWidget() != nullptr ? guard->focusWidget() : guard.data();
             QTest::keyClick(target, Qt::Key_Escape);
             QApplication::processEvents();
-            w.closedByEsc = !guard || !guard->isVisible();
+            w.closed = !guard || !guard->isVisible();
             if (guard && guard->isVisible()) {
                 if (auto* dialog = qobject_cast<QDialog*>(guard.data())) {
                     dialog->reject();
                 }
             }
         } else {
-            w.closedByEsc = true; // it took its OK, Esc was not needed
+            w.closed = true; // it took its OK, Esc was not needed
         }
         effect_.windows.push_back(w);
     }
@@ -411,8 +410,7 @@ private:
     std::unique_ptr<testing::WorkingDirectory> current_;
     std::unique_ptr<ui::CMainFrame> frame_;
     MailCatcher mail_;
-    // Every window the walks opened, by name, with its topic and where its F1 led.
-    std::map<QString, OpenedWindow> seen_;
+    QString helpPage_;
     // Commands run by each walk, and those found disabled by their rule, to prove that nothing
     // was left out.
     std::set<int> ran_;
@@ -432,7 +430,6 @@ private:
         e.reportModeBefore = frame_->reportMode();
         const std::size_t promptsBefore = data_->prompt().shown.size();
         const qsizetype mailsBefore = mail_.urls.size();
-        QPointer<ui::CMainFrame> frame(frame_.get());
         {
             ModalWalker walker(*frame_, e, c->action == shell::CommandAction::ShowReport,
                                std::make_shared<Steps>(steps));
@@ -463,10 +460,18 @@ private:
         }
         QVERIFY2(e.problems.isEmpty(),
                  qPrintable(where + QStringLiteral(": ") + e.problems.join(QStringLiteral("; "))));
+        // F1 in every window reached that window's own section of the help page.
         for (const OpenedWindow& w : e.windows) {
-            QVERIFY2(w.closedByEsc,
-                     qPrintable(where + QStringLiteral(": Esc did not close ") + w.name));
-            seen_.emplace(w.name, w);
+            const QString at = where + QStringLiteral(", ") + w.name + QStringLiteral(": ");
+            QVERIFY2(w.closed, qPrintable(at + QStringLiteral("Esc did not close it")));
+            if (w.name == QStringLiteral("promptBox")) {
+                continue; // a message has no help of its own
+            }
+            QVERIFY2(!w.topic.isEmpty(), qPrintable(at + QStringLiteral("no help topic")));
+            QVERIFY2(helpPage_.contains(QStringLiteral("name=\"%1\"").arg(w.topic)),
+                     qPrintable(at + QStringLiteral("no help section ") + w.topic));
+            QVERIFY2(w.helpFragment == w.topic,
+                     qPrintable(at + QStringLiteral("F1 opened ") + w.helpFragment));
         }
         ran_.insert(id);
         if (seen != nullptr) {
@@ -582,23 +587,11 @@ private:
 private slots:
     void initTestCase() {
         QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail_, "open");
+        helpPage_ = helpPage();
+        QVERIFY(!helpPage_.isEmpty());
     }
 
-    void cleanupTestCase() {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-        // F1 in every window the walks opened reached that window's own section of the help
-        // page.
-        const QString html = helpPage();
-        QVERIFY(!html.isEmpty());
-        QVERIFY(!seen_.empty());
-        for (const auto& [name, w] : seen_) {
-            QVERIFY2(!w.topic.isEmpty(), qPrintable(name + QStringLiteral(" has no help topic")));
-            QVERIFY2(html.contains(QStringLiteral("name=\"%1\"").arg(w.topic)),
-                     qPrintable(name + QStringLiteral(": no section ") + w.topic));
-            QVERIFY2(w.helpFragment == w.topic,
-                     qPrintable(name + QStringLiteral(": F1 opened ") + w.helpFragment));
-        }
-    }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
 
     void init() {
         // The pop-up placement runs on the fixture; the walks on the folder of their data row.
@@ -744,7 +737,8 @@ private slots:
             Effect e;
             walkCommand(
                 c.command, [this, &c] { frame_->runCommand(c.command); },
-                QStringLiteral("command %1").arg(c.command), c.steps, &e);
+                QStringLiteral("\"%1\"").arg(fromView(shell::findCommand(c.command)->caption)),
+                c.steps, &e);
             if (QTest::currentTestFailed()) {
                 return;
             }
