@@ -105,7 +105,7 @@ struct OpenedWindow {
     QString helpFragment; // where F1 in it opened the help page; "-" when no help window came
     int page = -1;        // the tab shown first, for a window with tabs
     bool closed = false;  // by Esc, or by the OK or file choice the walk gave it
-    bool chosen = false;  // an entry was chosen in it and OK pressed
+    bool offered = false; // it had entries to choose from (a chooser of a report)
 };
 
 // Everything a command did that can be seen.
@@ -113,6 +113,7 @@ struct Effect {
     std::vector<OpenedWindow> windows;
     std::size_t prompts = 0;
     bool reportModeBefore = false;
+    int reportBefore = 0;
     bool reportModeAfter = false;
     int reportAfter = 0;
     bool helpShown = false;
@@ -206,7 +207,7 @@ private:
             return;
         }
         if (choose_ && !messageBox && !qobject_cast<QFileDialog*>(modal)) {
-            w.chosen = chooseAndAccept(modal);
+            w.offered = chooseAndAccept(modal);
         }
         if (guard && guard->isVisible()) {
             QWidget* target = guard->focusWidget() != nullptr ? guard->focusWidget() : guard.data();
@@ -239,11 +240,10 @@ private:
                 list->item(row)->setSelected(true);
             }
         }
-        auto* ok = modal->findChild<QPushButton*>(QStringLiteral("okButton"));
-        if (ok == nullptr || !ok->isEnabled()) {
-            return false;
+        if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("okButton"));
+            ok != nullptr && ok->isEnabled()) {
+            ok->click();
         }
-        ok->click();
         return offered;
     }
 
@@ -362,17 +362,22 @@ QString missingEffect(const shell::Command& c, const Effect& e, const shell::She
                    ? QString()
                    : QStringLiteral("console at page %1").arg(e.windows.back().page);
     }
-    case A::ShowReport:
-        // A chooser with nothing to choose (an empty data folder) can only be closed.
-        if (!e.windows.empty() && !e.windows.back().chosen && !e.reportModeAfter) {
+    case A::ShowReport: {
+        if (e.reportModeAfter && e.reportAfter == c.report) {
             return {};
         }
-        return e.reportModeAfter && e.reportAfter == c.report
-                   ? QString()
-                   : QStringLiteral("report %1 not shown (shown: %2, windows: %3)")
-                         .arg(c.report)
-                         .arg(e.reportModeAfter ? e.reportAfter : 0)
-                         .arg(e.names());
+        // A chooser with nothing to choose (an empty data folder) can only be closed; the view
+        // stays as it was.
+        const bool nothingToChoose = !e.windows.empty() && !e.windows.back().offered;
+        if (nothingToChoose && e.reportModeAfter == e.reportModeBefore &&
+            e.reportAfter == e.reportBefore) {
+            return {};
+        }
+        return QStringLiteral("report %1 not shown (shown: %2, windows: %3)")
+            .arg(c.report)
+            .arg(e.reportModeAfter ? e.reportAfter : 0)
+            .arg(e.names());
+    }
     case A::SpeakerReview:
         return window("speakerReviewDialog");
     case A::TalkReview:
@@ -428,6 +433,7 @@ private:
         }
         Effect e;
         e.reportModeBefore = frame_->reportMode();
+        e.reportBefore = frame_->view()->model().report();
         const std::size_t promptsBefore = data_->prompt().shown.size();
         const qsizetype mailsBefore = mail_.urls.size();
         {
@@ -616,14 +622,29 @@ private slots:
         data_.reset();
     }
 
-    void everyMenuEntryDoesWhatItSays_data() { walkedFolders(); }
+    void everyMenuEntryDoesWhatItSays_data() {
+        QTest::addColumn<bool>("fixture");
+        QTest::addColumn<bool>("withReport");
+        QTest::newRow("fixture") << true << false;
+        QTest::newRow("empty folder") << false << false;
+        // Commands that open windows work in report mode too; those of the report act on it.
+        QTest::newRow("fixture, letter shown") << true << true;
+        QTest::newRow("empty folder, schedule shown") << false << true;
+    }
     void everyMenuEntryDoesWhatItSays() {
+        QFETCH(bool, withReport);
         const QList<QAction*> actions = menuActions();
         QVERIFY(actions.size() > 40);
         for (QAction* a : actions) {
             const int id = a->data().toInt();
             const QString where = QStringLiteral("menu \"%1\"").arg(nameOf(a));
-            backToConsole();
+            if (withReport) {
+                if (!letterShown()) {
+                    showLetter();
+                }
+            } else {
+                backToConsole();
+            }
             frame_->refreshCommands();
             if (!a->isEnabled()) {
                 checkDisabledByRule(id, where);
@@ -638,47 +659,19 @@ private slots:
         // Nothing the menus show was left out, and the program has nothing the menus do not show
         // but F1.
         for (const shell::Command& c : shell::commands()) {
-            if (c.available && c.inMenu && c.rule != shell::EnableRule::ReportModeOnly) {
+            if (c.available && c.inMenu) {
                 QVERIFY2(ran_.count(c.id) + disabled_.count(c.id) == 1,
                          qPrintable(fromView(c.caption)));
             }
         }
-    }
-
-    void reportModeCommandsActOnTheReportShown_data() { walkedFolders(); }
-    void reportModeCommandsActOnTheReportShown() {
-        // The commands disabled at the console are enabled with a report shown, and act on it.
-        const QList<QAction*> actions = menuActions();
-        for (QAction* a : actions) {
-            const int id = a->data().toInt();
-            const shell::Command* c = shell::findCommand(id);
-            QVERIFY(c != nullptr);
-            if (c->rule != shell::EnableRule::ReportModeOnly &&
-                c->rule != shell::EnableRule::ConsoleModeOnly && c->id != shell::cmd::kExit) {
-                continue;
-            }
-            const QString where = QStringLiteral("menu \"%1\" with a report").arg(nameOf(a));
-            if (!frame_->reportMode()) {
-                showLetter();
-            }
-            if (!a->isEnabled()) {
-                // Only the restore, and the e-mail draft while no letter is shown.
-                checkDisabledByRule(id, where);
-                QVERIFY2(c->rule == shell::EnableRule::ConsoleModeOnly ||
-                             (id == shell::cmd::kMailDraft && !letterShown()),
-                         qPrintable(where));
-                continue;
-            }
-            walkCommand(
-                id, [a] { a->trigger(); }, where);
-            if (QTest::currentTestFailed()) {
-                return;
-            }
-            QVERIFY(frame_->isVisible());
+        if (withReport) {
+            QCOMPARE(ran_.count(shell::cmd::kPrint), std::size_t{1});
+            QCOMPARE(ran_.count(shell::cmd::kPrintPreview), std::size_t{1});
+            // A letter needs a talk to write about.
+            QCOMPARE(ran_.count(shell::cmd::kMailDraft),
+                     std::size_t{data_->doc().brothers().empty() ? 0u : 1u});
+            QCOMPARE(disabled_.count(shell::cmd::kRestore), std::size_t{1});
         }
-        QCOMPARE(ran_.count(shell::cmd::kPrint), std::size_t{1});
-        QCOMPARE(ran_.count(shell::cmd::kMailDraft),
-                 std::size_t{data_->doc().brothers().empty() ? 0 : 1});
     }
 
     void windowsOpenedFromWindowsAnswerF1AndEsc() {
