@@ -600,7 +600,7 @@ private slots:
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
 
     void init() {
-        // The pop-up placement runs on the fixture; the walks on the folder of their data row.
+        // A test without data rows runs on the fixture, a walk on the folder of its data row.
         bool withFixture = true;
         if (QTest::currentDataTag() != nullptr) {
             QFETCH(bool, fixture);
