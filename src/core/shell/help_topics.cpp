@@ -32,12 +32,23 @@ constexpr std::string_view kWeekEditor = "rueckblick-bearbeiten";
 constexpr std::string_view kLists = "redner-und-vortragslisten";
 constexpr std::string_view kLetters = "briefe";
 constexpr std::string_view kCalendar = "kalender";
+constexpr std::string_view kSpecialWeeks = "besondere-wochen";
+constexpr std::string_view kChooseSpeaker = "redner-waehlen";
+constexpr std::string_view kDutyList = "dienstliste";
+constexpr std::string_view kAvailability = "verfuegbarkeit";
+constexpr std::string_view kContact = "kontakt";
+constexpr std::string_view kMap = "karte";
+constexpr std::string_view kFileChooser = "dateiauswahl";
 
 constexpr auto kAll = std::to_array<std::string_view>(
-    {kConsoleBarTopic, kPlanning, kSummary,    kTalks,    kCircuits, kExit,          kHelp,
-     kAbout,           kSchedule, kReportView, kPrinting, kFonts,    kSettings,      kCongregations,
-     kBrothers,        kReviews,  kWishList,   kPackets,  kBackup,   kPlanningLists, kWeekEditor,
-     kLists,           kLetters,  kCalendar,   kCsvImport});
+    {kConsoleBarTopic, kPlanning,      kSummary,       kTalks,
+     kCircuits,        kExit,          kHelp,          kAbout,
+     kSchedule,        kReportView,    kPrinting,      kFonts,
+     kSettings,        kCongregations, kBrothers,      kReviews,
+     kWishList,        kPackets,       kBackup,        kPlanningLists,
+     kWeekEditor,      kLists,         kLetters,       kCalendar,
+     kCsvImport,       kSpecialWeeks,  kChooseSpeaker, kDutyList,
+     kAvailability,    kContact,       kMap,           kFileChooser});
 
 // The speaker and talk lists share one page of the help.
 bool isSpeakerOrTalkList(int report) {
@@ -81,6 +92,16 @@ constexpr auto kWindows = std::to_array<WindowTopic>({
     {"csvChoiceDialog", kCsvImport},
     {"backupDialog", kBackup},
     {"weekEditorDialog", kWeekEditor},
+    {"specialEventDialog", kSpecialWeeks},
+    {"congregationChooser", kChooseSpeaker},
+    {"speakerChooser", kChooseSpeaker},
+    {"dutyListChooser", kDutyList},
+    {"availabilityDialog", kAvailability},
+    {"contactDialog", kContact},
+    {"mapDialog", kMap},
+    {"fileDialog", kFileChooser},
+    {"folderDialog", kFileChooser},
+    {"helpDialog", kHelp},
 });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QWidget>
+#include <QWindow>
 
 #include "shell/help_topics.hpp"
 #include "ui/platform/qt_text.hpp"
@@ -18,6 +19,22 @@ namespace {
 
 QString commandTopic(int commandId) {
     return toQString(shell::helpTopicOfCommand(commandId));
+}
+
+// The top-level widget that a key event is delivered to: the widget's own window, or the
+// widget shown in the toolkit window that receives the event first.
+QWidget* windowOfKey(QObject* receiver) {
+    if (auto* widget = qobject_cast<QWidget*>(receiver)) {
+        return widget->window();
+    }
+    if (auto* handle = qobject_cast<QWindow*>(receiver)) {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->windowHandle() == handle) {
+                return top;
+            }
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -42,7 +59,9 @@ void HelpController::showTopic(const QString& topic) {
     if (owner == nullptr || owner == dialog_.data()) {
         owner = home_;
     }
-    if (dialog_ && dialog_->parentWidget() != owner) {
+    // A help window closed is deleted once the event loop comes round; asked for again before
+    // that, it would vanish just after showing, so a new one is made.
+    if (dialog_ && (dialog_->parentWidget() != owner || !dialog_->isVisible())) {
         dialog_->deleteLater();
         dialog_ = nullptr;
     }
@@ -113,10 +132,19 @@ bool HelpController::eventFilter(QObject* watched, QEvent* event) {
                 beginContextHelp();
             } else {
                 cancelContextHelp();
-                QWidget* window = QApplication::activeWindow();
+                // The window the key went to is the one asked about; the active window can
+                // still be the one below while a dialog just opened takes over.
+                QWidget* window = windowOfKey(watched);
+                if (window != nullptr && window->windowType() == Qt::Popup) {
+                    window = window->parentWidget() != nullptr
+                                 ? window->parentWidget()->window()
+                                 : QApplication::activeWindow(); // an open menu
+                }
                 if (window == nullptr) {
-                    // A dialog just opened may not be active yet; it is the one asked about.
                     window = QApplication::activeModalWidget();
+                }
+                if (window == nullptr) {
+                    window = QApplication::activeWindow();
                 }
                 if (window != nullptr && window == dialog_.data()) {
                     return true;

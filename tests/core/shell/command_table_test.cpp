@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace zelvo::shell {
 namespace {
@@ -192,6 +194,58 @@ TEST(CommandTable, EveryToolbarButtonHasATooltipAndTheStripHasTwentyTwoEntries) 
     }
     entries += toolbarGroups().size() - 1; // the gaps
     EXPECT_EQ(entries, 22u);
+}
+
+TEST(CommandTable, ToolbarButtonsAsDesigned) {
+    using R = EnableRule;
+    struct Expect {
+        std::string_view caption;
+        std::string_view prompt;
+        R rule;
+        std::string_view key;
+    };
+    // In button order; a gap stands after the 1st, 2nd, 4th, 10th and 15th.
+    const Expect expected[] = {
+        {"&Zurück zur Eingabe", "Zurück zum Programm", R::ReportModeOnly, ""},
+        {"Backup", "Erstelle ein backup set mit allen Daten", R::Always, ""},
+        {"&Druck...\tCtrl+P", "Aktuelles Dokument drucken", R::ReportModeOnly, "Ctrl+P"},
+        {"Druck&vorschau", "Druckvorschau", R::ReportModeOnly, ""},
+        {"&Zusammenfassung", "Plane Zusammenfassung", R::Always, ""},
+        {"&Unsere Vorträge", "Plane Vorträge für deine Versammlung", R::Always, ""},
+        {"&Vorsitz", "Plane Vorsitzenden", R::HomeListNonEmpty, ""},
+        {"&Bewirtung", "Plane Bewirtung", R::PlanHospitality, ""},
+        {"&Leser", "Plane Wachtturm-Leser", R::PlanReader, ""},
+        {"&auswärtige Redner", "Plane auswärtige Redner", R::Always, ""},
+        {"&Versammlungen", "Hinzufügen, Bearbeiten Versammlungen, inclusive der eigenen ",
+         R::Always, ""},
+        {"&Brüder", "Hinzufügen, Bearbeiten, Löschen Brüder", R::Always, ""},
+        {"Vor&träge", "Bearbeiten Vorträge und Kategorien", R::Always, ""},
+        {"&Unsere Versammlung", "Bearbeite Versammlungs-Information", R::TwoCongregations, ""},
+        {"&Wunschliste", "Vorträge dringend", R::Always, ""},
+        {"&Über Zelvo...", "Display program information, version number and copyright", R::Always,
+         ""},
+        {"&Hilfe", "Display help for clicked on buttons, menus and windows", R::Always, "Shift+F1"},
+    };
+    std::vector<const Command*> buttons;
+    std::vector<std::size_t> groupSizes;
+    for (const auto& group : toolbarGroups()) {
+        groupSizes.push_back(group.size());
+        for (int id : group) {
+            buttons.push_back(findCommand(id));
+        }
+    }
+    EXPECT_EQ(groupSizes, (std::vector<std::size_t>{1, 1, 2, 6, 5, 2}));
+    ASSERT_EQ(buttons.size(), std::size(expected));
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const Command* c = buttons[i];
+        const Expect& e = expected[i];
+        ASSERT_NE(c, nullptr) << e.caption;
+        EXPECT_EQ(c->caption, e.caption) << i;
+        EXPECT_EQ(c->prompt(), e.prompt) << e.caption;
+        EXPECT_EQ(c->rule, e.rule) << e.caption;
+        EXPECT_EQ(c->shortcut, e.key) << e.caption;
+        EXPECT_TRUE(c->available) << e.caption;
+    }
 }
 
 TEST(CommandTable, ReportCommandsCoverTheFourteenReports) {

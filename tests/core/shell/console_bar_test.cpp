@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelvo::shell {
 namespace {
@@ -49,6 +51,50 @@ TEST(ConsoleBar, GroupsAndButtonsAsDesigned) {
             }
         }
     }
+}
+
+TEST(ConsoleBar, EveryButtonRunsItsCommandUnderItsRule) {
+    using R = EnableRule;
+    struct Expect {
+        std::string_view caption;
+        int commandId; // 0 for a pop-up
+        R rule;
+    };
+    const Expect expected[] = {
+        {"Laufende Planung", cmd::kReportSchedule, R::Always},
+        {"Redner - Vorträge", cmd::kReportSpeakers, R::Always},
+        {"Vortrag - Redner", cmd::kReportTalks, R::Always},
+        {"Info an Redner", 0, R::Always},
+        {"Zuteilungslisten", 0, R::Always},
+        {"Vortrags-Checkliste jährlich", cmd::kReportYearChecklist, R::Always},
+        {"Rückblick", 0, R::Always},
+        {"Zusammenfassung", cmd::kPlanSummary, R::Always},
+        {"Örtliche Vorträge", cmd::kPlanIncoming, R::Always},
+        {"Auswärtige Redner", cmd::kPlanOutgoing, R::Always},
+        {"Vorsitzender", cmd::kPlanChairman, R::Always},
+        {"Bewirtung", cmd::kPlanHospitality, R::PlanHospitality},
+        {"Leser", cmd::kPlanReader, R::PlanReader},
+        {"Versammlungen", cmd::kEditCongregations, R::Always},
+        {"Brüder", cmd::kEditBrothers, R::Always},
+        {"Unsere Versammlung", cmd::kEditOwnCongregation, R::TwoCongregations},
+        {"Wunschliste", cmd::kWishList, R::Always},
+        {"Kreise", cmd::kEditCircuits, R::Always},
+        {"Vorträge", cmd::kEditTalks, R::Always},
+        {"Rückblick bearbeiten", cmd::kEditWeekRecords, R::OwnCongregationSet},
+    };
+    std::vector<const ConsoleButton*> buttons;
+    for (const ConsoleGroup& g : consoleGroups()) {
+        for (const ConsoleButton& b : g.buttons) {
+            buttons.push_back(&b);
+        }
+    }
+    ASSERT_EQ(buttons.size(), std::size(expected));
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i]->caption, expected[i].caption) << i;
+        EXPECT_EQ(buttons[i]->commandId, expected[i].commandId) << expected[i].caption;
+        EXPECT_EQ(buttons[i]->rule, expected[i].rule) << expected[i].caption;
+    }
+    EXPECT_EQ(consoleExitButton().rule, R::Always);
 }
 
 TEST(ConsoleBar, PopupsSendTheirCommands) {
