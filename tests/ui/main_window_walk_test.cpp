@@ -323,6 +323,9 @@ QString missingEffect(const shell::Command& c, const Effect& e, const shell::She
     case A::ImportPacket:
     case A::ImportCsv:
         return window("fileDialog");
+    case A::SaveBrotherCalendar:
+        // The brother first; the file chooser follows a choice.
+        return window("dutyListChooser");
     case A::ExportPacket:
         return window("congregationPickerDialog");
     case A::Backup:
