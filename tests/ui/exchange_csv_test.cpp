@@ -26,6 +26,7 @@
 #include "shell_test_support.hpp"
 #include "support/dialog_driver.hpp"
 #include "support/fixture_doc.hpp"
+#include "support/label_fit.hpp"
 #include "support/screenshot.hpp"
 #include "text/cp1252.hpp"
 #include "ui/platform/qt_text.hpp"
@@ -72,17 +73,6 @@ QStringList itemTexts(const QListWidget* list) {
         texts << list->item(i)->text();
     }
     return texts;
-}
-
-// Every label's whole text is within its width (a word-wrapped label may take more lines).
-bool labelsFit(QWidget* d) {
-    for (auto* l : d->findChildren<QLabel*>()) {
-        if (l->isVisible() && !l->wordWrap() &&
-            l->width() < l->fontMetrics().horizontalAdvance(l->text().remove(QLatin1Char('&')))) {
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -182,7 +172,7 @@ private slots:
                 QVERIFY(targetPrompt->isVisible());
                 QVERIFY(!sourcePrompt->isVisible());
                 QVERIFY(!source->isVisible());
-                QVERIFY(labelsFit(d));
+                QVERIFY(testing::labelsFit(d));
                 testing::saveScreenshot(d, QStringLiteral("exchange_csv_mapping"));
 
                 // "Vortragsnummer" has no column yet: the source prompt shows instead.
@@ -200,7 +190,7 @@ private slots:
                 QVERIFY(sourcePrompt->isVisible());
                 QVERIFY(!targetPrompt->isVisible());
                 QVERIFY(source->selectedItems().isEmpty());
-                QVERIFY(labelsFit(d));
+                QVERIFY(testing::labelsFit(d));
                 testing::saveScreenshot(d, QStringLiteral("exchange_csv_mapping_source"));
 
                 // Walking down the columns gives each in turn to the talk number; the first
@@ -227,7 +217,7 @@ private slots:
                 QCOMPARE(targets->item(0)->text(), QStringLiteral("Redner -> Redner"));
                 QVERIFY(next->isEnabled());
                 QVERIFY(!sourcePrompt->isVisible());
-                QVERIFY(labelsFit(d));
+                QVERIFY(testing::labelsFit(d));
                 testing::saveScreenshot(d, QStringLiteral("exchange_csv_mapping_done"));
 
                 whenDialog(kChoice, [&](QWidget* c) {
@@ -242,7 +232,7 @@ private slots:
                                           QStringLiteral("Weißbäcker, Hans-Jörg"),
                                           QStringLiteral("Hans-Jörg Weißbäcker")}));
                     QCOMPARE(itemTexts(talks), QStringList{QStringLiteral("17")});
-                    QVERIFY(labelsFit(c));
+                    QVERIFY(testing::labelsFit(c));
                     testing::saveScreenshot(c, QStringLiteral("exchange_csv_choice"));
                     // Alt+V reaches the congregations; Siegburg lists its own speaker.
                     QVERIFY(QTest::qWaitForWindowActive(c));

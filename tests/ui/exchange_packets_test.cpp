@@ -19,6 +19,7 @@
 #include "shell_test_support.hpp"
 #include "support/dialog_driver.hpp"
 #include "support/fixture_doc.hpp"
+#include "support/label_fit.hpp"
 #include "support/screenshot.hpp"
 #include "ui/editors/our_congregation_dialog.hpp"
 #include "ui/exchange/packet_dialogs.hpp"
@@ -53,17 +54,6 @@ exchange::CongregationPacket koelnPacket() {
     p.brothers = {klaus, brother("Hans-Jörg Maximilian", "Weißbäcker-Schönhaus", 3),
                   brother("Ümit", "Çelik-Größenwahn", 44)};
     return p;
-}
-
-// Every label's whole text is within its width (a word-wrapped label may take more lines).
-bool labelsFit(QWidget* d) {
-    for (auto* l : d->findChildren<QLabel*>()) {
-        if (l->isVisible() && !l->wordWrap() &&
-            l->width() < l->fontMetrics().horizontalAdvance(l->text().remove(QLatin1Char('&')))) {
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -115,7 +105,7 @@ private slots:
             }
             QVERIFY(phone != nullptr);
             QCOMPARE(phone->text(2), QStringLiteral("0221 4711"));
-            QVERIFY(labelsFit(d));
+            QVERIFY(testing::labelsFit(d));
             testing::saveScreenshot(d, QStringLiteral("exchange_packet_import"));
 
             // Space on the third brother takes him out of the import.
