@@ -20,6 +20,7 @@
 #include "support/dialog_driver.hpp"
 #include "support/fixture_doc.hpp"
 #include "support/label_fit.hpp"
+#include "support/mnemonics.hpp"
 #include "support/screenshot.hpp"
 #include "ui/editors/our_congregation_dialog.hpp"
 #include "ui/exchange/packet_dialogs.hpp"
@@ -88,6 +89,8 @@ private slots:
             QCOMPARE(child<QLabel>(d, "newLabel")->text(),
                      QStringLiteral("2  Neue Brüder hinzugefügt."));
             QVERIFY(child<QLabel>(d, "strikeLabel")->isVisible());
+            // The circuit button's letter follows its name, so it avoids the labels' letters.
+            ZELVO_VERIFY_DISTINCT_MNEMONICS(d, QString());
             QCOMPARE(child<QLabel>(d, "strikeLabel")->text(),
                      QStringLiteral("2 Brüder werden gestrichen von\nKöln-Süd."));
             QCOMPARE(child<QComboBox>(d, "strikeCombo")->count(), 2);
@@ -145,7 +148,9 @@ private slots:
             name->selectAll();
             typeText(name, QStringLiteral("Köln-Nord Mülheim"));
             auto* ok = child<QPushButton>(d, "okButton");
-            QCOMPARE(ok->text(), QStringLiteral("&Anlegen"));
+            // Alt+L: A is "Abbrechen"'s.
+            QCOMPARE(ok->text(), QStringLiteral("An&legen"));
+            ZELVO_VERIFY_DISTINCT_MNEMONICS(d, QString());
             QCOMPARE(child<QLabel>(d, "congregationLabel")->text(),
                      QStringLiteral("Neue Versammlung hinzugefügt."));
             QVERIFY(!child<QComboBox>(d, "strikeCombo")->isVisible());

@@ -40,6 +40,7 @@
 #include "shell_test_support.hpp"
 #include "support/dialog_driver.hpp"
 #include "support/fixture_document.hpp"
+#include "support/mnemonics.hpp"
 #include "support/screenshot.hpp"
 #include "ui/reports/czv_view.hpp"
 #include "ui/reports/report_commands.hpp"
@@ -106,7 +107,14 @@ struct OpenedWindow {
     int page = -1;        // the tab shown first, for a window with tabs
     bool closed = false;  // by Esc, or by the OK or file choice the walk gave it
     bool offered = false; // it had entries to choose from (a chooser of a report)
+    QStringList clashes;  // Alt letters taken twice in it
 };
+
+// The Alt letters a window's captions share by their own texts: "&Bearbeiten..." and "&Brüder
+// hinzufügen" of the brother list.
+QString captionClashes(const QString& window) {
+    return window == QStringLiteral("brotherListDialog") ? QStringLiteral("b") : QString();
+}
 
 // Everything a command did that can be seen.
 struct Effect {
@@ -190,6 +198,10 @@ private:
         if (!messageBox) {
             (void)QTest::qWaitForWindowActive(modal, 2000);
             testing::saveScreenshot(modal, QStringLiteral("walk-") + w.name);
+            // Qt's own choosers are left to Qt.
+            if (!qobject_cast<QFileDialog*>(modal)) {
+                w.clashes = testing::clashingMnemonics(modal, captionClashes(w.name));
+            }
             w.helpFragment = QStringLiteral("-");
             QTest::keyClick(modal, Qt::Key_F1);
             if (ui::HelpDialog* help = frame_.help()->dialog();
@@ -481,6 +493,10 @@ private:
                      qPrintable(at + QStringLiteral("no help section ") + w.topic));
             QVERIFY2(w.helpFragment == w.topic,
                      qPrintable(at + QStringLiteral("F1 opened ") + w.helpFragment));
+            // No Alt letter is taken twice, except where the captions themselves share it.
+            QVERIFY2(w.clashes.isEmpty(),
+                     qPrintable(at + QStringLiteral("Alt letters taken twice: ") +
+                                w.clashes.join(QStringLiteral("; "))));
         }
         ran_.insert(id);
         if (seen != nullptr) {

@@ -14,7 +14,8 @@ namespace zelvo::reports {
 
 // The font dialog's title for a role without a caption of its own, and its colour button.
 inline constexpr std::string_view kFontDialogTitle = "Schriftart";
-inline constexpr std::string_view kFontColourButton = "&Farbe...";
+// Alt+R: F and S are the font chooser's own ("&Font", "&Schriftart").
+inline constexpr std::string_view kFontColourButton = "Fa&rbe...";
 
 // In the order the fonts are loaded and saved.
 enum class FontRole { Text, Heading, Date, Talk, Description, Speaker, SmallText };

@@ -165,7 +165,9 @@ PacketImportDialog::PacketImportDialog(PacketImportModel& model, data::CZvDoc& d
 void PacketImportDialog::refresh() {
     circuitNotFound_->setText(toQString(model_.circuitNotFoundText()));
     circuitNotFound_->setVisible(!model_.circuitNotFoundText().empty());
-    circuit_->setText(withAccelerator(model_.circuitButtonText(), QLatin1Char('k')));
+    // The circuit's name and the OK text change with the data; their letter must not be one of
+    // the fixed labels' (Versammlung, Brüder, Änderungen, Abbrechen) or each other's.
+    circuit_->setText(withAccelerator(model_.circuitButtonText(), QLatin1Char('k'), u"vbnao"));
     congregation_->setText(toQString(model_.congregationText()));
     selection_->setText(toQString(model_.selectionText()));
     existing_->setText(toQString(model_.existingText()));
@@ -177,7 +179,7 @@ void PacketImportDialog::refresh() {
         strikeList_->addItem(toQString(s.name));
     }
     strikeList_->setVisible(model_.strikeVisible());
-    ok_->setText(withAccelerator(model_.okText(), QLatin1Char('o')));
+    ok_->setText(withAccelerator(model_.okText(), QLatin1Char('o'), u"vbnak"));
     ok_->setEnabled(model_.okEnabled());
     fillPreview();
 }

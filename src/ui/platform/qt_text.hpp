@@ -35,19 +35,30 @@ inline QString menuText(std::string_view caption) {
     return toQString(tab == std::string_view::npos ? caption : caption.substr(0, tab));
 }
 
-// `text` with "&" before the first occurrence of `key` (case ignored), or before the first
-// letter when `key` does not occur, so that Alt + that letter reaches the control. Ampersands
-// of the text itself are kept as text.
-inline QString withAccelerator(std::string_view text, QChar key) {
+// `text` with "&" before the first occurrence of `key` (case ignored), or, when `key` does not
+// occur, before the first letter that is not in `taken` (the letters other controls of the
+// window use; the first letter when every one is taken), so that Alt + that letter reaches the
+// control. Ampersands of the text itself are kept as text.
+inline QString withAccelerator(std::string_view text, QChar key, QStringView taken = {}) {
     QString s = toQString(text);
     s.replace(QStringLiteral("&"), QStringLiteral("&&"));
     qsizetype at = s.indexOf(key, 0, Qt::CaseInsensitive);
     if (at < 0) {
+        qsizetype firstLetter = -1;
         for (qsizetype i = 0; i < s.size(); ++i) {
-            if (s.at(i).isLetter()) {
+            if (!s.at(i).isLetter()) {
+                continue;
+            }
+            if (firstLetter < 0) {
+                firstLetter = i;
+            }
+            if (!taken.contains(s.at(i), Qt::CaseInsensitive)) {
                 at = i;
                 break;
             }
+        }
+        if (at < 0) {
+            at = firstLetter;
         }
     }
     if (at >= 0) {
