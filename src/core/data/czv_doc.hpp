@@ -191,6 +191,10 @@ public:
     // the user is asked first. His planned visits from the second week held on take the new
     // congregation and "history.dat" is written. False when the user said No.
     bool moveBrother(std::size_t index, std::uint16_t newCongregationKey, bool confirm);
+    // Takes the brother out of a congregation: every officer key of it that names him is
+    // cleared (record and entry; `fromCongregation` 0: of every congregation), and his home
+    // entry goes. The first step of a move, also for callers that store the move themselves.
+    void clearBrotherReferences(std::size_t index, std::uint16_t fromCongregation);
     // Deletes the circuit; its congregations get no circuit, in their records and entries.
     // The circuit file is written by the caller.
     void deleteCircuit(std::size_t index);
@@ -204,7 +208,6 @@ private:
     bool loadTables(bool withSettings, bool& settingsOk);
     void loadTablesOrThrow(bool withSettings, bool& settingsOk);
     void noteBrotherMarks();
-    void clearBrotherReferences(std::size_t index, std::uint16_t fromCongregation);
     void clearOfficer(std::size_t congregationIndex, std::uint16_t brotherKey);
 
     DataFiles files_;

@@ -417,6 +417,12 @@ void PacketImportModel::importBrother(std::size_t entry, data::CongregationRecor
         return;
     }
     data::SpeakerRecord& s = stored.record;
+    // A brother of another congregation moves into this one and leaves his offices there, as
+    // any move of a brother does; cong.dat would otherwise name an officer it no longer has.
+    const std::uint16_t present = brothers.at(index).congregationKey;
+    if (existed && present != 0 && present != target_) {
+        doc_.clearBrotherReferences(index, present);
+    }
     if (existed) {
         auto& contacts = brothers.contacts();
         if (auto contact = contacts.read(s.contactSlot, s.key)) {

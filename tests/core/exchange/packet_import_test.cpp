@@ -236,6 +236,149 @@ TEST(PacketImport, PopulatedFolderUpdatesMovesAddsAndStrikes) {
               kKlaus);
 }
 
+// A brother named by the packet of another congregation moves into it and leaves the offices
+// of his old one; the packet's congregation keeps the officers it has and takes those the packet
+// names, and no other record of cong.dat changes.
+struct Officers {
+    std::uint16_t elders = 0;
+    std::uint16_t talk = 0;
+    std::uint16_t secretary = 0;
+};
+
+struct OfficerMoveCase {
+    const char* label;
+    const char* first; // as the packet spells him
+    const char* last;
+    std::uint16_t brother;
+    std::uint16_t packetOf;   // the congregation whose packet is imported
+    std::uint8_t officerBits; // his officer bits in that packet
+    Officers bonnBefore;
+    Officers koelnBefore;
+    Officers bonnAfter;
+    Officers koelnAfter;
+};
+
+class PacketImportOfficers : public ::testing::TestWithParam<OfficerMoveCase> {};
+
+void setOfficers(data::CongregationRecord& r, const Officers& o) {
+    r.eldersCoordinatorKey = o.elders;
+    r.talkCoordinatorKey = o.talk;
+    r.secretaryKey = o.secretary;
+}
+
+TEST_P(PacketImportOfficers, MovedBrotherLeavesTheOfficesOfHisOldCongregation) {
+    const OfficerMoveCase& c = GetParam();
+    PacketDoc f;
+    // The officers of the case, and a third congregation that the import has no business with.
+    auto before = f.records<data::CongregationRecord>("cong.dat");
+    ASSERT_EQ(before.size(), 3u);
+    setOfficers(before[kBonn], c.bonnBefore);
+    setOfficers(before[kKoeln], c.koelnBefore);
+    data::CongregationRecord siegburg;
+    siegburg.key = 3;
+    siegburg.name = "Siegburg";
+    siegburg.address1 = "Markt 1";
+    siegburg.meetingTimeOdd = "10:00";
+    siegburg.circuitKey = kCircuit;
+    before.push_back(siegburg);
+    f.dir().write("cong.dat", fileOf(before));
+    f.open();
+    const data::Bytes file = f.dir().read("cong.dat");
+
+    // The packet the other coordinator would send, with the brother named in it.
+    auto prepared = exchange::preparePacketExport(f.doc(), c.packetOf);
+    ASSERT_TRUE(prepared.has_value());
+    auto& brothers = prepared->packet.brothers;
+    const auto& stored = f.doc().brothers().at(f.doc().brothers().findByKey(c.brother));
+    std::erase_if(brothers, [&](const PacketBrother& b) {
+        return b.firstName == stored.firstName && b.lastName == stored.lastName;
+    });
+    auto moved = brother(c.first, c.last, {5});
+    moved.duties = c.officerBits;
+    brothers.push_back(moved);
+
+    PacketImportModel m(f.doc(), prepared->packet, "x.c1d");
+    ASSERT_NE(m.entries().back().matchedKey, 0);
+    EXPECT_EQ(m.entries().back().matchedKey, c.brother);
+    ASSERT_TRUE(m.pressOk().has_value());
+
+    EXPECT_EQ(f.records<data::SpeakerRecord>("speakers.dat")[c.brother].congregationKey,
+              c.packetOf);
+    // Whole records on disk: the header of the congregation's own packet repeats what it holds,
+    // so only officer keys may differ.
+    auto expected = before;
+    setOfficers(expected[kBonn], c.bonnAfter);
+    setOfficers(expected[kKoeln], c.koelnAfter);
+    const data::Bytes now = f.dir().read("cong.dat");
+    ASSERT_EQ(now.size(), file.size());
+    EXPECT_EQ(now, fileOf(expected));
+    // The table the program works with says the same.
+    for (const auto& [key, officers] : {std::pair{kBonn, c.bonnAfter}, {kKoeln, c.koelnAfter}}) {
+        const auto& e = f.doc().congregations().at(
+            static_cast<std::size_t>(f.doc().congregations().findByKey(key) - 1));
+        EXPECT_EQ(e.eldersCoordinatorKey, officers.elders) << key;
+        EXPECT_EQ(e.talkCoordinatorKey, officers.talk) << key;
+        EXPECT_EQ(e.secretaryKey, officers.secretary) << key;
+    }
+}
+
+// Bonn-Beuel: Andreas elders' coordinator, Jürgen talk coordinator; Köln-Süd: Max secretary.
+INSTANTIATE_TEST_SUITE_P(
+    Moves, PacketImportOfficers,
+    ::testing::Values(OfficerMoveCase{"TalkCoordinatorToKoeln",
+                                      "JÜRGEN",
+                                      "MÜLLER",
+                                      kJuergen,
+                                      kKoeln,
+                                      0,
+                                      {kAndreas, kJuergen, 0},
+                                      {0, 0, kMax},
+                                      {kAndreas, 0, 0},
+                                      {0, 0, kMax}},
+                      OfficerMoveCase{"EldersCoordinatorBecomesKoelnsToo",
+                                      "Andreas",
+                                      "Weiß",
+                                      kAndreas,
+                                      kKoeln,
+                                      exchange::kPacketEldersCoordinator,
+                                      {kAndreas, kJuergen, 0},
+                                      {0, 0, kMax},
+                                      {0, kJuergen, 0},
+                                      {kAndreas, 0, kMax}},
+                      OfficerMoveCase{"TwoOfficesBothCleared",
+                                      "Jürgen",
+                                      "Müller",
+                                      kJuergen,
+                                      kKoeln,
+                                      exchange::kPacketTalkCoordinator,
+                                      {kAndreas, kJuergen, kJuergen},
+                                      {0, 0, kMax},
+                                      {kAndreas, 0, 0},
+                                      {0, kJuergen, kMax}},
+                      OfficerMoveCase{"SecretaryToBonn",
+                                      "Max",
+                                      "Kurz",
+                                      kMax,
+                                      kBonn,
+                                      0,
+                                      {kAndreas, kJuergen, 0},
+                                      {0, 0, kMax},
+                                      {kAndreas, kJuergen, 0},
+                                      {0, 0, 0}},
+                      // Named by his own congregation's packet he does not move: nothing to clear,
+                      // even without the officer bit in the packet.
+                      OfficerMoveCase{"SecretaryOfTheImportedCongregation",
+                                      "max",
+                                      "kurz",
+                                      kMax,
+                                      kKoeln,
+                                      0,
+                                      {kAndreas, kJuergen, 0},
+                                      {0, 0, kMax},
+                                      {kAndreas, kJuergen, 0},
+                                      {0, 0, kMax}}),
+    [](const ::testing::TestParamInfo<OfficerMoveCase>& info) { return info.param.label; });
+
 TEST(PacketImport, DeselectedBrothersStayButTheStrikeListIsStruck) {
     PacketDoc f;
     PacketImportModel m(
