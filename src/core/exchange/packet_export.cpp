@@ -91,7 +91,11 @@ std::optional<CongregationPacket> buildPacket(const data::CZvDoc& doc, std::uint
             b.talks = s.talks;
         }
         b.status = s.status;
-        b.duties = static_cast<std::uint8_t>(s.duties | officer);
+        // The officer bits say what the congregation's record names him; a bit left in the
+        // stored byte (by another program) would make him an officer at every import.
+        constexpr std::uint8_t kOfficerBits =
+            kPacketEldersCoordinator | kPacketTalkCoordinator | kPacketSecretary;
+        b.duties = static_cast<std::uint8_t>((s.duties & ~kOfficerBits) | officer);
         const auto weeks = doc.unavailability().marksOf(s.key, kPacketWeekSlots);
         for (std::size_t w = 0; w < weeks.size() && w < kPacketWeekSlots; ++w) {
             b.weeks[w] = weeks[w];

@@ -134,6 +134,30 @@ TEST(PacketExport, OtherCongregationCarriesEveryBrotherWithTalksOrOffice) {
               "inklusive Brüder, Vorträge, und Verfügbarkeit.");
 }
 
+// Officer bits left in a brother's stored duty byte (by another program) are not what the
+// congregation's record names: the packet carries the record's officers only, and his other
+// duty bits as stored.
+TEST(PacketExport, OfficerBitsFollowTheCongregationRecordNotTheStoredByte) {
+    PacketDoc f;
+    auto& table = f.doc().brothers();
+    const auto index = table.findByKey(kKlaus);
+    ASSERT_NE(index, data::BrotherTable::kNotFound);
+    auto stored = table.readRecord(index);
+    ASSERT_TRUE(stored.matches());
+    stored.record.duties = 0x20 | 0x40 | data::kDutyReader;
+    ASSERT_TRUE(table.writeRecord(table.at(index).slot, stored.record));
+
+    ASSERT_TRUE(exchange::exportPacket(f.doc(), kKoeln, f.prompt()));
+    const auto file = exchange::readPacketFile(f.dir() / "Köln-Süd.c1d");
+    ASSERT_TRUE(file.refusal.empty());
+    const auto& brothers = file.packet.brothers;
+    ASSERT_EQ(brothers.size(), 2U);
+    EXPECT_EQ(brothers[0].lastName, "Kurz");
+    EXPECT_EQ(brothers[0].duties, 0x80); // the secretary the record names
+    EXPECT_EQ(brothers[1].lastName, "Öztürk");
+    EXPECT_EQ(brothers[1].duties, data::kDutyReader);
+}
+
 TEST(PacketExport, UnknownCongregationWritesNothing) {
     PacketDoc f;
     EXPECT_FALSE(exchange::exportPacket(f.doc(), 99, f.prompt()));
