@@ -72,8 +72,9 @@ Commands:
   backup [--with-maps] DATADIR FOLDER
                    Write a backup set of DATADIR (its data files and its settings file;
                    with --with-maps also the congregations' map pictures) as a new folder
-                   Zvx_... in FOLDER, then remove the oldest sets there until four remain. Exit status: 0 done, 1 refused (FOLDER missing or itself a
-                   set, a set of this minute exists already, a file cannot be written),
+                   Zvx_... in FOLDER, then remove the oldest sets there until four remain.
+                   Exit status: 0 done, 1 refused (FOLDER missing or itself a set, a set
+                   of this minute exists already, a file cannot be written),
                    2 DATADIR cannot be read.
   restore DATADIR SETFOLDER
                    Save the current data of DATADIR as a new set beside SETFOLDER, then
