@@ -50,24 +50,29 @@ int drawList(int report, const data::CZvDoc& doc, reports::Canvas& canvas,
     }
 }
 
-void listToPdf(benchmark::State& state, int report) {
-    bench::OpenDocument& open = bench::openDocument(sizeOf(state));
-    const reports::ReportFonts fonts("Deu");
-    const reports::ListEnvironment env{fonts, kScreen, open.clock()};
+// Each iteration draws the report through the window's PDF writer into memory; the pages and
+// the bytes of the last file are the counters.
+template <class Draw> void toPdf(benchmark::State& state, Draw draw) {
     int pages = 0;
     qint64 bytes = 0;
     for (auto _ : state) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        pages = ui::writePdfPages(writer, [&](reports::Canvas& canvas,
-                                              reports::PageSelection selection) {
-                    return drawList(report, open.doc(), canvas, env, selection);
-                }).value_or(0);
+        pages = ui::writePdfPages(writer, draw).value_or(0);
         bytes = buffer.size();
     }
     state.counters["pages"] = pages;
     state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void listToPdf(benchmark::State& state, int report) {
+    bench::OpenDocument& open = bench::openDocument(sizeOf(state));
+    const reports::ReportFonts fonts("Deu");
+    const reports::ListEnvironment env{fonts, kScreen, open.clock()};
+    toPdf(state, [&](reports::Canvas& canvas, reports::PageSelection selection) {
+        return drawList(report, open.doc(), canvas, env, selection);
+    });
 }
 
 // Every page on the recording canvas at 300 dpi, one pass a page inside one job, as the PDF
@@ -122,20 +127,9 @@ void scheduleToPdf(benchmark::State& state) {
     const reports::ReportFonts fonts("Deu");
     const reports::ScheduleEnvironment env{fonts, kScreen, open.clock()};
     const reports::ScheduleRequest request{bench::kCurrentWeek, reports::kMaxScheduleWeeks};
-    int pages = 0;
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        pages = ui::writePdfPages(writer, [&](reports::Canvas& canvas,
-                                              reports::PageSelection selection) {
-                    return reports::drawScheduleReport(open.doc(), canvas, request, env, selection);
-                }).value_or(0);
-        bytes = buffer.size();
-    }
-    state.counters["pages"] = pages;
-    state.counters["bytes"] = static_cast<double>(bytes);
+    toPdf(state, [&](reports::Canvas& canvas, reports::PageSelection selection) {
+        return reports::drawScheduleReport(open.doc(), canvas, request, env, selection);
+    });
 }
 BENCHMARK(scheduleToPdf)->ArgName("large")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
