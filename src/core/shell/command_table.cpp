@@ -114,7 +114,7 @@ std::vector<Command> buildTable() {
                               A::EditBrothers)));
     t.push_back(present(entry(cmd::kEditOwnCongregation, {kEdit}, caption::kEditOwnCongregation,
                               "Bearbeite Versammlungs-Information\nUnsere Versammlung",
-                              R::TwoCongregations, A::EditOwnCongregation)));
+                              R::AnyCongregation, A::EditOwnCongregation)));
     t.push_back(present(entry(cmd::kWishList, {kEdit}, caption::kWishList,
                               "Vorträge dringend\nWunschliste", R::Always, A::WishList)));
     t.push_back(present(entry(cmd::kEditCircuits, {kEdit}, caption::kEditCircuits,
@@ -293,8 +293,10 @@ bool isEnabled(EnableRule rule, const ShellState& s) {
         return !s.reportMode;
     case R::TwoBrothersAndTwoCongregations:
         return s.brotherCount >= 2 && s.congregationCount >= 2;
-    case R::TwoCongregations:
-        return s.congregationCount >= 2;
+    case R::AnyCongregation:
+        // Also with a single congregation: the dialog is the only way to name a first
+        // congregation as the own one and to reach the duty lists of its brothers.
+        return s.congregationCount >= 1;
     case R::HomeListNonEmpty:
         return s.homeListNonEmpty;
     case R::PlanHospitality:

@@ -25,7 +25,7 @@ enum class EnableRule {
     ReportModeOnly,
     ConsoleModeOnly,
     TwoBrothersAndTwoCongregations,
-    TwoCongregations,
+    AnyCongregation,
     HomeListNonEmpty,
     PlanHospitality,
     PlanReader,

@@ -63,7 +63,7 @@ std::vector<ConsoleGroup> buildGroups() {
                 button("Versammlungen", "congregationsButton", cmd::kEditCongregations),
                 button("Brüder", "brothersButton", cmd::kEditBrothers),
                 button("Unsere Versammlung", "ownCongregationButton", cmd::kEditOwnCongregation,
-                       R::TwoCongregations),
+                       R::AnyCongregation),
                 button("Wunschliste", "wishListButton", cmd::kWishList),
                 button("Kreise", "circuitsButton", cmd::kEditCircuits),
                 button("Vorträge", "talksButton", cmd::kEditTalks),

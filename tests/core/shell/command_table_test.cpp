@@ -41,8 +41,10 @@ TEST_P(CommandEnabling, FollowsItsRule) {
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, CommandEnabling,
     ::testing::Values(
-        EnableCase{"OwnCongregationNeedsTwo", cmd::kEditOwnCongregation,
-                   [](ShellState& s) { s.congregationCount = 1; }, false},
+        EnableCase{"OwnCongregationNeedsOne", cmd::kEditOwnCongregation,
+                   [](ShellState& s) { s.congregationCount = 0; }, false},
+        EnableCase{"OwnCongregationWithOne", cmd::kEditOwnCongregation,
+                   [](ShellState& s) { s.congregationCount = 1; }, true},
         EnableCase{"OwnCongregationWithTwo", cmd::kEditOwnCongregation,
                    [](ShellState& s) { s.congregationCount = 2; }, true},
         EnableCase{"ExportOneCongregation", cmd::kExportPacket,
@@ -220,7 +222,7 @@ TEST(CommandTable, ToolbarButtonsAsDesigned) {
          R::Always, ""},
         {"&Brüder", "Hinzufügen, Bearbeiten, Löschen Brüder", R::Always, ""},
         {"Vor&träge", "Bearbeiten Vorträge und Kategorien", R::Always, ""},
-        {"&Unsere Versammlung", "Bearbeite Versammlungs-Information", R::TwoCongregations, ""},
+        {"&Unsere Versammlung", "Bearbeite Versammlungs-Information", R::AnyCongregation, ""},
         {"&Wunschliste", "Vorträge dringend", R::Always, ""},
         {"&Über Zelvo...", "Display program information, version number and copyright", R::Always,
          ""},

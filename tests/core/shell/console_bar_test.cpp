@@ -76,7 +76,7 @@ TEST(ConsoleBar, EveryButtonRunsItsCommandUnderItsRule) {
         {"Leser", cmd::kPlanReader, R::PlanReader},
         {"Versammlungen", cmd::kEditCongregations, R::Always},
         {"Brüder", cmd::kEditBrothers, R::Always},
-        {"Unsere Versammlung", cmd::kEditOwnCongregation, R::TwoCongregations},
+        {"Unsere Versammlung", cmd::kEditOwnCongregation, R::AnyCongregation},
         {"Wunschliste", cmd::kWishList, R::Always},
         {"Kreise", cmd::kEditCircuits, R::Always},
         {"Vorträge", cmd::kEditTalks, R::Always},
@@ -120,14 +120,41 @@ TEST(ConsoleBar, ButtonRulesDifferFromTheMenuWhereDesigned) {
     // The console's chairman button stays enabled while the menu entry needs a home list.
     EXPECT_TRUE(isEnabled(buttonNamed("chairmanButton"), s));
     EXPECT_FALSE(commandEnabled(cmd::kPlanChairman, s));
-    EXPECT_FALSE(isEnabled(buttonNamed("ownCongregationButton"), s));
-    s.congregationCount = 2;
-    EXPECT_TRUE(isEnabled(buttonNamed("ownCongregationButton"), s));
     // "&Rückblick" is always enabled in the menu; its button needs the own congregation.
     EXPECT_FALSE(isEnabled(buttonNamed("weekRecordsButton"), s));
     s.ownCongregationSet = true;
     EXPECT_TRUE(isEnabled(buttonNamed("weekRecordsButton"), s));
 }
+
+// "Unsere Versammlung" names the own congregation and leads to the duty lists of its brothers,
+// which a folder holding only the own congregation needs as much as any other.
+struct OwnChoiceCase {
+    const char* name;
+    int congregations;
+    bool ownSet;
+    bool enabled;
+};
+
+class OwnCongregationChoice : public testing::TestWithParam<OwnChoiceCase> {};
+
+TEST_P(OwnCongregationChoice, MenuAndButtonAgree) {
+    const OwnChoiceCase& c = GetParam();
+    ShellState s;
+    s.congregationCount = c.congregations;
+    s.ownCongregationSet = c.ownSet;
+    EXPECT_EQ(isEnabled(buttonNamed("ownCongregationButton"), s), c.enabled);
+    EXPECT_EQ(commandEnabled(cmd::kEditOwnCongregation, s), c.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, OwnCongregationChoice,
+                         testing::Values(OwnChoiceCase{"NoCongregation", 0, false, false},
+                                         OwnChoiceCase{"FirstNotYetOwn", 1, false, true},
+                                         OwnChoiceCase{"OnlyTheOwnOne", 1, true, true},
+                                         OwnChoiceCase{"TwoWithoutOwn", 2, false, true},
+                                         OwnChoiceCase{"TwoWithOwn", 2, true, true}),
+                         [](const testing::TestParamInfo<OwnChoiceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The console page a button opens, asked as the main window asks: through its command.
 std::optional<int> startIndexOf(std::string_view buttonName, const ShellState& s) {
