@@ -202,11 +202,12 @@ int icalVerb(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
         brother = doc.brothers().keyAt(static_cast<std::size_t>(found - 1));
     }
-    const auto events =
-        exchange::assignmentEvents(doc, doc.currentWeek(), exchange::kCalendarWeeks, brother);
-    if (!writeFile(p[1], exchange::calendarText(events, loaded.today()), errors))
+    const auto written = exchange::writeCalendar(doc, p[1], brother);
+    if (!written) {
+        errors << "zelvo-tool: cannot write " << p[1] << "\n";
         return kVerbRefused;
-    out << p[1] << ": " << events.size() << " events\n";
+    }
+    out << p[1] << ": " << *written << " events\n";
     return kVerbOk;
 }
 

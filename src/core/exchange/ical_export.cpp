@@ -296,16 +296,24 @@ std::string calendarText(const std::vector<CalendarEvent>& events, platform::Loc
     return out;
 }
 
-bool saveCalendar(const data::CZvDoc& doc, const std::filesystem::path& file,
-                  platform::Prompt& prompt, std::uint16_t brotherKey) {
+std::optional<std::size_t> writeCalendar(const data::CZvDoc& doc, const std::filesystem::path& file,
+                                         std::uint16_t brotherKey) {
     const auto events = assignmentEvents(doc, doc.currentWeek(), kCalendarWeeks, brotherKey);
     const data::TodayFields& today = doc.today();
-    const std::string contents = calendarText(events, {today.year, today.month, today.day});
-    if (!data::replaceFileAtomically(file, contents)) {
+    if (!data::replaceFileAtomically(file,
+                                     calendarText(events, {today.year, today.month, today.day})))
+        return std::nullopt;
+    return events.size();
+}
+
+bool saveCalendar(const data::CZvDoc& doc, const std::filesystem::path& file,
+                  platform::Prompt& prompt, std::uint16_t brotherKey) {
+    const auto written = writeCalendar(doc, file, brotherKey);
+    if (!written) {
         prompt.message(text::format(kNotWritten, file.string()), platform::PromptIcon::Error);
         return false;
     }
-    prompt.message(text::format(kSaved, std::to_string(events.size()), file.string()),
+    prompt.message(text::format(kSaved, std::to_string(*written), file.string()),
                    platform::PromptIcon::Information);
     return true;
 }

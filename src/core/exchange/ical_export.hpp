@@ -4,6 +4,7 @@
 // speakers elsewhere) at the meeting time of the congregation where it takes place. Events keep
 // their UID from export to export, so importing the file again updates them instead of adding
 // them twice. Times are local ("floating"), as the meeting times are.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -52,6 +53,12 @@ std::vector<CalendarEvent> assignmentEvents(const data::CZvDoc& doc, unsigned fi
 // line is longer than 75 octets (never inside a UTF-8 character), texts escaped. `stamp` is the
 // DTSTAMP of every event (midnight UTC of that day).
 std::string calendarText(const std::vector<CalendarEvent>& events, platform::LocalDate stamp);
+
+// Writes the kCalendarWeeks weeks from the current one into the file (replaced whole); with a
+// brother key only his assignments. The number of events written, or nothing when the file
+// cannot be written. The window and zelvo-tool ical both write through this.
+std::optional<std::size_t> writeCalendar(const data::CZvDoc& doc, const std::filesystem::path& file,
+                                         std::uint16_t brotherKey = 0);
 
 // What "Termine als Kalender speichern" writes: the kCalendarWeeks weeks from the current one
 // into the file (replaced whole), then says how many events went where, or that the file
