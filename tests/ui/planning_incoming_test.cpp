@@ -44,6 +44,27 @@ QPoint bracketPoint(QListWidget* list, int row, int tabStop) {
     return {r.left() + 4 + x, r.center().y()};
 }
 
+// Whether anything is drawn in a row of the list between two horizontal pixel positions,
+// counted from the left edge of the row's text.
+bool inkInRow(QListWidget* list, int row, int fromPixel, int toPixel) {
+    const QModelIndex index = list->model()->index(row, 0);
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.rect = list->visualRect(index);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const QRect text = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
+    const QImage image = list->viewport()->grab().toImage();
+    const QRgb background = image.pixel(option.rect.right() - 2, option.rect.center().y());
+    for (int x = text.left() + fromPixel; x <= text.left() + toPixel; ++x) {
+        for (int y = option.rect.top() + 1; y < option.rect.bottom(); ++y) {
+            if (image.pixel(x, y) != background) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // The console on a copy of the fixture, shown at the page of that index and active.
 struct ShownConsole {
     testing::FixtureDoc f;
@@ -94,7 +115,6 @@ private slots:
     void pageShowsTheWeeksInTheConsole() {
         ShownConsole shown(1);
         QVERIFY(shown.exposed);
-        testing::FixtureDoc& f = shown.f;
         ui::CTabSchedule& console = shown.console;
         QCOMPARE(console.tabs()->currentIndex(), 1);
         QCOMPARE(console.tabs()->tabText(1), QStringLiteral("Unsere Vorträge"));
@@ -138,6 +158,7 @@ private slots:
         f.doc().weeks().week(top + 9).speaker = kKlaus;
         f.doc().weeks().week(top + 9).congregation = kKoelnSued;
         f.doc().weeks().week(top + 5).speaker = 5;
+        f.doc().weeks().week(top + 5).congregation = kKoelnSued;
         auto& brothers = f.doc().brothers();
         brothers.at(brothers.findByKey(5)).firstName = "Michael-Johannes Friedrich";
         ui::CTabSchedule console(f.doc(), f.prompt());
@@ -151,6 +172,13 @@ private slots:
         auto* availability = child<QPushButton>(page, "availabilityButton");
         QVERIFY(list->item(9)->text().contains(QStringLiteral("\t* Klaus Öztürk\t")));
         QVERIFY(list->item(5)->text().contains(QStringLiteral("\t# Michael-Johannes Friedrich")));
+        // His name, too long for its column, ends a blank before the congregation, which
+        // starts at its own tab stop.
+        const QFontMetrics metrics(list->font());
+        const int congregationStop = ui::TabStopDelegate::dialogUnitsToPixels(metrics, 200);
+        const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+        QVERIFY(!inkInRow(list, 5, congregationStop - blank + 1, congregationStop - 1));
+        QVERIFY(inkInRow(list, 5, congregationStop, congregationStop + blank * 4));
 
         list->setCurrentRow(0);
         QVERIFY(legend->isVisible());
@@ -211,7 +239,6 @@ private slots:
     void summaryClickSelectsTheWeekOnThePage() {
         ShownConsole shown(0);
         QVERIFY(shown.exposed);
-        testing::FixtureDoc& f = shown.f;
         ui::CTabSchedule& console = shown.console;
         auto* grid = child<ui::SummaryGrid>(&console, "summaryGrid");
         const double y =

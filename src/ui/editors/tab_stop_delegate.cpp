@@ -41,12 +41,27 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                 c - 1 < static_cast<qsizetype>(tabStops_.size())
                     ? dialogUnitsToPixels(metrics, tabStops_[static_cast<std::size_t>(c - 1)])
                     : x - textRect.left() + metrics.horizontalAdvance(QLatin1Char(' '));
-            // A column that runs past its tab stop pushes the next one a blank further.
-            x = std::max(textRect.left() + stop, x + metrics.horizontalAdvance(columns[c - 1]) +
-                                                     metrics.horizontalAdvance(QLatin1Char(' ')));
+            // A column that runs past its tab stop pushes the next one a blank further, unless
+            // it was cut short at that stop.
+            const int pushed = c - 1 < cutColumns_
+                                   ? x
+                                   : x + metrics.horizontalAdvance(columns[c - 1]) +
+                                         metrics.horizontalAdvance(QLatin1Char(' '));
+            x = std::max(textRect.left() + stop, pushed);
         }
-        const QRect cell(x, textRect.top(), textRect.right() - x + 1, textRect.height());
+        int right = textRect.right();
+        if (c < cutColumns_ && c + 1 < columns.size() &&
+            c < static_cast<qsizetype>(tabStops_.size())) {
+            right = std::min(
+                right, textRect.left() +
+                           dialogUnitsToPixels(metrics, tabStops_[static_cast<std::size_t>(c)]) -
+                           metrics.horizontalAdvance(QLatin1Char(' ')));
+        }
+        const QRect cell(x, textRect.top(), right - x + 1, textRect.height());
         if (cell.width() <= 0) {
+            if (right < textRect.right()) {
+                continue;
+            }
             break;
         }
         painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

@@ -20,8 +20,14 @@ public:
     // Pixels of `units` horizontal dialog units in the font.
     static int dialogUnitsToPixels(const QFontMetrics& metrics, int units);
 
+    // The first `count` columns, when too long for their place, end with "…" a blank before
+    // the next column's tab stop instead of pushing that column to the right: a long name
+    // then never runs into the next column, and the later columns stay where they belong.
+    void setCutColumns(int count) { cutColumns_ = count; }
+
 private:
     std::vector<int> tabStops_;
+    int cutColumns_ = 0;
 };
 
 } // namespace zelvo::ui

@@ -47,7 +47,11 @@ CTabPage::CTabPage(data::CZvDoc& doc, planning::PlanningDialogs& dialogs, QWidge
     list_->setObjectName(QStringLiteral("weekList"));
     list_->setAccessibleName(toQString(model_.title()));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setItemDelegate(new TabStopDelegate(IncomingPageModel::tabStops(), list_));
+    auto* delegate = new TabStopDelegate(IncomingPageModel::tabStops(), list_);
+    // Date, talk, speaker and congregation end before the next column, so that a long name
+    // neither runs into the congregation nor moves the flag brackets away from their clicks.
+    delegate->setCutColumns(4);
+    list_->setItemDelegate(delegate);
     list_->setUniformItemSizes(true);
     for (int r = 0; r < IncomingPageModel::kRows; ++r) {
         list_->addItem(QString());
