@@ -16,6 +16,7 @@
 #include "support/dialog_driver.hpp"
 #include "support/fake_planning_dialogs.hpp"
 #include "support/fixture_doc.hpp"
+#include "support/list_driver.hpp"
 #include "support/screenshot.hpp"
 #include "ui/editors/tab_stop_delegate.hpp"
 #include "ui/planning/chooser_list.hpp"
@@ -42,27 +43,6 @@ QPoint bracketPoint(QListWidget* list, int row, int tabStop) {
     const QRect r = list->visualRect(list->model()->index(row, 0));
     const int x = ui::TabStopDelegate::dialogUnitsToPixels(list->fontMetrics(), tabStop + 3);
     return {r.left() + 4 + x, r.center().y()};
-}
-
-// Whether anything is drawn in a row of the list between two horizontal pixel positions,
-// counted from the left edge of the row's text.
-bool inkInRow(QListWidget* list, int row, int fromPixel, int toPixel) {
-    const QModelIndex index = list->model()->index(row, 0);
-    QStyleOptionViewItem option;
-    option.initFrom(list);
-    option.rect = list->visualRect(index);
-    option.features |= QStyleOptionViewItem::HasDisplay;
-    const QRect text = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
-    const QImage image = list->viewport()->grab().toImage();
-    const QRgb background = image.pixel(option.rect.right() - 2, option.rect.center().y());
-    for (int x = text.left() + fromPixel; x <= text.left() + toPixel; ++x) {
-        for (int y = option.rect.top() + 1; y < option.rect.bottom(); ++y) {
-            if (image.pixel(x, y) != background) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 // The console on a copy of the fixture, shown at the page of that index and active.
@@ -177,8 +157,8 @@ private slots:
         const QFontMetrics metrics(list->font());
         const int congregationStop = ui::TabStopDelegate::dialogUnitsToPixels(metrics, 200);
         const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
-        QVERIFY(!inkInRow(list, 5, congregationStop - blank + 1, congregationStop - 1));
-        QVERIFY(inkInRow(list, 5, congregationStop, congregationStop + blank * 4));
+        QVERIFY(!testing::inkInRow(list, 5, congregationStop - blank + 1, congregationStop - 1));
+        QVERIFY(testing::inkInRow(list, 5, congregationStop, congregationStop + blank * 4));
 
         list->setCurrentRow(0);
         QVERIFY(legend->isVisible());

@@ -25,9 +25,18 @@ public:
     // then never runs into the next column, and the later columns stay where they belong.
     void setCutColumns(int count) { cutColumns_ = count; }
 
+    // Moves each tab stop right where a column of some row would reach it, so that a long name
+    // keeps two blanks to the next column and the columns of all rows still line up. For lists
+    // whose rows are known at once and not too many (a review); empty rows clear the fit.
+    void fitToRows(const QStringList& rows, const QFontMetrics& metrics);
+
 private:
+    // The pixel position of tab stop `i` in the font.
+    int stopPixels(const QFontMetrics& metrics, std::size_t i) const;
+
     std::vector<int> tabStops_;
     int cutColumns_ = 0;
+    std::vector<int> fittedPixels_;
 };
 
 } // namespace zelvo::ui
