@@ -118,6 +118,11 @@ private slots:
         QCOMPARE(child<QLabel>(&dialog, "talkLabel")->text(),
                  QString::fromStdString(f.doc().talks().talkText(19, 3)));
         testing::saveScreenshot(&dialog, QStringLiteral("talk_review"));
+        QApplication::setActiveWindow(&dialog);
+        list->setFocus();
+        QCOMPARE(testing::tabWalk(4),
+                 (QStringList{QStringLiteral("speakerReviewButton"), QStringLiteral("closeButton"),
+                              QStringLiteral("talkFilterCombo"), QStringLiteral("weekList")}));
         // The congregations of all rows line up two blanks past the longest name, which comes
         // closer than that to the tab stop where they would otherwise begin.
         const QFontMetrics metrics(list->font());
@@ -298,6 +303,11 @@ private slots:
         QCOMPARE(speakers->selectedItems().size(), 1);
         QCOMPARE(weeks->selectedItems().size(), 1);
         testing::saveScreenshot(&dialog, QStringLiteral("speaker_review"));
+        QApplication::setActiveWindow(&dialog);
+        QCOMPARE(testing::tabWalk(5),
+                 (QStringList{QStringLiteral("closeButton"), QStringLiteral("circuitCombo"),
+                              QStringLiteral("congregationCombo"), QStringLiteral("speakerList"),
+                              QStringLiteral("weekList")}));
 
         // Euskirchen does not have him: the window lets him go.
         congregations->setFocus();

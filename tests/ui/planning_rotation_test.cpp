@@ -132,6 +132,12 @@ private slots:
         // The next open week is the one after the convention week.
         QCOMPARE(list->currentRow(), 5);
         QVERIFY(child<QPushButton>(page, "manualButton")->isVisible());
+        // Tab from the list through the page's buttons to the console's.
+        QCOMPARE(testing::tabWalk(5),
+                 (QStringList{QStringLiteral("manualButton"), QStringLiteral("autoButton"),
+                              QStringLiteral("editButton"), QStringLiteral("okButton"),
+                              QStringLiteral("cancelButton")}));
+        list->setFocus();
 
         // The convention week hides its buttons.
         QTest::keyClick(list, Qt::Key_Up);
@@ -151,6 +157,9 @@ private slots:
             QVERIFY(child<QLabel>(d, "unavailableLabel")->isVisible());
             QCOMPARE(child<QPushButton>(d, "okButton")->text(), QStringLiteral("&OK"));
             QVERIFY(testing::clashingMnemonics(d).isEmpty());
+            QCOMPARE(testing::tabWalk(4),
+                     (QStringList{QStringLiteral("switchButton"), QStringLiteral("okButton"),
+                                  QStringLiteral("cancelButton"), QStringLiteral("brotherList")}));
             QCoreApplication::sendPostedEvents();
             testing::saveScreenshot(d, QStringLiteral("duty_list_chooser_week"));
             QTest::keyClick(brothers, Qt::Key_Home);
