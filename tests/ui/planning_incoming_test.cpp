@@ -214,6 +214,23 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, bracketPoint(list, 9, 100));
         QCOMPARE(list->currentRow(), 9);
         QCOMPARE(int(f.doc().weeks().week(page->model().weekIndexOfRow(9)).requested), 0);
+
+        // The keyboard toggles the same brackets of the selected week: Ctrl+1, 2 and 3.
+        const unsigned ninth = page->model().weekIndexOfRow(9);
+        QTest::keyClick(list, Qt::Key_1, Qt::ControlModifier);
+        QVERIFY(f.doc().weeks().week(ninth).requested != 0);
+        QTest::keyClick(list, Qt::Key_2, Qt::ControlModifier);
+        QTest::keyClick(list, Qt::Key_3, Qt::ControlModifier);
+        QVERIFY(list->item(9)->text().endsWith(QStringLiteral("[ X\t]\t[ X\t]\t[ X\t]")));
+        QCOMPARE(list->currentRow(), 9);
+        QVERIFY(list->hasFocus());
+        QTest::keyClick(list, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(int(f.doc().weeks().week(ninth).requested), 0);
+        QCOMPARE(int(f.doc().weeks().week(ninth).confirmed), 0);
+        QCOMPARE(int(f.doc().weeks().week(ninth).reminded), 0);
+        // A plain digit stays the list's own key.
+        QTest::keyClick(list, Qt::Key_1);
+        QCOMPARE(int(f.doc().weeks().week(ninth).requested), 0);
     }
 
     void summaryClickSelectsTheWeekOnThePage() {
