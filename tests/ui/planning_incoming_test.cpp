@@ -17,6 +17,7 @@
 #include "support/fake_planning_dialogs.hpp"
 #include "support/fixture_doc.hpp"
 #include "support/list_driver.hpp"
+#include "support/mnemonics.hpp"
 #include "support/screenshot.hpp"
 #include "ui/editors/tab_stop_delegate.hpp"
 #include "ui/planning/chooser_list.hpp"
@@ -266,6 +267,8 @@ private slots:
             QVERIFY(selectStartingWith(rows, QStringLiteral("Siegburg")) >= 0);
             QVERIFY(child<QPushButton>(d, "findSpeakerButton")->isVisible());
             testing::saveScreenshot(d, QStringLiteral("planning_congregation_chooser"));
+            QVERIFY2(testing::clashingMnemonics(d).isEmpty(),
+                     qPrintable(testing::clashingMnemonics(d).join(QLatin1Char(';'))));
             QTest::keyClick(d, Qt::Key_Return);
         });
         // A mnemonic clicks its button a moment later, as a click is shown.
@@ -339,6 +342,8 @@ private slots:
         QCOMPARE(child<QLabel>(&dialog, "remarkLabel")->text(), QStringLiteral(" - nur abends -"));
         QVERIFY(child<QPushButton>(&dialog, "availabilityButton")->isVisible());
         testing::saveScreenshot(&dialog, QStringLiteral("planning_speaker_chooser"));
+        QVERIFY2(testing::clashingMnemonics(&dialog).isEmpty(),
+                 qPrintable(testing::clashingMnemonics(&dialog).join(QLatin1Char(';'))));
 
         // Enter on the unavailable speaker is refused and the dialog stays.
         QTest::keyClick(list, Qt::Key_Return);

@@ -20,6 +20,7 @@
 #include "support/dialog_driver.hpp"
 #include "support/fake_planning_dialogs.hpp"
 #include "support/fixture_doc.hpp"
+#include "support/mnemonics.hpp"
 #include "support/screenshot.hpp"
 #include "ui/reports/report_printer.hpp"
 
@@ -85,6 +86,8 @@ private slots:
                     .toString()
                     .startsWith(QStringLiteral("Vortrag 12, Hoch")));
         testing::saveScreenshot(&dialog, QStringLiteral("talks_due_dialog"));
+        QVERIFY2(testing::clashingMnemonics(&dialog).isEmpty(),
+                 qPrintable(testing::clashingMnemonics(&dialog).join(QLatin1Char(';'))));
         // Tab runs from the list through the marked priority and the buttons back to it.
         QCOMPARE(testing::tabWalk(7),
                  (QStringList{QStringLiteral("mediumRadio"), QStringLiteral("deleteButton"),
