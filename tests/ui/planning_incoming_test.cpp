@@ -25,6 +25,7 @@
 #include "ui/planning/planning_console.hpp"
 #include "ui/planning/speaker_chooser_dialog.hpp"
 #include "ui/planning/summary_grid.hpp"
+#include "ui/planning/tab_stop_heading.hpp"
 #include "ui/planning/visiting_congregation_chooser_dialog.hpp"
 
 using namespace zelvo;
@@ -130,6 +131,25 @@ private slots:
         QVERIFY(!child<QPushButton>(page, "chooseTalkButton")->isVisible());
         QVERIFY(!child<QPushButton>(page, "chooseSpeakerButton")->isVisible());
         QVERIFY(!child<QPushButton>(page, "exchangeButton")->isVisible());
+
+        // No heading touches another, and each flag heading stands over its own brackets.
+        auto* heading = child<ui::TabStopHeading>(page, "weekHeading");
+        const QList<QRect> rects = heading->headingRects();
+        QCOMPARE(rects.size(), 7);
+        for (qsizetype a = 0; a < rects.size(); ++a) {
+            for (qsizetype b = a + 1; b < rects.size(); ++b) {
+                QVERIFY2(!rects[a].intersects(rects[b]), qPrintable(QString::number(a)));
+            }
+        }
+        const QPoint listOrigin =
+            heading->mapFromGlobal(list->viewport()->mapToGlobal(QPoint(0, 0)));
+        for (const auto& [column, stop] : {std::pair{4, 320}, {5, 360}, {6, 400}}) {
+            // The bracket's middle lies 6 units past its stop; a little either side is fine.
+            const int from = bracketPoint(list, 0, stop + 6 - 3 - 2).x() + listOrigin.x();
+            const int to = bracketPoint(list, 0, stop + 6 - 3 + 2).x() + listOrigin.x();
+            const int centre = rects[column].center().x();
+            QVERIFY2(centre >= from && centre <= to, qPrintable(QString::number(column)));
+        }
     }
 
     void markersShowTheirLabelsAndButtons() {
