@@ -1,5 +1,6 @@
 // The rotation pages: "Automatisch" over a year of weeks, each week's choice looking back over
-// the weeks before it for who served last, and the rebuild of a page's 26 rows with their
+// the weeks before it for who served last, the same command pressed on a page whose 26 weeks
+// are all open, and the rebuild of a page's 26 rows with their
 // markers, which follows every change and every refresh of the console. Measured on the
 // fixture and on the large data set, whose every week held is planned.
 #include <benchmark/benchmark.h>
@@ -61,6 +62,45 @@ BENCHMARK_CAPTURE(automaticYear, large_chairman, kLarge, planning::RotationDuty:
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(automaticYear, large_host, kLarge, planning::RotationDuty::Host)
     ->Unit(benchmark::kMillisecond);
+
+// "Automatisch" pressed on the page's last row with the duty cleared from every week of the
+// page: the run back to the nearest settled (special) week, each week's choice with its
+// has-data bit, and the rebuild that follows.
+void pageAutomatic(benchmark::State& state, const DataSetSize& size, planning::RotationPage page) {
+    bench::OpenDocument& d = bench::openDocument(size);
+    d.doc().setFirstShownWeek(bench::kCurrentWeek);
+    data::WeekTable& weeks = d.doc().weeks();
+    NoDialogs dialogs;
+    planning::RotationPageModel model(d.doc(), dialogs, page);
+    model.initialise();
+    const unsigned first = bench::kCurrentWeek - 1;
+    const unsigned last = first + planning::RotationPageModel::kRows;
+    std::vector<std::uint16_t> saved;
+    for (unsigned k = first; k < last; ++k) {
+        saved.push_back(planning::dutyKeyOf(weeks.week(k), model.duty()));
+    }
+    std::size_t filled = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (unsigned k = first; k < last; ++k) {
+            planning::setDutyKey(weeks.week(k), model.duty(), 0);
+        }
+        model.refresh();
+        model.selectRow(planning::RotationPageModel::kRows - 1);
+        state.ResumeTiming();
+        model.pressAutoOrReset();
+    }
+    for (unsigned k = first; k < last; ++k) {
+        filled += planning::dutyKeyOf(weeks.week(k), model.duty()) != 0 ? 1 : 0;
+        planning::setDutyKey(weeks.week(k), model.duty(), saved[k - first]);
+        data::WeekTable::updateHasData(weeks.week(k));
+    }
+    state.counters["weeks_filled"] = static_cast<double>(filled);
+}
+BENCHMARK_CAPTURE(pageAutomatic, fixture_chairman, kFixture, planning::RotationPage::Chairman)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(pageAutomatic, large_chairman, kLarge, planning::RotationPage::Chairman)
+    ->Unit(benchmark::kMicrosecond);
 
 // One page's rebuild of its 26 rows, as a refresh of the console asks for it.
 void pageRebuild(benchmark::State& state, const DataSetSize& size, planning::RotationPage page) {

@@ -95,6 +95,10 @@ private slots:
             QVERIFY(near(shown.pixelColor(inner.center().x() + 8, inner.top() + 3), kBlue));
             QVERIFY(near(shown.pixelColor(inner.right() - 3, inner.bottom() - 3), kBlue));
             testing::saveScreenshot(d, QStringLiteral("editors_map_dialog"));
+            QApplication::setActiveWindow(d);
+            QCOMPARE(testing::tabWalk(3),
+                     (QStringList{QStringLiteral("okButton"), QStringLiteral("cancelButton"),
+                                  QStringLiteral("chooseButton")}));
             QTest::keyClick(d, Qt::Key_Return);
         });
         QCOMPARE(ui::runMapDialog(nullptr, f_->doc(), "beuel.jpg   "),
@@ -130,6 +134,10 @@ private slots:
             QCOMPARE(child<ui::PictureFrame>(d, "pictureFrame")->accessibleDescription(),
                      QStringLiteral("Keine Karte"));
             testing::saveScreenshot(d, QStringLiteral("editors_map_dialog_empty"));
+            QApplication::setActiveWindow(d);
+            QCOMPARE(testing::tabWalk(4),
+                     (QStringList{QStringLiteral("explainButton"), QStringLiteral("okButton"),
+                                  QStringLiteral("cancelButton"), QStringLiteral("chooseButton")}));
             QTest::mouseClick(explain, Qt::LeftButton);
             QTest::keyClick(d, Qt::Key_Escape);
         });

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -96,6 +97,10 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QVERIFY(grid->width() >= 616 && grid->height() >= 327);
         QVERIFY(console.tabs()->geometry().bottom() < edit->y());
+        // Every page's tab is whole, none behind the tab bar's scroll buttons.
+        const QTabBar* bar = console.tabs()->tabBar();
+        QVERIFY(bar->tabRect(bar->count() - 1).right() < bar->width());
+        QCOMPARE(bar->tabRect(0).left(), 0);
         testing::saveScreenshot(&console, QStringLiteral("planning_console_smallest"));
     }
 

@@ -13,6 +13,7 @@
 #include "data/czv_doc.hpp"
 #include "support/dialog_driver.hpp"
 #include "support/fixture_doc.hpp"
+#include "support/mnemonics.hpp"
 #include "support/screenshot.hpp"
 #include "ui/planning/contact_dialog.hpp"
 #include "ui/planning/qt_planning_dialogs.hpp"
@@ -96,6 +97,8 @@ private slots:
             email->setFocus();
             QCOMPARE(action->text(), QStringLiteral("&Kopieren ztrk@example.org"));
             testing::saveScreenshot(d, QStringLiteral("planning_contact_dialog"));
+            QVERIFY2(testing::clashingMnemonics(d).isEmpty(),
+                     qPrintable(testing::clashingMnemonics(d).join(QLatin1Char(';'))));
             // A mnemonic clicks its button a moment later.
             QTest::keyClick(email, Qt::Key_K, Qt::AltModifier);
             QTRY_COMPARE(clipboard->text(), QStringLiteral("ztrk@example.org"));

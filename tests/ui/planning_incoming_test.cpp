@@ -16,6 +16,8 @@
 #include "support/dialog_driver.hpp"
 #include "support/fake_planning_dialogs.hpp"
 #include "support/fixture_doc.hpp"
+#include "support/list_driver.hpp"
+#include "support/mnemonics.hpp"
 #include "support/screenshot.hpp"
 #include "ui/editors/tab_stop_delegate.hpp"
 #include "ui/planning/chooser_list.hpp"
@@ -23,6 +25,7 @@
 #include "ui/planning/planning_console.hpp"
 #include "ui/planning/speaker_chooser_dialog.hpp"
 #include "ui/planning/summary_grid.hpp"
+#include "ui/planning/tab_stop_heading.hpp"
 #include "ui/planning/visiting_congregation_chooser_dialog.hpp"
 
 using namespace zelvo;
@@ -94,7 +97,6 @@ private slots:
     void pageShowsTheWeeksInTheConsole() {
         ShownConsole shown(1);
         QVERIFY(shown.exposed);
-        testing::FixtureDoc& f = shown.f;
         ui::CTabSchedule& console = shown.console;
         QCOMPARE(console.tabs()->currentIndex(), 1);
         QCOMPARE(console.tabs()->tabText(1), QStringLiteral("Unsere Vorträge"));
@@ -129,6 +131,25 @@ private slots:
         QVERIFY(!child<QPushButton>(page, "chooseTalkButton")->isVisible());
         QVERIFY(!child<QPushButton>(page, "chooseSpeakerButton")->isVisible());
         QVERIFY(!child<QPushButton>(page, "exchangeButton")->isVisible());
+
+        // No heading touches another, and each flag heading stands over its own brackets.
+        auto* heading = child<ui::TabStopHeading>(page, "weekHeading");
+        const QList<QRect> rects = heading->headingRects();
+        QCOMPARE(rects.size(), 7);
+        for (qsizetype a = 0; a < rects.size(); ++a) {
+            for (qsizetype b = a + 1; b < rects.size(); ++b) {
+                QVERIFY2(!rects[a].intersects(rects[b]), qPrintable(QString::number(a)));
+            }
+        }
+        const QPoint listOrigin =
+            heading->mapFromGlobal(list->viewport()->mapToGlobal(QPoint(0, 0)));
+        for (const auto& [column, stop] : {std::pair{4, 320}, {5, 360}, {6, 400}}) {
+            // The bracket's middle lies 6 units past its stop; a little either side is fine.
+            const int from = bracketPoint(list, 0, stop + 6 - 3 - 2).x() + listOrigin.x();
+            const int to = bracketPoint(list, 0, stop + 6 - 3 + 2).x() + listOrigin.x();
+            const int centre = rects[column].center().x();
+            QVERIFY2(centre >= from && centre <= to, qPrintable(QString::number(column)));
+        }
     }
 
     void markersShowTheirLabelsAndButtons() {
@@ -138,6 +159,7 @@ private slots:
         f.doc().weeks().week(top + 9).speaker = kKlaus;
         f.doc().weeks().week(top + 9).congregation = kKoelnSued;
         f.doc().weeks().week(top + 5).speaker = 5;
+        f.doc().weeks().week(top + 5).congregation = kKoelnSued;
         auto& brothers = f.doc().brothers();
         brothers.at(brothers.findByKey(5)).firstName = "Michael-Johannes Friedrich";
         ui::CTabSchedule console(f.doc(), f.prompt());
@@ -151,6 +173,13 @@ private slots:
         auto* availability = child<QPushButton>(page, "availabilityButton");
         QVERIFY(list->item(9)->text().contains(QStringLiteral("\t* Klaus Öztürk\t")));
         QVERIFY(list->item(5)->text().contains(QStringLiteral("\t# Michael-Johannes Friedrich")));
+        // His name, too long for its column, ends a blank before the congregation, which
+        // starts at its own tab stop.
+        const QFontMetrics metrics(list->font());
+        const int congregationStop = ui::TabStopDelegate::dialogUnitsToPixels(metrics, 200);
+        const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+        QVERIFY(!testing::inkInRow(list, 5, congregationStop - blank + 1, congregationStop - 1));
+        QVERIFY(testing::inkInRow(list, 5, congregationStop, congregationStop + blank * 4));
 
         list->setCurrentRow(0);
         QVERIFY(legend->isVisible());
@@ -206,12 +235,28 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, bracketPoint(list, 9, 100));
         QCOMPARE(list->currentRow(), 9);
         QCOMPARE(int(f.doc().weeks().week(page->model().weekIndexOfRow(9)).requested), 0);
+
+        // The keyboard toggles the same brackets of the selected week: Ctrl+1, 2 and 3.
+        const unsigned ninth = page->model().weekIndexOfRow(9);
+        QTest::keyClick(list, Qt::Key_1, Qt::ControlModifier);
+        QVERIFY(f.doc().weeks().week(ninth).requested != 0);
+        QTest::keyClick(list, Qt::Key_2, Qt::ControlModifier);
+        QTest::keyClick(list, Qt::Key_3, Qt::ControlModifier);
+        QVERIFY(list->item(9)->text().endsWith(QStringLiteral("[ X\t]\t[ X\t]\t[ X\t]")));
+        QCOMPARE(list->currentRow(), 9);
+        QVERIFY(list->hasFocus());
+        QTest::keyClick(list, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(int(f.doc().weeks().week(ninth).requested), 0);
+        QCOMPARE(int(f.doc().weeks().week(ninth).confirmed), 0);
+        QCOMPARE(int(f.doc().weeks().week(ninth).reminded), 0);
+        // A plain digit stays the list's own key.
+        QTest::keyClick(list, Qt::Key_1);
+        QCOMPARE(int(f.doc().weeks().week(ninth).requested), 0);
     }
 
     void summaryClickSelectsTheWeekOnThePage() {
         ShownConsole shown(0);
         QVERIFY(shown.exposed);
-        testing::FixtureDoc& f = shown.f;
         ui::CTabSchedule& console = shown.console;
         auto* grid = child<ui::SummaryGrid>(&console, "summaryGrid");
         const double y =
@@ -242,6 +287,8 @@ private slots:
             QVERIFY(selectStartingWith(rows, QStringLiteral("Siegburg")) >= 0);
             QVERIFY(child<QPushButton>(d, "findSpeakerButton")->isVisible());
             testing::saveScreenshot(d, QStringLiteral("planning_congregation_chooser"));
+            QVERIFY2(testing::clashingMnemonics(d).isEmpty(),
+                     qPrintable(testing::clashingMnemonics(d).join(QLatin1Char(';'))));
             QTest::keyClick(d, Qt::Key_Return);
         });
         // A mnemonic clicks its button a moment later, as a click is shown.
@@ -315,6 +362,8 @@ private slots:
         QCOMPARE(child<QLabel>(&dialog, "remarkLabel")->text(), QStringLiteral(" - nur abends -"));
         QVERIFY(child<QPushButton>(&dialog, "availabilityButton")->isVisible());
         testing::saveScreenshot(&dialog, QStringLiteral("planning_speaker_chooser"));
+        QVERIFY2(testing::clashingMnemonics(&dialog).isEmpty(),
+                 qPrintable(testing::clashingMnemonics(&dialog).join(QLatin1Char(';'))));
 
         // Enter on the unavailable speaker is refused and the dialog stays.
         QTest::keyClick(list, Qt::Key_Return);

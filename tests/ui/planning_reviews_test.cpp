@@ -18,7 +18,10 @@
 #include "shell_test_support.hpp"
 #include "support/dialog_driver.hpp"
 #include "support/fixture_doc.hpp"
+#include "support/list_driver.hpp"
+#include "support/mnemonics.hpp"
 #include "support/screenshot.hpp"
+#include "ui/editors/tab_stop_delegate.hpp"
 #include "ui/planning/speaker_review_dialog.hpp"
 #include "ui/planning/talk_review_dialog.hpp"
 #include "ui/shell/console_bar_widget.hpp"
@@ -76,7 +79,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Rückblick Vorträge unserer Versammlung"));
         QVERIFY(!child<QPushButton>(&dialog, "okButton")->isVisible());
         QVERIFY(!child<QComboBox>(&dialog, "speakerFilterCombo")->isVisible());
-        QCOMPARE(child<QPushButton>(&dialog, "closeButton")->text(), QStringLiteral("Schließen"));
+        QCOMPARE(child<QPushButton>(&dialog, "closeButton")->text(), QStringLiteral("&Schließen"));
         auto* talkFilter = child<QComboBox>(&dialog, "talkFilterCombo");
         QCOMPARE(talkFilter->itemText(0), QStringLiteral("Alle"));
         QCOMPARE(talkFilter->currentIndex(), 0);
@@ -108,10 +111,29 @@ private slots:
         QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Vortrag"));
         auto* button = child<QPushButton>(&dialog, "speakerReviewButton");
         QVERIFY(button->isVisible());
-        QCOMPARE(button->text(), QStringLiteral("Zeige Rückblick - Klaus Öztürk-Schönberger"));
+        QCOMPARE(button->text(), QStringLiteral("&Zeige Rückblick - Klaus Öztürk-Schönberger"));
+        QCOMPARE(button->accessibleName(),
+                 QStringLiteral("Zeige Rückblick - Klaus Öztürk-Schönberger"));
+        QVERIFY(testing::clashingMnemonics(&dialog).isEmpty());
         QCOMPARE(child<QLabel>(&dialog, "talkLabel")->text(),
                  QString::fromStdString(f.doc().talks().talkText(19, 3)));
         testing::saveScreenshot(&dialog, QStringLiteral("talk_review"));
+        QApplication::setActiveWindow(&dialog);
+        list->setFocus();
+        QCOMPARE(testing::tabWalk(4),
+                 (QStringList{QStringLiteral("speakerReviewButton"), QStringLiteral("closeButton"),
+                              QStringLiteral("talkFilterCombo"), QStringLiteral("weekList")}));
+        // The congregations of all rows line up two blanks past the longest name, which comes
+        // closer than that to the tab stop where they would otherwise begin.
+        const QFontMetrics metrics(list->font());
+        const int nameStop = ui::TabStopDelegate::dialogUnitsToPixels(metrics, 60);
+        const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+        const int nameEnd =
+            nameStop + metrics.horizontalAdvance(QStringLiteral("Klaus Öztürk-Schönberger ( 19 )"));
+        const int congregationStop = ui::TabStopDelegate::dialogUnitsToPixels(metrics, 170);
+        QVERIFY(nameEnd + 2 * blank > congregationStop);
+        QVERIFY(!testing::inkInRow(list, 1, congregationStop, nameEnd + blank));
+        QVERIFY(testing::inkInRow(list, 1, nameEnd + 2 * blank, nameEnd + 4 * blank));
 
         // Down: a speaker with one visit has no button.
         list->setFocus();
@@ -189,7 +211,8 @@ private slots:
             QVERIFY(!child<QPushButton>(dialog, "speakerReviewButton")->isVisible());
             QVERIFY(!child<QComboBox>(dialog, "speakerFilterCombo")->isVisible());
             QCOMPARE(child<QPushButton>(dialog, "closeButton")->text(),
-                     QStringLiteral("Abbrechen"));
+                     QStringLiteral("&Abbrechen"));
+            QVERIFY(testing::clashingMnemonics(dialog).isEmpty());
             auto* list = child<QListWidget>(dialog, "weekList");
             // Oldest first, from the week before the first shown week.
             QCOMPARE(list->item(0)->text().left(f.doc().weekText(c, 26).size()),
@@ -280,6 +303,11 @@ private slots:
         QCOMPARE(speakers->selectedItems().size(), 1);
         QCOMPARE(weeks->selectedItems().size(), 1);
         testing::saveScreenshot(&dialog, QStringLiteral("speaker_review"));
+        QApplication::setActiveWindow(&dialog);
+        QCOMPARE(testing::tabWalk(5),
+                 (QStringList{QStringLiteral("closeButton"), QStringLiteral("circuitCombo"),
+                              QStringLiteral("congregationCombo"), QStringLiteral("speakerList"),
+                              QStringLiteral("weekList")}));
 
         // Euskirchen does not have him: the window lets him go.
         congregations->setFocus();

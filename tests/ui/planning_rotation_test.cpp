@@ -14,6 +14,7 @@
 #include "planning/rotation_support.hpp"
 #include "support/dialog_driver.hpp"
 #include "support/fake_planning_dialogs.hpp"
+#include "support/mnemonics.hpp"
 #include "support/screenshot.hpp"
 #include "ui/editors/editor_links.hpp"
 #include "ui/editors/our_congregation_dialog.hpp"
@@ -119,8 +120,11 @@ private slots:
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(page->model().selectedRow(), 3);
         auto* autoButton = child<QPushButton>(page, "autoButton");
-        QCOMPARE(autoButton->text(), QStringLiteral("Automatisch Dez 20 - Jan 10"));
-        QTest::mouseClick(autoButton, Qt::LeftButton);
+        QCOMPARE(autoButton->text(), QStringLiteral("&Automatisch Dez 20 - Jan 10"));
+        QCOMPARE(autoButton->accessibleName(), QStringLiteral("Automatisch Dez 20 - Jan 10"));
+        QApplication::setActiveWindow(&console);
+        QTest::keyClick(list, Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(p.week(rowWeek(p, 3)).chairman != 0);
         for (int r = 0; r < 4; ++r) {
             QVERIFY(p.week(rowWeek(p, r)).chairman != 0);
         }
@@ -128,6 +132,12 @@ private slots:
         // The next open week is the one after the convention week.
         QCOMPARE(list->currentRow(), 5);
         QVERIFY(child<QPushButton>(page, "manualButton")->isVisible());
+        // Tab from the list through the page's buttons to the console's.
+        QCOMPARE(testing::tabWalk(5),
+                 (QStringList{QStringLiteral("manualButton"), QStringLiteral("autoButton"),
+                              QStringLiteral("editButton"), QStringLiteral("okButton"),
+                              QStringLiteral("cancelButton")}));
+        list->setFocus();
 
         // The convention week hides its buttons.
         QTest::keyClick(list, Qt::Key_Up);
@@ -145,7 +155,11 @@ private slots:
             QCOMPARE(brothers->count(), 4);
             QCOMPARE(brothers->item(0)->text(), QStringLiteral("* Groß, Stefan"));
             QVERIFY(child<QLabel>(d, "unavailableLabel")->isVisible());
-            QCOMPARE(child<QPushButton>(d, "okButton")->text(), QStringLiteral("OK"));
+            QCOMPARE(child<QPushButton>(d, "okButton")->text(), QStringLiteral("&OK"));
+            QVERIFY(testing::clashingMnemonics(d).isEmpty());
+            QCOMPARE(testing::tabWalk(4),
+                     (QStringList{QStringLiteral("switchButton"), QStringLiteral("okButton"),
+                                  QStringLiteral("cancelButton"), QStringLiteral("brotherList")}));
             QCoreApplication::sendPostedEvents();
             testing::saveScreenshot(d, QStringLiteral("duty_list_chooser_week"));
             QTest::keyClick(brothers, Qt::Key_Home);
@@ -244,17 +258,19 @@ private slots:
         QCOMPARE(legend->text(),
                  QStringLiteral("Stefan Groß - Nicht verfügbar - Dezember 20. 2026"));
         auto* exchange = child<QPushButton>(&page, "exchangeButton");
-        QCOMPARE(exchange->text(), QStringLiteral("Wechsel Stefan Groß"));
+        QCOMPARE(exchange->text(), QStringLiteral("W&echsel Stefan Groß"));
         QCOMPARE(child<QPushButton>(&page, "autoButton")->text(),
-                 QStringLiteral("Zurücksetzen Dez 20"));
+                 QStringLiteral("&Zurücksetzen Dez 20"));
+        QVERIFY(testing::clashingMnemonics(&page).isEmpty());
         QCoreApplication::sendPostedEvents();
         testing::saveScreenshot(&page, QStringLiteral("rotation_chairman_markers"));
 
-        // Wechsel with the week of Weiß.
-        QTest::mouseClick(exchange, Qt::LeftButton);
+        // Wechsel (Alt+E) with the week of Weiß.
+        QApplication::setActiveWindow(&page);
+        QTest::keyClick(list, Qt::Key_E, Qt::AltModifier);
         auto* prompt = child<QLabel>(&page, "exchangePromptLabel");
-        QVERIFY(prompt->isVisible());
-        QCOMPARE(exchange->text(), QStringLiteral("Abbrechen Wechsel"));
+        QTRY_VERIFY(prompt->isVisible());
+        QCOMPARE(exchange->text(), QStringLiteral("Abbr&echen Wechsel"));
         QVERIFY(!child<QPushButton>(&page, "manualButton")->isVisible());
         QCoreApplication::sendPostedEvents();
         testing::saveScreenshot(&page, QStringLiteral("rotation_chairman_exchange"));
@@ -328,10 +344,12 @@ private slots:
         auto* toggle = child<QPushButton>(&dialog, "switchButton");
         QCOMPARE(list->count(), 3);
         QCOMPARE(list->item(2)->text(), QStringLiteral("* Weiß, Andreas (Suspendiert)"));
-        QCOMPARE(toggle->text(), QStringLiteral("Bearbeiten Liste"));
+        QCOMPARE(toggle->text(), QStringLiteral("&Bearbeiten Liste"));
 
-        QTest::mouseClick(toggle, Qt::LeftButton);
-        QCOMPARE(toggle->text(), QStringLiteral("Liste ansehen"));
+        QApplication::setActiveWindow(&dialog);
+        QTest::keyClick(list, Qt::Key_B, Qt::AltModifier);
+        QTRY_COMPARE(toggle->text(), QStringLiteral("&Liste ansehen"));
+        QVERIFY(testing::clashingMnemonics(&dialog).isEmpty());
         QCOMPARE(list->count(), 4);
         QCOMPARE(list->selectionMode(), QAbstractItemView::MultiSelection);
         QCOMPARE(list->selectedItems().size(), 3);

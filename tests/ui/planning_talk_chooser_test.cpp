@@ -15,6 +15,7 @@
 #include "support/dialog_driver.hpp"
 #include "support/fake_planning_dialogs.hpp"
 #include "support/fixture_doc.hpp"
+#include "support/mnemonics.hpp"
 #include "support/screenshot.hpp"
 #include "ui/editors/pointer_lists.hpp"
 #include "ui/planning/qt_planning_dialogs.hpp"
@@ -78,6 +79,8 @@ private slots:
         QCOMPARE(history->text(), QStringLiteral("Zeige &Rückblick - Vortrag 12"));
         QVERIFY(!child<QCheckBox>(&dialog, "wishListCheckBox")->isChecked());
         testing::saveScreenshot(&dialog, QStringLiteral("talk_chooser_single"));
+        QVERIFY2(testing::clashingMnemonics(&dialog).isEmpty(),
+                 qPrintable(testing::clashingMnemonics(&dialog).join(QLatin1Char(';'))));
 
         // The pointer over talk 1 frames it and shows it; leaving shows talk 12 again.
         const QRect rect1 = list->visualItemRect(list->item(0));

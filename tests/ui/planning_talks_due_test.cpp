@@ -20,6 +20,7 @@
 #include "support/dialog_driver.hpp"
 #include "support/fake_planning_dialogs.hpp"
 #include "support/fixture_doc.hpp"
+#include "support/mnemonics.hpp"
 #include "support/screenshot.hpp"
 #include "ui/reports/report_printer.hpp"
 
@@ -85,11 +86,21 @@ private slots:
                     .toString()
                     .startsWith(QStringLiteral("Vortrag 12, Hoch")));
         testing::saveScreenshot(&dialog, QStringLiteral("talks_due_dialog"));
+        QVERIFY2(testing::clashingMnemonics(&dialog).isEmpty(),
+                 qPrintable(testing::clashingMnemonics(&dialog).join(QLatin1Char(';'))));
+        // Tab runs from the list through the marked priority and the buttons back to it.
+        QCOMPARE(testing::tabWalk(7),
+                 (QStringList{QStringLiteral("mediumRadio"), QStringLiteral("deleteButton"),
+                              QStringLiteral("editButton"), QStringLiteral("printButton"),
+                              QStringLiteral("okButton"), QStringLiteral("cancelButton"),
+                              QStringLiteral("talkList")}));
 
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(child<QLabel>(&dialog, "titleLabel")->text(),
                  QString::fromStdString(f.doc().talks().at(11).title));
         QVERIFY(child<QRadioButton>(&dialog, "highRadio")->isChecked());
+        QCOMPARE(testing::tabWalk(1), QStringList{QStringLiteral("highRadio")});
+        list->setFocus();
         // Alt+M: "Mittel" clears the high priority; the focus goes back to the list.
         QTest::keyClick(&dialog, Qt::Key_M, Qt::AltModifier);
         QTRY_VERIFY(list->item(1)->text().startsWith(QStringLiteral(" 12\tM\t")));

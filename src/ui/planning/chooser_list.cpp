@@ -43,7 +43,10 @@ ChooserList::ChooserList(const std::vector<int>& tabStops, int widthUnits, int r
                          QWidget* parent)
     : QListView(parent), rows_(new ChooserRowsModel(this)) {
     setModel(rows_);
-    setItemDelegate(new TabStopDelegate(tabStops, this));
+    auto* delegate = new TabStopDelegate(tabStops, this);
+    // A long name or congregation ends before the next column instead of running into it.
+    delegate->setCutColumns(static_cast<int>(tabStops.size()));
+    setItemDelegate(delegate);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -36,7 +36,8 @@ DutyListChooserDialog::DutyListChooserDialog(data::CZvDoc& doc,
     ok_ = new QPushButton(this);
     ok_->setObjectName(QStringLiteral("okButton"));
     ok_->setDefault(true);
-    cancel_ = new QPushButton(toQString(planning::DutyListChooserModel::cancelCaption()), this);
+    cancel_ = new QPushButton(
+        withAccelerator(planning::DutyListChooserModel::cancelCaption(), QLatin1Char('A')), this);
     cancel_->setObjectName(QStringLiteral("cancelButton"));
     cancel_->setAutoDefault(false);
 
@@ -110,9 +111,11 @@ void DutyListChooserDialog::fillList() {
 }
 
 void DutyListChooserDialog::updateButtons() {
-    switch_->setText(toQString(model_.switchCaption()));
+    // Alt+B and Alt+L switch the lists, as their captions begin; Alt+O or Alt+W is OK.
+    switch_->setText(withAccelerator(model_.switchCaption(),
+                                     model_.editing() ? QLatin1Char('L') : QLatin1Char('B')));
     switch_->setVisible(model_.switchVisible());
-    ok_->setText(toQString(model_.okCaption()));
+    ok_->setText(withAccelerator(model_.okCaption(), QLatin1Char(model_.okCaption()[0])));
     ok_->setVisible(model_.okVisible());
     note_->setText(toQString(model_.unavailableNote()));
     note_->setVisible(model_.unavailableNoteVisible());

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -47,7 +48,11 @@ CTabPage::CTabPage(data::CZvDoc& doc, planning::PlanningDialogs& dialogs, QWidge
     list_->setObjectName(QStringLiteral("weekList"));
     list_->setAccessibleName(toQString(model_.title()));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setItemDelegate(new TabStopDelegate(IncomingPageModel::tabStops(), list_));
+    auto* delegate = new TabStopDelegate(IncomingPageModel::tabStops(), list_);
+    // Date, talk, speaker and congregation end before the next column, so that a long name
+    // neither runs into the congregation nor moves the flag brackets away from their clicks.
+    delegate->setCutColumns(4);
+    list_->setItemDelegate(delegate);
     list_->setUniformItemSizes(true);
     for (int r = 0; r < IncomingPageModel::kRows; ++r) {
         list_->addItem(QString());
@@ -55,6 +60,10 @@ CTabPage::CTabPage(data::CZvDoc& doc, planning::PlanningDialogs& dialogs, QWidge
     const QFontMetrics metrics(list_->font());
     list_->setMinimumWidth(TabStopDelegate::dialogUnitsToPixels(metrics, 430) + 24);
     list_->viewport()->installEventFilter(this);
+    // Ctrl+1, Ctrl+2 and Ctrl+3 toggle the brackets of the selected week, for the keyboard.
+    list_->installEventFilter(this);
+    list_->setAccessibleDescription(QStringLiteral(
+        "Strg+1 Anforderung, Strg+2 Bestätigung, Strg+3 Erinnerung der gewählten Woche"));
 
     const auto& h = IncomingPageModel::headings();
     auto* heading = new TabStopHeading(std::vector<std::string>(h.begin(), h.end()), kHeadingStops,
@@ -159,6 +168,29 @@ std::optional<planning::FlagColumn> CTabPage::flagColumnAt(QPoint point) const {
 }
 
 bool CTabPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::ControlModifier && list_->currentRow() >= 0) {
+            std::optional<planning::FlagColumn> column;
+            switch (key->key()) {
+            case Qt::Key_1:
+                column = planning::FlagColumn::Requested;
+                break;
+            case Qt::Key_2:
+                column = planning::FlagColumn::Confirmed;
+                break;
+            case Qt::Key_3:
+                column = planning::FlagColumn::Reminded;
+                break;
+            default:
+                break;
+            }
+            if (column) {
+                model_.clickFlag(list_->currentRow(), *column);
+                return true;
+            }
+        }
+    }
     if (watched == list_->viewport() && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {

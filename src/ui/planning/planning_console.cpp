@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kTopMargin = 8;
 constexpr int kGap = 8;
+// The tab widget's frame beside its tab bar.
+constexpr int kTabFrame = 4;
 
 } // namespace
 
@@ -62,8 +65,12 @@ CTabSchedule::CTabSchedule(data::CZvDoc& doc, platform::Prompt& prompt, QWidget*
     connect(cancel_, &QPushButton::clicked, this, &CTabSchedule::reject);
     connect(edit_, &QPushButton::clicked, this, &CTabSchedule::showEditMenu);
 
-    setMinimumSize(780, 560);
-    resize(880, 640);
+    // Wide enough for every page's tab, so that none hides behind the tab bar's scroll
+    // buttons; the tabs fill the width less a fortieth of it on either side.
+    const int tabsWidth = tabs_->tabBar()->sizeHint().width() + 2 * kTabFrame;
+    const int width = (tabsWidth * 40 + 37) / 38;
+    setMinimumSize(std::max(780, width), 560);
+    resize(std::max(880, width), 640);
 }
 
 CTabSchedule::~CTabSchedule() {

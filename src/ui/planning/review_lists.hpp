@@ -4,22 +4,31 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QStringList>
 
 #include <string_view>
 #include <vector>
 
 #include "planning/review_texts.hpp"
+#include "ui/editors/tab_stop_delegate.hpp"
 #include "ui/platform/qt_text.hpp"
 
 namespace zelvo::ui {
 
 template <class Rows> void fillReviewList(QListWidget* list, const Rows& rows) {
     list->clear();
+    QStringList texts;
     for (const auto& row : rows) {
         auto* item = new QListWidgetItem(toQString(row.text), list);
         QString spoken = item->text();
         spoken.replace(QLatin1Char('\t'), QStringLiteral(", "));
         item->setData(Qt::AccessibleTextRole, spoken);
+        texts.push_back(item->text());
+    }
+    // A long name moves the next column of every row, not just its own.
+    if (auto* delegate = qobject_cast<TabStopDelegate*>(list->itemDelegate())) {
+        delegate->fitToRows(texts, list->fontMetrics());
+        list->viewport()->update();
     }
 }
 

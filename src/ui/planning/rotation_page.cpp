@@ -71,7 +71,8 @@ RotationPageWidget::RotationPageWidget(data::CZvDoc& doc, planning::PlanningDial
     setAccessibleName(toQString(model_.title()));
 
     const auto headings = model_.headings();
-    weekHeading_ = new QLabel(toQString(headings[0]), this);
+    // Alt+W leads to the week list; the buttons take M, A or Z, and E.
+    weekHeading_ = new QLabel(withAccelerator(headings[0], QLatin1Char('W')), this);
     weekHeading_->setObjectName(QStringLiteral("weekHeadingLabel"));
     dutyHeading_ = new QLabel(toQString(headings[1]), this);
     dutyHeading_->setObjectName(QStringLiteral("dutyHeadingLabel"));
@@ -99,7 +100,7 @@ RotationPageWidget::RotationPageWidget(data::CZvDoc& doc, planning::PlanningDial
         return b;
     };
     manual_ = button("manualButton");
-    manual_->setText(toQString(RotationPageModel::manualCaption()));
+    manual_->setText(withAccelerator(RotationPageModel::manualCaption(), QLatin1Char('M')));
     auto_ = button("autoButton");
     exchange_ = button("exchangeButton");
     prompt_ = new QLabel(this);
@@ -172,9 +173,12 @@ void RotationPageWidget::updateFromModel() {
     updating_ = false;
 
     manual_->setVisible(model_.manualVisible());
-    auto_->setText(toQString(model_.autoCaption()));
+    const std::string autoCaption = model_.autoCaption();
+    auto_->setText(withAccelerator(autoCaption, QLatin1Char(autoCaption[0])));
+    auto_->setAccessibleName(toQString(autoCaption));
     auto_->setVisible(model_.autoVisible());
-    exchange_->setText(toQString(model_.exchangeCaption()));
+    exchange_->setText(withAccelerator(model_.exchangeCaption(), QLatin1Char('E')));
+    exchange_->setAccessibleName(toQString(model_.exchangeCaption()));
     exchange_->setVisible(model_.exchangeVisible());
     prompt_->setText(toQString(model_.exchangePrompt()));
     prompt_->setVisible(model_.exchangePending());

@@ -64,10 +64,10 @@ SpeakerChooserDialog::SpeakerChooserDialog(data::CZvDoc& doc, platform::Prompt& 
     contact_ = makePageButton("contactButton", this);
     remark_ = new QLabel(this);
     remark_->setObjectName(QStringLiteral("remarkLabel"));
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(QStringLiteral("&OK"), this);
     ok_->setObjectName(QStringLiteral("okButton"));
     ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("Abbrechen"), this);
+    cancel_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
     cancel_->setObjectName(QStringLiteral("cancelButton"));
     cancel_->setAutoDefault(false);
 

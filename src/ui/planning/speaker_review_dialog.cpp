@@ -35,7 +35,7 @@ SpeakerReviewDialog::SpeakerReviewDialog(data::CZvDoc& doc, std::uint16_t speake
     detail_->setObjectName(QStringLiteral("detailLabel"));
     detail_->setWordWrap(true);
     detail_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    close_ = new QPushButton(toQString(text::caption::kClose), this);
+    close_ = new QPushButton(withAccelerator(text::caption::kClose, QLatin1Char('S')), this);
     close_->setObjectName(QStringLiteral("closeButton"));
     close_->setDefault(true);
 

@@ -31,31 +31,54 @@ void TabStopHeading::setCentred(int firstColumn, int widthUnits) {
 }
 
 QSize TabStopHeading::sizeHint() const {
-    return {100, fontMetrics().height() + 4};
+    const int lines = centredFrom_ >= 0 ? 2 : 1;
+    return {100, lines * fontMetrics().height() + 4};
 }
 
-void TabStopHeading::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setFont(font());
+QList<QRect> TabStopHeading::headingRects() const {
+    const QFontMetrics own = fontMetrics();
     const QFontMetrics metrics(list_ != nullptr ? list_->font() : font());
     const int origin =
         (list_ != nullptr ? list_->mapTo(parentWidget(), QPoint(0, 0)).x() - x() : 0) + kTextMargin;
-    int lastEnd = 0;
+    const int blank = own.horizontalAdvance(QLatin1Char(' '));
+    const int lineHeight = own.height();
+    // Headings stand on the line next to the list; the one above takes centred headings that
+    // would touch their neighbour.
+    const int bottom = height() - lineHeight - 2;
+    const int top = std::max(0, bottom - lineHeight);
+    int bottomEnd = 0;
+    int topEnd = 0;
+    QList<QRect> rects;
     for (qsizetype c = 0; c < headings_.size(); ++c) {
         int left = origin;
         if (c > 0 && c - 1 < static_cast<qsizetype>(stops_.size())) {
             left += TabStopDelegate::dialogUnitsToPixels(metrics,
                                                          stops_[static_cast<std::size_t>(c - 1)]);
         }
-        const int width = painter.fontMetrics().horizontalAdvance(headings_[c]);
-        if (centredFrom_ >= 0 && c >= centredFrom_) {
+        const int width = own.horizontalAdvance(headings_[c]);
+        const bool centred = centredFrom_ >= 0 && c >= centredFrom_;
+        if (centred) {
             left += (TabStopDelegate::dialogUnitsToPixels(metrics, centredWidth_) - width) / 2;
         }
-        // A heading wider than its column pushes the next one along instead of overlapping.
-        left = std::max(left, lastEnd);
-        painter.drawText(QRect(left, 0, width + 2, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         headings_[c]);
-        lastEnd = left + width + painter.fontMetrics().horizontalAdvance(QLatin1Char(' '));
+        int y = bottom;
+        if (centred && left < bottomEnd && left >= topEnd && top < bottom) {
+            y = top;
+        } else {
+            // A heading wider than its column pushes the next one along instead of overlapping.
+            left = std::max(left, bottomEnd);
+        }
+        rects.push_back(QRect(left, y, width + 2, lineHeight));
+        (y == bottom ? bottomEnd : topEnd) = left + width + blank;
+    }
+    return rects;
+}
+
+void TabStopHeading::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(font());
+    const QList<QRect> rects = headingRects();
+    for (qsizetype c = 0; c < headings_.size() && c < rects.size(); ++c) {
+        painter.drawText(rects[c], Qt::AlignLeft | Qt::AlignVCenter, headings_[c]);
     }
 }
 

@@ -2,6 +2,8 @@
 // The column headings above a list drawn with tab stops: each heading starts where its column
 // starts in the list below (the first at the left edge, the others at the given tab stops in
 // dialog units of the list's font), so that heading and column line up in any font.
+#include <QList>
+#include <QRect>
 #include <QWidget>
 
 #include <string>
@@ -17,8 +19,12 @@ public:
                    QWidget* list, QWidget* parent);
 
     // Headings from `firstColumn` on stand centred over a column `widthUnits` wide from their
-    // stop (narrow columns with long headings, such as check brackets).
+    // stop (narrow columns with long headings, such as check brackets). Where two of them would
+    // touch, the second goes up a line, so that each stays over its own column.
     void setCentred(int firstColumn, int widthUnits);
+
+    // Where each heading is drawn, in this widget.
+    QList<QRect> headingRects() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -62,10 +62,12 @@ TalkReviewDialog::TalkReviewDialog(data::CZvDoc& doc, platform::Prompt& prompt, 
     speakerReview_->setObjectName(QStringLiteral("speakerReviewButton"));
     speakerReview_->setAutoDefault(false);
 
-    ok_ = new QPushButton(toQString(text::caption::kOk), this);
+    ok_ = new QPushButton(withAccelerator(text::caption::kOk, QLatin1Char('O')), this);
     ok_->setObjectName(QStringLiteral("okButton"));
     ok_->setVisible(model_.okVisible());
-    close_ = new QPushButton(toQString(model_.closeCaption()), this);
+    // Alt+S "Schließen", or Alt+A "Abbrechen" when choosing.
+    const std::string closeCaption = model_.closeCaption();
+    close_ = new QPushButton(withAccelerator(closeCaption, QLatin1Char(closeCaption[0])), this);
     close_->setObjectName(QStringLiteral("closeButton"));
     // Return in the list opens the speaker review while reviewing; only a choice has a
     // default button for it to press.
@@ -131,7 +133,8 @@ void TalkReviewDialog::fillRows() {
 void TalkReviewDialog::showSelection() {
     talk_->setText(toQString(model_.talkLine()));
     const QString button = toQString(model_.speakerButtonText());
-    speakerReview_->setText(QString(button).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    speakerReview_->setText(withAccelerator(model_.speakerButtonText(), QLatin1Char('Z')));
+    speakerReview_->setAccessibleName(button);
     speakerReview_->setVisible(!button.isEmpty());
 }
 

@@ -228,16 +228,24 @@ void TalksDueDialog::showSelection() {
     for (QRadioButton* b : {high_, medium_, low_}) {
         b->setEnabled(any);
     }
+    QRadioButton* marked = medium_;
     switch (model_.markedPriority()) {
     case TalkPriority::High:
-        high_->setChecked(true);
+        marked = high_;
         break;
     case TalkPriority::Medium:
-        medium_->setChecked(true);
         break;
     case TalkPriority::Low:
-        low_->setChecked(true);
+        marked = low_;
         break;
+    }
+    marked->setChecked(true);
+    // Tab enters the priorities at the marked one (the arrow keys move among them), so that
+    // Space there keeps the priority instead of changing it; Qt does the same once one of
+    // them has had the focus.
+    for (QRadioButton* b : {high_, medium_, low_}) {
+        b->setFocusPolicy(b == marked ? Qt::StrongFocus
+                                      : Qt::FocusPolicy(Qt::StrongFocus & ~Qt::TabFocus));
     }
 }
 

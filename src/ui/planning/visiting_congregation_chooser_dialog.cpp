@@ -50,10 +50,10 @@ VisitingCongregationChooserDialog::VisitingCongregationChooserDialog(
     findSpeaker_ = new QPushButton(this);
     findSpeaker_->setObjectName(QStringLiteral("findSpeakerButton"));
     findSpeaker_->setAutoDefault(false);
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(QStringLiteral("&OK"), this);
     ok_->setObjectName(QStringLiteral("okButton"));
     ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("Abbrechen"), this);
+    cancel_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
     cancel_->setObjectName(QStringLiteral("cancelButton"));
     cancel_->setAutoDefault(false);
 

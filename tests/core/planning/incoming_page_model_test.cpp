@@ -417,6 +417,19 @@ TEST(IncomingPage, RecordsNamingWhatNoLongerExistsShowEmptyAndStayAsTheyAre) {
     EXPECT_EQ(p.dialogs.speakerRequests.back().congregationKey, 0);
     EXPECT_EQ(p.dialogs.speakerRequests.back().title, p.date(6, 0x02) + " - Vortrag ?");
     EXPECT_EQ(p.row(6), stored);
+
+    // The talk chooser gets the week as it is; cancelled, it changes nothing.
+    p.page.pressChooseTalk();
+    EXPECT_EQ(p.dialogs.talkRequests.back().currentTalk, 300);
+    EXPECT_EQ(p.dialogs.talkRequests.back().speakerKey, 4000);
+    EXPECT_EQ(p.row(6), stored);
+    // The flag brackets and the contact still work on what is there.
+    p.page.pressContact();
+    EXPECT_EQ(p.row(6), stored);
+    p.page.clickFlag(6, FlagColumn::Reminded);
+    EXPECT_NE(p.row(6).reminded, 0);
+    EXPECT_EQ(p.row(6).speaker, 4000);
+    EXPECT_EQ(p.row(6).talk, 300);
 }
 
 TEST(IncomingPage, ViewsOpenForTheSelectedWeek) {

@@ -212,6 +212,28 @@ TEST_F(TalkChooser, ACurrentTalkNotListedBecomesNone) {
     EXPECT_EQ(other.chosenTalk(), 0);
 }
 
+TEST_F(TalkChooser, AWeekNamingAGoneSpeakerOrAnUnknownTalkOpensWithNothingChosen) {
+    for (const int talk : {221, 256, 300, 0xFFFF}) {
+        TalkChooserModel any(pd.doc(), dialogs,
+                             TalkChoiceRequest{"Vortrag", f(), talk, 0, 0, false});
+        EXPECT_EQ(any.entries().size(), static_cast<std::size_t>(titledTalks(pd.doc()))) << talk;
+        EXPECT_EQ(any.chosenTalk(), 0) << talk;
+        EXPECT_FALSE(any.historyVisible()) << talk;
+        any.pointerOver(-1);
+        EXPECT_EQ(any.info(), TalkInfoLines{}) << talk;
+    }
+    // A speaker or congregation key that names nobody leaves nothing to choose.
+    TalkChooserModel gone(pd.doc(), dialogs, TalkChoiceRequest{"Vortrag", f(), 12, 4000, 0, false});
+    EXPECT_TRUE(gone.entries().empty());
+    EXPECT_EQ(gone.chosenTalk(), 0);
+    TalkChooserModel noCongregation(pd.doc(), dialogs,
+                                    TalkChoiceRequest{"Vortrag", f(), 12, 0, 4000, false});
+    EXPECT_TRUE(noCongregation.entries().empty());
+    // The hover over no entry of an empty list shows nothing.
+    noCongregation.pointerOver(0);
+    EXPECT_EQ(noCongregation.info(), TalkInfoLines{});
+}
+
 TEST_F(TalkChooser, WishListModePreselectsTheDueTalksAndHidesTheFilter) {
     data::TalkSet due;
     due.set(3);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -34,6 +35,22 @@ inline void typeText(QWidget* w, const QString& text) {
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
         QApplication::sendEvent(w, &release);
     }
+}
+
+// The objectNames of the controls the focus visits as Tab is pressed `presses` times, starting
+// from the control that has it.
+inline QStringList tabWalk(int presses) {
+    QStringList names;
+    for (int i = 0; i < presses; ++i) {
+        QWidget* from = QApplication::focusWidget();
+        if (from == nullptr) {
+            break;
+        }
+        QTest::keyClick(from, Qt::Key_Tab);
+        QWidget* to = QApplication::focusWidget();
+        names << (to != nullptr ? to->objectName() : QString());
+    }
+    return names;
 }
 
 // Acts on the modal dialog named `name` as soon as it is open.
