@@ -88,12 +88,16 @@ private slots:
             QTest::keyClick(list, Qt::Key_U, Qt::AltModifier);
             QTRY_COMPARE(d->focusWidget(), search);
             typeText(search, QStringLiteral("Köln"));
-            QCOMPARE(rowsOf(list),
-                     (QStringList{QStringLiteral("Jäger, Frank"), QStringLiteral("Krüger, Peter"),
-                                  QStringLiteral("Öztürk, Klaus")}));
-            QCOMPARE(currentRow(list), QStringLiteral("Krüger, Peter"));
+            // Found over every congregation, each row says whose brother it is.
+            QCOMPARE(rowsOf(list), (QStringList{QStringLiteral("Jäger, Frank\tKöln-Süd"),
+                                                QStringLiteral("Krüger, Peter\tKöln-Süd"),
+                                                QStringLiteral("Öztürk, Klaus\tKöln-Süd")}));
+            QCOMPARE(currentRow(list), QStringLiteral("Krüger, Peter\tKöln-Süd"));
+            // What a screen reader reads of the row: the column after a pause.
+            QCOMPARE(list->model()->index(1, 0).data(Qt::AccessibleTextRole).toString(),
+                     QStringLiteral("Krüger, Peter, Köln-Süd"));
             QTest::keyClick(search, Qt::Key_Down);
-            QCOMPARE(currentRow(list), QStringLiteral("Öztürk, Klaus"));
+            QCOMPARE(currentRow(list), QStringLiteral("Öztürk, Klaus\tKöln-Süd"));
             QCOMPARE(d->focusWidget(), search);
             zelvo::testing::saveScreenshot(d, QStringLiteral("editors_brother_list_search"));
 
