@@ -76,8 +76,9 @@ private slots:
                 auto* address = child<QLineEdit>(e, "address1Edit");
                 QCOMPARE(address->text(), QStringLiteral("Bonner Straße 200"));
                 QCOMPARE(address->maxLength(), 40);
-                QCOMPARE(child<QLineEdit>(e, "nameEdit")->maxLength(), 49);
-                QCOMPARE(child<QLineEdit>(e, "phone1Edit")->maxLength(), 15);
+                // Typing stops where the record ends.
+                QCOMPARE(child<QLineEdit>(e, "nameEdit")->maxLength(), 48);
+                QCOMPARE(child<QLineEdit>(e, "phone1Edit")->maxLength(), 14);
                 QCOMPARE(child<QLineEdit>(e, "timeOddEdit")->maxLength(), 9);
                 auto* day = child<QPushButton>(e, "weekdayOddButton");
                 QCOMPARE(day->text(), QStringLiteral("Sonntag"));
@@ -161,7 +162,7 @@ private slots:
                 typeText(name, QStringLiteral("Gr"));
                 QVERIFY(!create->isVisible());
                 typeText(name, longName.mid(2));
-                QCOMPARE(name->text(), longName.left(49));
+                QCOMPARE(name->text(), longName.left(48));
                 QVERIFY(create->isVisible());
                 QVERIFY(!child<QPushButton>(e, "deleteButton")->isVisible());
                 QTest::mouseClick(create, Qt::LeftButton);

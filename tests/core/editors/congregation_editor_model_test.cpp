@@ -81,6 +81,11 @@ TEST_F(CongregationEditorTest, OkWritesTheRecordInPlaceAndLeavesTheOthers) {
     f.phone1 = "0221 12345678901"; // 16 characters: one more than the field takes
     f.timeEven = "";
     m.setFields(f);
+    // The field holds what the record stores: what is seen is what is written.
+    EXPECT_EQ(m.fields().phone1, "0221 123456789");
+    m.setName(std::string(50, 'x'));
+    EXPECT_EQ(m.fields().name, std::string(48, 'x'));
+    m.setName(f.name);
     m.nextWeekday(false); // Sunday -> Monday
     m.applyOfficer(Officer::Secretary, 7);
     ASSERT_TRUE(m.ok());
