@@ -128,7 +128,7 @@ TEST(OurCongregation, WithoutOneOnlyTheChoiceCanBeUsedAndItIsWritten) {
     FixtureDoc f;
     ASSERT_TRUE(f.doc().setOwnCongregation(0));
     OurCongregationModel m(f.doc());
-    EXPECT_EQ(m.windowTitle(), "");
+    EXPECT_EQ(m.windowTitle(), "Unsere Versammlung");
     EXPECT_EQ(m.chooseText(), "Wähle Versammlung");
     EXPECT_FALSE(m.othersEnabled());
     EXPECT_EQ(m.dutyText(Duty::Outgoing), "Vortragsredner außerhalb  ( 0 )");
@@ -137,6 +137,7 @@ TEST(OurCongregation, WithoutOneOnlyTheChoiceCanBeUsedAndItIsWritten) {
     m.applyChoice(3);
     EXPECT_EQ(f.doc().ownCongregation(), 3u);
     EXPECT_NE(f.dir().readText("zelvod.INI").find("Number=3"), std::string::npos);
+    EXPECT_EQ(m.windowTitle(), "Siegburg");
     EXPECT_EQ(m.chooseText(), "Wechsel Versammlung");
     EXPECT_EQ(m.dutyText(Duty::Outgoing), "Vortragsredner außerhalb  ( 0 )");
 
