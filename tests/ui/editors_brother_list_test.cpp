@@ -207,6 +207,43 @@ private slots:
         QCOMPARE(lists, 2);
     }
 
+    // A search over every congregation with long names: both columns are read whole.
+    void searchResultsWithLongNamesShowTheCongregationWhole() {
+        data::CongregationRecord cong;
+        cong.name = "Großgemeinde Müllheim-Überlingen-Südöstliche Au"; // 48 characters
+        const auto congKey = f_->doc().storeCongregation(cong, std::nullopt);
+        QVERIFY(congKey != 0);
+        auto& brothers = f_->doc().brothers();
+        auto stored = brothers.readRecord(brothers.findByKey(9));
+        stored.record.firstName = "Hans-Jürgen Ödön";
+        stored.record.lastName = "Großkopf-Überländ";
+        stored.record.congregationKey = congKey;
+        QVERIFY(brothers.writeRecord(stored.slot, stored.record));
+        brothers.fillEntry(brothers.findByKey(9), stored.slot, stored.record);
+        f_->doc().sortBrothers();
+        bool ran = false;
+        whenDialog(QStringLiteral("brotherListDialog"), [&](QWidget* d) {
+            ran = true;
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            auto* search = child<QLineEdit>(d, "searchEdit");
+            search->setFocus();
+            typeText(search, QStringLiteral("ödön"));
+            auto* list = child<QListView>(d, "brotherList");
+            const QModelIndex row = list->model()->index(0, 0);
+            QCOMPARE(row.data().toString(),
+                     QStringLiteral("Großkopf-Überländ, Hans-Jürgen Ödön\t") +
+                         QString::fromStdString(cong.name));
+            const QString shown =
+                row.data().toString().replace(QLatin1Char('\t'), QLatin1Char(' '));
+            QVERIFY2(list->viewport()->width() > list->fontMetrics().horizontalAdvance(shown),
+                     qPrintable(QString::number(list->viewport()->width())));
+            zelvo::testing::saveScreenshot(d, QStringLiteral("editors_brother_list_search_long"));
+            QTest::keyClick(search, Qt::Key_Escape);
+        });
+        ui::runBrotherList(nullptr, f_->doc(), 0);
+        QVERIFY(ran);
+    }
+
     // Long names with umlauts and the week column of the outgoing speakers stay readable.
     void outgoingSpeakersShowTheirNearestWeekInAColumn() {
         auto& brothers = f_->doc().brothers();

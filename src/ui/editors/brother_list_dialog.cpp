@@ -87,7 +87,14 @@ BrotherListDialog::BrotherListDialog(editors::BrotherListModel& model, data::CZv
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setAccessibleName(toQString(model_.title()));
     const QFontMetrics fm = fontMetrics();
-    list_->setMinimumSize(fm.averageCharWidth() * 52, fm.height() * 18);
+    // A list of every congregation names the congregation beside each brother a search finds:
+    // room for the longest name ("Last, First", 38 characters) and the longest congregation
+    // name (48).
+    const int columns = model_.params().congregation == 0 ? 38 + 2 + 48 : 52;
+    // Ordinary letters, as the editors measure their fields: long names with umlauts and
+    // capitals run wider than the font's average character.
+    list_->setMinimumSize(fm.horizontalAdvance(QString(columns, QLatin1Char('n'))),
+                          fm.height() * 18);
     list_->installEventFilter(this);
     search_->installEventFilter(this);
 
