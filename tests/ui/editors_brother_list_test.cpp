@@ -207,6 +207,32 @@ private slots:
         QCOMPARE(lists, 2);
     }
 
+    // The row a type-ahead finds is scrolled to the top of the list.
+    void typeAheadScrollsTheRowFoundToTheTop() {
+        auto& brothers = f_->doc().brothers();
+        for (int i = 0; i < 80; ++i) {
+            data::SpeakerRecord r;
+            r.firstName = "Bruder";
+            r.lastName = std::string("Lang") + static_cast<char>('a' + i / 26) +
+                         static_cast<char>('a' + i % 26);
+            r.congregationKey = 2;
+            QVERIFY(brothers.add(r, {}) != 0);
+        }
+        f_->doc().sortBrothers();
+        bool ran = false;
+        whenDialog(QStringLiteral("brotherListDialog"), [&](QWidget* d) {
+            ran = true;
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            auto* list = child<QListView>(d, "brotherList");
+            QTest::keyClicks(list, QStringLiteral("langbe"));
+            QCOMPARE(currentRow(list), QStringLiteral("Langbe, Bruder"));
+            QCOMPARE(list->indexAt(QPoint(2, 2)), list->currentIndex());
+            QTest::keyClick(list, Qt::Key_Escape);
+        });
+        ui::runBrotherList(nullptr, f_->doc(), 0);
+        QVERIFY(ran);
+    }
+
     // A search over every congregation with long names: both columns are read whole.
     void searchResultsWithLongNamesShowTheCongregationWhole() {
         data::CongregationRecord cong;

@@ -147,14 +147,14 @@ void BrotherListDialog::refresh() {
     showSelection();
 }
 
-void BrotherListDialog::showSelection() {
+void BrotherListDialog::showSelection(QAbstractItemView::ScrollHint hint) {
     const int row = model_.selected();
     if (row < 0) {
         return;
     }
     const QModelIndex index = rows_->index(row);
     list_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    list_->scrollTo(index);
+    list_->scrollTo(index, hint);
 }
 
 bool BrotherListDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -172,7 +172,8 @@ bool BrotherListDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list_ && (key->modifiers() & ~Qt::ShiftModifier) == 0 &&
         !key->text().isEmpty() && key->text().at(0).isLetter()) {
         if (model_.typeAhead(key->text().at(0).unicode())) {
-            showSelection();
+            // The row found is scrolled to the top, with the names that follow it below.
+            showSelection(QAbstractItemView::PositionAtTop);
         }
         return true;
     }
