@@ -97,6 +97,26 @@ TEST(CongregationSearch, FiltersByAnyPartOfTheNameAndKeepsTheSelection) {
     EXPECT_EQ(m.rows(), kAll);
 }
 
+TEST(CongregationSearch, FindsAPhoneAndWantsEveryWord) {
+    FixtureDoc f;
+    CongregationListModel m(f.doc(), false);
+    m.setSearchText("02241 5");
+    EXPECT_EQ(m.rows(), Rows{"Siegburg"});
+    m.setSearchText("köln  0221");
+    EXPECT_EQ(m.rows(), Rows{"Köln-Süd"});
+    m.setSearchText("köln 0228");
+    EXPECT_TRUE(m.rows().empty());
+
+    // A phone changed in the editor is found once the list is filled again.
+    auto stored = f.doc().congregations().readRecord(0); // Bonn-Beuel
+    stored.record.phone2 = "0160 777";
+    ASSERT_TRUE(f.doc().congregations().writeRecord(stored.slot, stored.record));
+    m.setSearchText("0160");
+    EXPECT_TRUE(m.rows().empty());
+    m.afterEditor(true, 1);
+    EXPECT_EQ(m.rows(), Rows{"Bonn-Beuel"});
+}
+
 TEST(CongregationSearch, MovingInTheEditorFollowsTheFilteredList) {
     FixtureDoc f;
     CongregationListModel m(f.doc(), false);
