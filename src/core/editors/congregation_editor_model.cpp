@@ -220,6 +220,9 @@ bool CongregationEditorModel::remove() {
         return false;
     }
     doc_.deleteCongregation(*index_);
+    // The schedule forgot the congregation; written now, since the next congregation added
+    // takes its key again and would inherit every visit still stored under it.
+    doc_.weeks().write(doc_.files());
     doc_.setViewRefresh(true);
     changed_ = true;
     storedKey_ = 0;
