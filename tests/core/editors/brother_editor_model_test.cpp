@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -390,6 +391,37 @@ TEST_F(BrotherEditorModelTest, AFailedWriteShowsTheMessageAndLeavesTheFileAsItWa
     EXPECT_EQ(f.prompt().lastText(),
               text::format(text::str(1231), doc().files().fullPath("speakers.dat")));
     EXPECT_EQ(bytesOf("speakers.dat"), before);
+}
+
+// Deleting when nothing can be written: each file that fails says so, and every file on disk
+// stays as it was.
+TEST_F(BrotherEditorModelTest, ADeletionThatCannotBeWrittenLeavesEveryFileAsItWas) {
+    const fs::path dir = f.dir().path();
+    const fs::path moved = dir.string() + ".moved";
+    std::vector<std::vector<std::uint8_t>> before;
+    for (const char* name : {"speakers.dat", "xtend.dat", "history.dat", "cong.dat"}) {
+        before.push_back(bytesOf(name));
+    }
+    auto m = editorOf(6); // talk coordinator of Köln-Süd, with a contact record
+    f.prompt().answer(PromptAnswer::Yes);
+    fs::rename(dir, moved);
+    { std::ofstream(dir) << "not a folder"; }
+    const bool removed = m.remove();
+    fs::remove(dir);
+    fs::rename(moved, dir);
+    EXPECT_TRUE(removed); // gone from the tables, as with every failed write
+    std::vector<std::string> texts;
+    for (const auto& shown : f.prompt().shown) {
+        texts.push_back(shown.text);
+    }
+    for (const char* name : {"speakers.dat", "history.dat"}) {
+        const auto failure = text::format(text::str(1231), doc().files().fullPath(name));
+        EXPECT_NE(std::find(texts.begin(), texts.end(), failure), texts.end()) << name;
+    }
+    std::size_t i = 0;
+    for (const char* name : {"speakers.dat", "xtend.dat", "history.dat", "cong.dat"}) {
+        EXPECT_EQ(bytesOf(name), before[i++]) << name;
+    }
 }
 
 TEST_F(BrotherEditorModelTest, StepStoresAndWalksTheListRows) {
