@@ -401,6 +401,10 @@ std::optional<std::size_t> BrotherListModel::applyEditor(const BrotherEditorResu
         }
     }
     refill();
+    if (result.newKey != 0 && !shown_.empty()) {
+        // After a new brother the table was sorted again: the list starts at its top.
+        selected_ = 0;
+    }
     if (doc_->unavailability().changed()) {
         doc_->unavailability().write(doc_->files());
     }

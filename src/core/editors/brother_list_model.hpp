@@ -106,8 +106,9 @@ public:
     BrotherEditorRequest editRequest() const;
     // "&Brüder hinzufügen" without congregation filter, or "Neuer Redner": a new brother.
     BrotherEditorRequest addRequest() const;
-    // After the editor closed: the list is filled again and the unavailability marks changed
-    // meanwhile are written. In the take-over chooser a new brother becomes the result.
+    // After the editor closed: the list is filled again (after a new brother at its first row)
+    // and the unavailability marks changed meanwhile are written. In the take-over chooser a
+    // new brother becomes the result.
     std::optional<std::size_t> applyEditor(const BrotherEditorResult& result);
 
     // The editor's "&Zurück" / "&Vor" after it stored the brother of `key`: the list is filled

@@ -248,7 +248,12 @@ TEST_F(BrotherListModelTest, NewSpeakerFromTheTakeOverChooserBecomesItsResult) {
     EXPECT_EQ(chooser.addRequest().givenCongregation, 1);
     EXPECT_EQ(chooser.applyEditor({.changed = true, .newKey = 3}), indexOfKey(3));
     BrotherListModel list(doc(), {});
+    list.select(5);
     EXPECT_EQ(list.applyEditor({.changed = true, .newKey = 3}), std::nullopt);
+    EXPECT_EQ(list.selected(), 0) << "after a new brother the list starts at its top";
+    list.select(5);
+    list.applyEditor({.changed = true});
+    EXPECT_EQ(list.selected(), 5) << "after a change the position stays";
 }
 
 TEST_F(BrotherListModelTest, StepWrapsAroundTheRows) {
