@@ -227,6 +227,9 @@ private slots:
             QTest::keyClicks(list, QStringLiteral("langbe"));
             QCOMPARE(currentRow(list), QStringLiteral("Langbe, Bruder"));
             QCOMPARE(list->indexAt(QPoint(2, 2)), list->currentIndex());
+            // Other characters do nothing, not even reach a row marked "* ".
+            QTest::keyClicks(list, QStringLiteral("*(1"));
+            QCOMPARE(currentRow(list), QStringLiteral("Langbe, Bruder"));
             QTest::keyClick(list, Qt::Key_Escape);
         });
         ui::runBrotherList(nullptr, f_->doc(), 0);

@@ -169,8 +169,10 @@ bool BrotherListDialog::eventFilter(QObject* watched, QEvent* event) {
         search_->setFocus();
         return true;
     }
+    // Every printable character is the type-ahead's: a letter searches, any other does
+    // nothing (the view's own search would jump to the rows marked "* " or "(§) ").
     if (watched == list_ && (key->modifiers() & ~Qt::ShiftModifier) == 0 &&
-        !key->text().isEmpty() && key->text().at(0).isLetter()) {
+        key->text().size() == 1 && key->text().at(0).isPrint() && !key->text().at(0).isSpace()) {
         if (model_.typeAhead(key->text().at(0).unicode())) {
             // The row found is scrolled to the top, with the names that follow it below.
             showSelection(QAbstractItemView::PositionAtTop);
