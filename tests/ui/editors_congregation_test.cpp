@@ -352,6 +352,8 @@ private slots:
         bool ran = false;
         whenDialog(QStringLiteral("ourCongregationDialog"), [&](QWidget* d) {
             ran = true;
+            // Not the program's name, as for a window without a title.
+            QCOMPARE(d->windowTitle(), QStringLiteral("Unsere Versammlung"));
             auto* choose = child<QPushButton>(d, "chooseButton");
             QCOMPARE(choose->text(), QStringLiteral("&Wähle Versammlung"));
             QVERIFY(!child<QPushButton>(d, "hostsButton")->isEnabled());
