@@ -51,8 +51,9 @@ BENCHMARK_CAPTURE(nextKeystroke, fixture, kFixture)->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(nextKeystroke, large, kLarge)->Unit(benchmark::kMillisecond);
 
 // OK in the editor of a brother whose phone changed: his record is written in place. The data
-// set repeats its names, and a brother may not be stored under another's name; so the brother
-// is given a name of his own first.
+// set repeats its names, also within one congregation, and a brother may not be stored under
+// the name of another brother of his congregation; so the brother is given a name of his own
+// first.
 void saveOneBrother(benchmark::State& state, const DataSetSize& size) {
     bench::OpenDocument& d = bench::openDocument(size);
     auto& brothers = d.doc().brothers();

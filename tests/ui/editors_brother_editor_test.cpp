@@ -153,6 +153,70 @@ private slots:
         QCOMPARE(QString::fromStdString(c[s.contactSlot - 1].mobile), QStringLiteral("0171 55"));
     }
 
+    // Enter stores only on "&OK" itself; on any other button it moves on, as in the fields.
+    void enterOnAButtonMovesOnWithoutStoring() {
+        const auto before = f_->dir().read("speakers.dat");
+        bool ran = false;
+        whenDialog(QStringLiteral("brotherEditorDialog"), [&](QWidget* d) {
+            ran = true;
+            typeText(child<QLineEdit>(d, "phoneEdit"), QStringLiteral("77"));
+            auto* talks = child<QPushButton>(d, "talksButton");
+            talks->setFocus();
+            QTest::keyClick(talks, Qt::Key_Return);
+            QVERIFY(d->isVisible());
+            QCOMPARE(d->focusWidget(), child<QPushButton>(d, "availabilityButton"));
+            auto* cancel = child<QPushButton>(d, "cancelButton");
+            cancel->setFocus();
+            QTest::keyClick(cancel, Qt::Key_Enter);
+            QVERIFY(d->isVisible());
+            QTest::keyClick(d->focusWidget(), Qt::Key_Escape);
+        });
+        const auto result =
+            ui::runBrotherEditor(f_->doc(), {.brotherIndex = indexOfKey(12)}, {}, {}, nullptr);
+        QVERIFY(ran);
+        QVERIFY(!result.changed);
+        QCOMPARE(f_->dir().read("speakers.dat"), before);
+    }
+
+    // Names of 18 letters with umlauts and the longest congregation name are shown whole.
+    void longNamesWithUmlautsAreShownWhole() {
+        data::CongregationRecord cong;
+        cong.name = "Großgemeinde Müllheim-Überlingen-Südöstliche Au"; // 48 characters
+        const auto congKey = f_->doc().storeCongregation(cong, std::nullopt);
+        QVERIFY(congKey != 0);
+        auto& brothers = f_->doc().brothers();
+        auto stored = brothers.readRecord(indexOfKey(4));
+        stored.record.firstName = "Hans-Jürgen Ödön"; // the editor cuts at 16 when typing
+        stored.record.lastName = "Großkopf-Überländ";
+        stored.record.address1 = "Äußere Müllheimer Landstraße 112 b, Hof";
+        stored.record.congregationKey = congKey;
+        QVERIFY(brothers.writeRecord(stored.slot, stored.record));
+        brothers.fillEntry(indexOfKey(4), stored.slot, stored.record);
+        ui::ChooseCongregation choose = [](QWidget*, std::uint16_t) {
+            return std::optional<std::uint16_t>{};
+        };
+        bool ran = false;
+        whenDialog(QStringLiteral("brotherEditorDialog"), [&](QWidget* d) {
+            ran = true;
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            for (auto* e : d->findChildren<QLineEdit*>()) {
+                QVERIFY2(e->width() > e->fontMetrics().horizontalAdvance(e->text()),
+                         qPrintable(e->objectName()));
+            }
+            for (auto* b : d->findChildren<QPushButton*>()) {
+                if (b->isVisible()) {
+                    QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(
+                                               b->text().remove(QLatin1Char('&'))),
+                             qPrintable(b->objectName()));
+                }
+            }
+            zelvo::testing::saveScreenshot(d, QStringLiteral("editors_brother_editor_long"));
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        ui::runBrotherEditor(f_->doc(), {.brotherIndex = indexOfKey(4)}, {}, choose, nullptr);
+        QVERIFY(ran);
+    }
+
     void cancelStoresNothingAndDeleteAsksFirst() {
         const auto before = f_->dir().read("speakers.dat");
         whenDialog(QStringLiteral("brotherEditorDialog"), [&](QWidget* d) {

@@ -88,12 +88,16 @@ private slots:
             QTest::keyClick(list, Qt::Key_U, Qt::AltModifier);
             QTRY_COMPARE(d->focusWidget(), search);
             typeText(search, QStringLiteral("Köln"));
-            QCOMPARE(rowsOf(list),
-                     (QStringList{QStringLiteral("Jäger, Frank"), QStringLiteral("Krüger, Peter"),
-                                  QStringLiteral("Öztürk, Klaus")}));
-            QCOMPARE(currentRow(list), QStringLiteral("Krüger, Peter"));
+            // Found over every congregation, each row says whose brother it is.
+            QCOMPARE(rowsOf(list), (QStringList{QStringLiteral("Jäger, Frank\tKöln-Süd"),
+                                                QStringLiteral("Krüger, Peter\tKöln-Süd"),
+                                                QStringLiteral("Öztürk, Klaus\tKöln-Süd")}));
+            QCOMPARE(currentRow(list), QStringLiteral("Krüger, Peter\tKöln-Süd"));
+            // What a screen reader reads of the row: the column after a pause.
+            QCOMPARE(list->model()->index(1, 0).data(Qt::AccessibleTextRole).toString(),
+                     QStringLiteral("Krüger, Peter, Köln-Süd"));
             QTest::keyClick(search, Qt::Key_Down);
-            QCOMPARE(currentRow(list), QStringLiteral("Öztürk, Klaus"));
+            QCOMPARE(currentRow(list), QStringLiteral("Öztürk, Klaus\tKöln-Süd"));
             QCOMPARE(d->focusWidget(), search);
             zelvo::testing::saveScreenshot(d, QStringLiteral("editors_brother_list_search"));
 
@@ -201,6 +205,72 @@ private slots:
         ui::runAvailabilityList(nullptr, f_->doc());
         QVERIFY(weeksShown);
         QCOMPARE(lists, 2);
+    }
+
+    // The row a type-ahead finds is scrolled to the top of the list.
+    void typeAheadScrollsTheRowFoundToTheTop() {
+        auto& brothers = f_->doc().brothers();
+        for (int i = 0; i < 80; ++i) {
+            data::SpeakerRecord r;
+            r.firstName = "Bruder";
+            r.lastName = std::string("Lang") + static_cast<char>('a' + i / 26) +
+                         static_cast<char>('a' + i % 26);
+            r.congregationKey = 2;
+            QVERIFY(brothers.add(r, {}) != 0);
+        }
+        f_->doc().sortBrothers();
+        bool ran = false;
+        whenDialog(QStringLiteral("brotherListDialog"), [&](QWidget* d) {
+            ran = true;
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            auto* list = child<QListView>(d, "brotherList");
+            QTest::keyClicks(list, QStringLiteral("langbe"));
+            QCOMPARE(currentRow(list), QStringLiteral("Langbe, Bruder"));
+            QCOMPARE(list->indexAt(QPoint(2, 2)), list->currentIndex());
+            // Other characters do nothing, not even reach a row marked "* ".
+            QTest::keyClicks(list, QStringLiteral("*(1"));
+            QCOMPARE(currentRow(list), QStringLiteral("Langbe, Bruder"));
+            QTest::keyClick(list, Qt::Key_Escape);
+        });
+        ui::runBrotherList(nullptr, f_->doc(), 0);
+        QVERIFY(ran);
+    }
+
+    // A search over every congregation with long names: both columns are read whole.
+    void searchResultsWithLongNamesShowTheCongregationWhole() {
+        data::CongregationRecord cong;
+        cong.name = "Großgemeinde Müllheim-Überlingen-Südöstliche Au"; // 48 characters
+        const auto congKey = f_->doc().storeCongregation(cong, std::nullopt);
+        QVERIFY(congKey != 0);
+        auto& brothers = f_->doc().brothers();
+        auto stored = brothers.readRecord(brothers.findByKey(9));
+        stored.record.firstName = "Hans-Jürgen Ödön";
+        stored.record.lastName = "Großkopf-Überländ";
+        stored.record.congregationKey = congKey;
+        QVERIFY(brothers.writeRecord(stored.slot, stored.record));
+        brothers.fillEntry(brothers.findByKey(9), stored.slot, stored.record);
+        f_->doc().sortBrothers();
+        bool ran = false;
+        whenDialog(QStringLiteral("brotherListDialog"), [&](QWidget* d) {
+            ran = true;
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            auto* search = child<QLineEdit>(d, "searchEdit");
+            search->setFocus();
+            typeText(search, QStringLiteral("ödön"));
+            auto* list = child<QListView>(d, "brotherList");
+            const QModelIndex row = list->model()->index(0, 0);
+            QCOMPARE(row.data().toString(),
+                     QStringLiteral("Großkopf-Überländ, Hans-Jürgen Ödön\t") +
+                         QString::fromStdString(cong.name));
+            const QString shown =
+                row.data().toString().replace(QLatin1Char('\t'), QLatin1Char(' '));
+            QVERIFY2(list->viewport()->width() > list->fontMetrics().horizontalAdvance(shown),
+                     qPrintable(QString::number(list->viewport()->width())));
+            zelvo::testing::saveScreenshot(d, QStringLiteral("editors_brother_list_search_long"));
+            QTest::keyClick(search, Qt::Key_Escape);
+        });
+        ui::runBrotherList(nullptr, f_->doc(), 0);
+        QVERIFY(ran);
     }
 
     // Long names with umlauts and the week column of the outgoing speakers stay readable.

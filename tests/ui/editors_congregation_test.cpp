@@ -76,8 +76,9 @@ private slots:
                 auto* address = child<QLineEdit>(e, "address1Edit");
                 QCOMPARE(address->text(), QStringLiteral("Bonner Straße 200"));
                 QCOMPARE(address->maxLength(), 40);
-                QCOMPARE(child<QLineEdit>(e, "nameEdit")->maxLength(), 49);
-                QCOMPARE(child<QLineEdit>(e, "phone1Edit")->maxLength(), 15);
+                // Typing stops where the record ends.
+                QCOMPARE(child<QLineEdit>(e, "nameEdit")->maxLength(), 48);
+                QCOMPARE(child<QLineEdit>(e, "phone1Edit")->maxLength(), 14);
                 QCOMPARE(child<QLineEdit>(e, "timeOddEdit")->maxLength(), 9);
                 auto* day = child<QPushButton>(e, "weekdayOddButton");
                 QCOMPARE(day->text(), QStringLiteral("Sonntag"));
@@ -161,7 +162,7 @@ private slots:
                 typeText(name, QStringLiteral("Gr"));
                 QVERIFY(!create->isVisible());
                 typeText(name, longName.mid(2));
-                QCOMPARE(name->text(), longName.left(49));
+                QCOMPARE(name->text(), longName.left(48));
                 QVERIFY(create->isVisible());
                 QVERIFY(!child<QPushButton>(e, "deleteButton")->isVisible());
                 QTest::mouseClick(create, Qt::LeftButton);
@@ -251,6 +252,52 @@ private slots:
                  std::uint16_t{8});
     }
 
+    // Officers with the longest names and address lines filled to their end stay readable.
+    void longOfficerNamesAndFullFieldsAreShownWhole() {
+        auto& brothers = f_->doc().brothers();
+        for (const std::uint16_t key : {6, 7, 8}) {
+            const auto index = brothers.findByKey(key);
+            auto stored = brothers.readRecord(index);
+            stored.record.firstName = "Hans-Jürgen Ödön" + std::to_string(key).substr(0, 1);
+            stored.record.lastName = "Großkopf-Überlände";
+            QVERIFY(brothers.writeRecord(stored.slot, stored.record));
+            brothers.fillEntry(index, stored.slot, stored.record);
+        }
+        auto& congregations = f_->doc().congregations();
+        const int at = congregations.findByKey(2);
+        QVERIFY(at > 0);
+        auto record = congregations.readRecord(static_cast<std::size_t>(at - 1)).record;
+        record.name = "Großgemeinde Müllheim-Überlingen-Südöstliche Au";
+        record.address1 = "Äußere Müllheimer Landstraße 112 b, Hofä";
+        record.address2 = "79379 Müllheim-Südöstliche Außenbezirkeö";
+        record.phone1 = "07631 12345678";
+        record.eldersCoordinatorKey = 8;
+        record.secretaryKey = 7;
+        QVERIFY(f_->doc().storeCongregation(record, static_cast<std::size_t>(at - 1)) != 0);
+        bool ran = false;
+        whenDialog(kEditor, [&](QWidget* e) {
+            ran = true;
+            QVERIFY(QTest::qWaitForWindowExposed(e));
+            QVERIFY(child<QPushButton>(e, "secretaryButton")->isVisible());
+            for (auto* b : e->findChildren<QPushButton*>()) {
+                if (b->isVisible()) {
+                    QVERIFY2(fitsItsText(b), qPrintable(b->objectName()));
+                }
+            }
+            for (auto* l : e->findChildren<QLineEdit*>()) {
+                QVERIFY2(l->width() > l->fontMetrics().horizontalAdvance(l->text()),
+                         qPrintable(l->objectName()));
+            }
+            testing::saveScreenshot(e, QStringLiteral("editors_congregation_editor_long_officers"));
+            QTest::keyClick(e, Qt::Key_Escape);
+        });
+        ui::CongregationHooks hooks{
+            [](std::uint16_t) {},
+            [](const editors::OfficerRequest&) { return std::optional<std::uint16_t>{}; }};
+        QVERIFY(!ui::editCongregation(nullptr, f_->doc(), 2, hooks));
+        QVERIFY(ran);
+    }
+
     void choiceModeReturnsTheChosenKey() {
         whenDialog(kList, [&](QWidget* d) {
             auto* ok = child<QPushButton>(d, "editButton");
@@ -305,6 +352,8 @@ private slots:
         bool ran = false;
         whenDialog(QStringLiteral("ourCongregationDialog"), [&](QWidget* d) {
             ran = true;
+            // Not the program's name, as for a window without a title.
+            QCOMPARE(d->windowTitle(), QStringLiteral("Unsere Versammlung"));
             auto* choose = child<QPushButton>(d, "chooseButton");
             QCOMPARE(choose->text(), QStringLiteral("&Wähle Versammlung"));
             QVERIFY(!child<QPushButton>(d, "hostsButton")->isEnabled());

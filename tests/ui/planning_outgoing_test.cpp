@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -114,7 +115,7 @@ private slots:
         QVERIFY(slotList->item(0)->text().startsWith(QStringLiteral("Jürgen Müller - ")));
         QVERIFY(clash->text().endsWith(
             QStringLiteral("\nJürgen Müller\nVorsitzender - Redner außerhalb")));
-        QCOMPARE(child<QPushButton>(c.page, "congregationButton")->text(),
+        QCOMPARE(child<QPushButton>(c.page, "congregationButton")->accessibleName(),
                  QStringLiteral("Köln-Süd"));
         QVERIFY(child<QPushButton>(c.page, "contactButton")->isVisible());
         // Walking the weeks leaves the keyboard in the week list.
@@ -125,9 +126,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), slotList);
         QTest::keyClick(slotList, Qt::Key_Down);
         QCOMPARE(c.page->model().selectedSlot(), 1);
-        QCOMPARE(child<QPushButton>(c.page, "talkButton")->text(),
+        QCOMPARE(child<QPushButton>(c.page, "talkButton")->accessibleName(),
                  QString::fromStdString(c.f.doc().talks().talkText(44, 0x03)));
-        QCOMPARE(child<QPushButton>(c.page, "congregationButton")->text(),
+        QCOMPARE(child<QPushButton>(c.page, "congregationButton")->accessibleName(),
                  QStringLiteral("Euskirchen"));
 
         // Alt+L: "Löschen" removes the selected slot.
@@ -142,6 +143,65 @@ private slots:
         // Abbrechen forgets it.
         QTest::mouseClick(child<QPushButton>(&c.console, "cancelButton"), Qt::LeftButton);
         QCOMPARE(c.week(4).outSpeaker[1], kGross);
+    }
+
+    // The longest names with umlauts, a long talk title and the longest congregation name:
+    // the slot list and the slot's buttons show them whole.
+    void longNamesAreShownWhole() {
+        OutgoingConsole c;
+        auto& doc = c.f.doc();
+        auto& brothers = doc.brothers();
+        const auto index = brothers.findByKey(kMueller);
+        auto stored = brothers.readRecord(index);
+        stored.record.firstName = "Hans-Jürgen Ödön";
+        stored.record.lastName = "Großkopf-Überlände";
+        QVERIFY(brothers.writeRecord(stored.slot, stored.record));
+        brothers.fillEntry(index, stored.slot, stored.record);
+        auto& congregations = doc.congregations();
+        const int at = congregations.findByKey(2);
+        QVERIFY(at > 0);
+        auto record = congregations.readRecord(static_cast<std::size_t>(at - 1)).record;
+        record.name = "Großgemeinde Müllheim-Überlingen-Südöstliche Au";
+        QVERIFY(doc.storeCongregation(record, static_cast<std::size_t>(at - 1)) != 0);
+        const auto talk = doc.talks().find(25);
+        QVERIFY(talk != data::TalkCatalogue::kNotFound);
+        doc.talks().at(talk).title = "Wählen Sie Gottes Königreich über alle Güter der Welt";
+        QVERIFY(c.open());
+        auto* weeks = c.page->weekList();
+        weeks->setFocus();
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(weeks, Qt::Key_Down);
+        }
+        auto* slotList = c.page->slotList();
+        testing::saveScreenshot(&c.console, QStringLiteral("planning_outgoing_long_names"));
+        // The row is cut at the list's edge; its tip names the congregation whole.
+        QVERIFY(weeks->item(4)->toolTip().endsWith(
+            QStringLiteral(", Großgemeinde Müllheim-Überlingen-Südöstliche Au")));
+        QVERIFY(slotList->item(0)->text().startsWith(
+            QStringLiteral("Hans-Jürgen Ödön Großkopf-Überlände - ")));
+        // The entry wraps within the list rather than running out of view.
+        const QRect entry = slotList->visualItemRect(slotList->item(0));
+        QVERIFY(entry.right() <= slotList->viewport()->width());
+        QVERIFY(entry.height() * entry.width() >=
+                slotList->fontMetrics().horizontalAdvance(slotList->item(0)->text()) *
+                    slotList->fontMetrics().height());
+        for (auto* b : c.page->findChildren<QPushButton*>()) {
+            if (b->isVisible()) {
+                QVERIFY2(b->width() >=
+                             b->fontMetrics().horizontalAdvance(b->text().remove(QLatin1Char('&'))),
+                         qPrintable(b->text()));
+            }
+        }
+        // The talk's long title wraps within its button; the lists beside keep their room.
+        auto* talkButton = child<QPushButton>(c.page, "talkButton");
+        QCOMPARE(talkButton->accessibleName(),
+                 QStringLiteral("Vortrag - Wählen Sie Gottes Königreich über alle Güter der Welt "
+                                "( 25 ) "));
+        auto* caption = talkButton->findChild<QLabel*>();
+        QVERIFY(caption != nullptr);
+        QVERIFY(caption->height() >= caption->heightForWidth(caption->width()));
+        QVERIFY(talkButton->geometry().top() >= 0);
+        QVERIFY(weeks->geometry().right() < slotList->geometry().left());
     }
 
     // "Bearbeiten" opens the brothers of the own congregation who speak elsewhere.

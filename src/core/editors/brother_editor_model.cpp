@@ -3,6 +3,8 @@
 #include <array>
 
 #include "data/czv_doc.hpp"
+#include "data/name_match.hpp"
+#include "data/name_taken.hpp"
 #include "editors/field_text.hpp"
 #include "platform/prompt.hpp"
 #include "text/cp1252.hpp"
@@ -35,7 +37,7 @@ char foldAscii(char c) {
 }
 
 // Whether the brother's "First Last" could be the name, case ignored: a test without copies
-// that lets most of a large table pass by, before the table's own search decides (and speaks).
+// that lets most of a large table pass by, before the name comparison decides.
 // Both texts hold only characters of code page 1252, whose capital and small letters take
 // the same number of UTF-8 bytes; bytes beyond ASCII are left to the table's search.
 bool mayBeNamed(const data::BrotherEntry& e, std::string_view name) {
@@ -56,13 +58,23 @@ bool mayBeNamed(const data::BrotherEntry& e, std::string_view name) {
            same(e.lastName, name.substr(e.firstName.size() + 1));
 }
 
-// The table's find by name, asked only when some other brother may have the name.
-int findByName(const data::BrotherTable& brothers, const std::string& name, bool confirm,
-               int excludedIndex, platform::Prompt& prompt) {
+// Find by name among the brothers of one congregation (those without one for key 0): index + 1,
+// 0 or -1 with the table's messages. Namesakes in different congregations are common in real
+// data; searching the whole table would refuse every change to either of them and let a new
+// one be stored only over the other.
+int findByName(const data::BrotherTable& brothers, const std::string& name,
+               std::uint16_t congregationKey, bool confirm, int excludedIndex,
+               platform::Prompt& prompt) {
     const auto& entries = brothers.entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (static_cast<int>(i) != excludedIndex && mayBeNamed(entries[i], name)) {
-            return brothers.findByName(name, confirm, excludedIndex, &prompt);
+        const auto& e = entries[i];
+        if (static_cast<int>(i) == excludedIndex || e.congregationKey != congregationKey ||
+            !mayBeNamed(e, name)) {
+            continue;
+        }
+        const std::string shown = brothers.displayName(i, false);
+        if (data::sameNameIgnoringCase(shown, name)) {
+            return data::confirmNameTaken(&prompt, shown, confirm) ? static_cast<int>(i) + 1 : -1;
         }
     }
     return 0;
@@ -314,7 +326,8 @@ bool BrotherEditorModel::store() {
         }
     }
     const std::string name = first_ + " " + last_;
-    if (!isNew_ && findByName(brothers, name, false, static_cast<int>(index_), prompt) != 0) {
+    if (!isNew_ &&
+        findByName(brothers, name, congregation_, false, static_cast<int>(index_), prompt) != 0) {
         return false;
     }
 
@@ -337,7 +350,7 @@ bool BrotherEditorModel::store() {
 
     if (isNew_) {
         record.congregationKey = congregation_;
-        const int found = findByName(brothers, name, true, -1, prompt);
+        const int found = findByName(brothers, name, congregation_, true, -1, prompt);
         if (found < 0) {
             return false;
         }

@@ -115,7 +115,17 @@ std::string BrotherListModel::searchLabel() {
 
 const std::string& BrotherListModel::rowText(std::size_t row) const {
     static const std::string none;
-    return row < shown_.size() ? texts_[shown_[row]] : none;
+    if (row >= shown_.size()) {
+        return none;
+    }
+    return shownTexts_.empty() ? texts_[shown_[row]] : shownTexts_[row];
+}
+
+bool BrotherListModel::congregationColumn() const {
+    // Lists of one congregation, and the outgoing speaker chooser with its week column, have
+    // no use for it.
+    return params_.congregation == 0 && !searchWords_.empty() &&
+           !(params_.weekIndex != 0 && params_.role == BrotherRole::OutgoingSpeaker);
 }
 
 std::size_t BrotherListModel::brotherIndexOfRow(std::size_t row) const {
@@ -243,17 +253,19 @@ void BrotherListModel::buildSearchIndex() {
     std::unordered_map<std::uint16_t, std::string> congregationNames;
     index_.clear();
     index_.reserve(listed_.size());
+    congregationOf_.clear();
+    congregationOf_.reserve(listed_.size());
+    congregationNames_.clear();
     for (const std::size_t i : listed_) {
         const auto& e = brothers.at(i);
+        congregationOf_.push_back(e.congregationKey);
         auto cong = congregationNames.find(e.congregationKey);
         if (cong == congregationNames.end()) {
-            cong = congregationNames
-                       .emplace(
-                           e.congregationKey,
-                           e.congregationKey == 0
-                               ? std::string()
-                               : folded(doc_->congregations().displayNameOfKey(e.congregationKey)))
-                       .first;
+            std::string name = e.congregationKey == 0
+                                   ? std::string()
+                                   : doc_->congregations().displayNameOfKey(e.congregationKey);
+            cong = congregationNames.emplace(e.congregationKey, folded(name)).first;
+            congregationNames_.emplace(e.congregationKey, std::move(name));
         }
         SearchEntry s;
         s.haystack = folded(e.firstName);
@@ -306,6 +318,19 @@ void BrotherListModel::applySearch(int keepRow) {
             });
         if (keep) {
             shown_.push_back(p);
+        }
+    }
+    shownTexts_.clear();
+    if (congregationColumn()) {
+        shownTexts_.reserve(shown_.size());
+        for (const std::size_t p : shown_) {
+            const auto name = congregationNames_.find(congregationOf_[p]);
+            std::string text = texts_[p];
+            text += '\t';
+            if (name != congregationNames_.end()) {
+                text += name->second;
+            }
+            shownTexts_.push_back(std::move(text));
         }
     }
     const int count = static_cast<int>(shown_.size());
@@ -376,6 +401,10 @@ std::optional<std::size_t> BrotherListModel::applyEditor(const BrotherEditorResu
         }
     }
     refill();
+    if (result.newKey != 0 && !shown_.empty()) {
+        // After a new brother the table was sorted again: the list starts at its top.
+        selected_ = 0;
+    }
     if (doc_->unavailability().changed()) {
         doc_->unavailability().write(doc_->files());
     }

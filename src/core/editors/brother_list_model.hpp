@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace zelvo::data {
@@ -69,7 +70,9 @@ public:
     // Whether the take-over chooser opens off its centred place (150 right, 20 down).
     bool offset() const { return takeOver(); }
 
-    // The rows shown (after the search), each with the brother's table index.
+    // The rows shown (after the search), each with the brother's table index. While a search
+    // narrows a list of every congregation, each row names the brother's congregation in a
+    // second column: namesakes are common among thousands of brothers.
     std::size_t rowCount() const { return shown_.size(); }
     const std::string& rowText(std::size_t row) const;
     std::size_t brotherIndexOfRow(std::size_t row) const;
@@ -103,8 +106,9 @@ public:
     BrotherEditorRequest editRequest() const;
     // "&Brüder hinzufügen" without congregation filter, or "Neuer Redner": a new brother.
     BrotherEditorRequest addRequest() const;
-    // After the editor closed: the list is filled again and the unavailability marks changed
-    // meanwhile are written. In the take-over chooser a new brother becomes the result.
+    // After the editor closed: the list is filled again (after a new brother at its first row)
+    // and the unavailability marks changed meanwhile are written. In the take-over chooser a
+    // new brother becomes the result.
     std::optional<std::size_t> applyEditor(const BrotherEditorResult& result);
 
     // The editor's "&Zurück" / "&Vor" after it stored the brother of `key`: the list is filled
@@ -129,16 +133,20 @@ private:
     void fill();
     void applySearch(int keepRow);
     void buildSearchIndex();
+    bool congregationColumn() const;
     std::string rowTextOf(std::size_t brotherIndex, bool& noCongregation, bool& suspended,
                           bool& unavailable) const;
     std::string outgoingWeekText(std::uint16_t key) const;
 
     data::CZvDoc* doc_;
     BrotherListParams params_;
-    std::vector<std::size_t> listed_; // table indexes in table order
-    std::vector<std::string> texts_;  // row texts of listed_
-    std::vector<std::size_t> shown_;  // positions in listed_ that the search keeps
-    std::vector<SearchEntry> index_;  // per table index, built on the first search
+    std::vector<std::size_t> listed_;     // table indexes in table order
+    std::vector<std::string> texts_;      // row texts of listed_
+    std::vector<std::size_t> shown_;      // positions in listed_ that the search keeps
+    std::vector<std::string> shownTexts_; // row texts with the congregation column, when shown
+    std::vector<std::uint16_t> congregationOf_; // per position in listed_
+    std::unordered_map<std::uint16_t, std::string> congregationNames_;
+    std::vector<SearchEntry> index_; // per table index, built on the first search
     std::string search_;
     std::vector<std::string> searchWords_;
     std::string typed_;

@@ -89,8 +89,8 @@ void CongregationEditorModel::open(std::optional<std::size_t> index) {
         }
         slot_ = entry.slot;
     }
-    fields_ = {record_.name,   record_.address1,        record_.address2,      record_.phone1,
-               record_.phone2, record_.meetingTimeEven, record_.meetingTimeOdd};
+    setFields({record_.name, record_.address1, record_.address2, record_.phone1, record_.phone2,
+               record_.meetingTimeEven, record_.meetingTimeOdd});
     if (fields_.timeEven.empty()) {
         fields_.timeEven = fields_.timeOdd;
     } else if (fields_.timeOdd.empty()) {
@@ -103,6 +103,17 @@ void CongregationEditorModel::open(std::optional<std::size_t> index) {
 std::string CongregationEditorModel::windowTitle() const {
     // A window without a title is shown by the program's name, so a new record says what it is.
     return newMode_ ? std::string(kNewTitle) : record_.name;
+}
+
+void CongregationEditorModel::setFields(Fields f) {
+    fields_ = {cut(f.name, kNameLimit),        cut(f.address1, kAddressLimit),
+               cut(f.address2, kAddressLimit), cut(f.phone1, kPhoneLimit),
+               cut(f.phone2, kPhoneLimit),     cut(f.timeEven, kTimeLimit),
+               cut(f.timeOdd, kTimeLimit)};
+}
+
+void CongregationEditorModel::setName(std::string name) {
+    fields_.name = cut(name, kNameLimit);
 }
 
 bool CongregationEditorModel::takeNameFocus() {
@@ -209,6 +220,9 @@ bool CongregationEditorModel::remove() {
         return false;
     }
     doc_.deleteCongregation(*index_);
+    // The schedule forgot the congregation; written now, since the next congregation added
+    // takes its key again and would inherit every visit still stored under it.
+    doc_.weeks().write(doc_.files());
     doc_.setViewRefresh(true);
     changed_ = true;
     storedKey_ = 0;
@@ -216,10 +230,7 @@ bool CongregationEditorModel::remove() {
 }
 
 CongregationEditorModel::Check CongregationEditorModel::validate() {
-    Fields f{cut(fields_.name, kNameTyped),        cut(fields_.address1, kAddressLimit),
-             cut(fields_.address2, kAddressLimit), cut(fields_.phone1, kPhoneTyped),
-             cut(fields_.phone2, kPhoneTyped),     cut(fields_.timeEven, kTimeLimit),
-             cut(fields_.timeOdd, kTimeLimit)};
+    Fields f = fields_;
     const auto end = f.name.find_last_not_of(' ');
     f.name = end == std::string::npos ? std::string() : f.name.substr(0, end + 1);
     for (const std::string* t :
@@ -232,7 +243,7 @@ CongregationEditorModel::Check CongregationEditorModel::validate() {
     if (fields_.name.empty() || newMode_) {
         return Check::Pass;
     }
-    const int found = doc_.congregations().findByName(cut(fields_.name, kNameStored), false,
+    const int found = doc_.congregations().findByName(fields_.name, false,
                                                       static_cast<int>(*index_), &doc_.prompt());
     return found == 0 ? Check::Pass : Check::Taken;
 }
@@ -241,11 +252,11 @@ bool CongregationEditorModel::store() {
     if (fields_.name.empty()) {
         return false;
     }
-    record_.name = cut(fields_.name, kNameStored);
+    record_.name = fields_.name;
     record_.address1 = fields_.address1;
     record_.address2 = fields_.address2;
-    record_.phone1 = cut(fields_.phone1, kPhoneStored);
-    record_.phone2 = cut(fields_.phone2, kPhoneStored);
+    record_.phone1 = fields_.phone1;
+    record_.phone2 = fields_.phone2;
     record_.meetingTimeOdd = fields_.timeOdd;
     record_.meetingTimeEven = fields_.timeEven;
     record_.weekdayOdd = storedWeekday(weekdayOdd_);

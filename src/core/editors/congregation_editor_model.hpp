@@ -30,12 +30,11 @@ struct OfficerRequest {
 
 class CongregationEditorModel {
 public:
-    // Characters the fields take while typing, and what is stored of them.
-    static constexpr std::size_t kNameTyped = 49;
-    static constexpr std::size_t kNameStored = 48;
+    // Characters the fields hold, as typed and as stored: typing stops where the record ends,
+    // so that nothing is cut off unseen when it is written.
+    static constexpr std::size_t kNameLimit = 48;
     static constexpr std::size_t kAddressLimit = 40;
-    static constexpr std::size_t kPhoneTyped = 15;
-    static constexpr std::size_t kPhoneStored = 14;
+    static constexpr std::size_t kPhoneLimit = 14;
     static constexpr std::size_t kTimeLimit = 9;
     static constexpr std::size_t kMapFileLimit = 27;
 
@@ -81,8 +80,9 @@ public:
         std::string name, address1, address2, phone1, phone2, timeEven, timeOdd;
     };
     const Fields& fields() const { return fields_; }
-    void setFields(Fields fields) { fields_ = std::move(fields); }
-    void setName(std::string name) { fields_.name = std::move(name); }
+    // Each text is held to its field's limit.
+    void setFields(Fields fields);
+    void setName(std::string name);
     bool nameEnabled() const { return !fixed(); }
     // Set when the name field should take the focus; cleared by takeNameFocus().
     bool takeNameFocus();

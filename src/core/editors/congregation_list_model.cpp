@@ -1,5 +1,7 @@
 #include "editors/congregation_list_model.hpp"
 
+#include <algorithm>
+
 #include "data/czv_doc.hpp"
 #include "text/cp1252.hpp"
 #include "text/utf8.hpp"
@@ -34,6 +36,21 @@ bool isLetter(std::string_view character) {
     }
 }
 
+// A NUL-terminated text of the record bytes, in code page 1252.
+std::string_view recordText(const data::Bytes& bytes, std::size_t offset, std::size_t size) {
+    if (offset + size > bytes.size()) {
+        return {};
+    }
+    const auto* begin = reinterpret_cast<const char*>(bytes.data()) + offset;
+    const auto* end = std::find(begin, begin + size, '\0');
+    return {begin, static_cast<std::size_t>(end - begin)};
+}
+
+constexpr std::size_t kPhone1Offset = 132;
+constexpr std::size_t kPhone2Offset = 148;
+constexpr std::size_t kPhoneSize = 16;
+constexpr std::size_t kKeyOffset = 174;
+
 } // namespace
 
 std::string foldedName(std::string_view utf8) {
@@ -43,7 +60,7 @@ std::string foldedName(std::string_view utf8) {
 CongregationListModel::CongregationListModel(data::CZvDoc& doc, bool choiceMode,
                                              std::uint16_t currentKey)
     : doc_(doc), choice_(choiceMode) {
-    fill();
+    refillFromTable();
     const int row = choice_ ? rowOfKey(currentKey) : -1;
     selected_ = row >= 0 ? row : (rows_.empty() ? -1 : 0);
 }
@@ -74,15 +91,41 @@ const std::string& CongregationListModel::searchLabel() {
     return s;
 }
 
+void CongregationListModel::refillFromTable() {
+    const auto& table = doc_.congregations();
+    // The phones live only in the records: one read of the file for the whole table.
+    const auto file = doc_.files().readAll(data::CongregationTable::fileName());
+    haystacks_.clear();
+    haystacks_.reserve(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const auto& e = table.at(i);
+        std::string h = foldedName(e.name);
+        const std::size_t at = static_cast<std::size_t>(e.slot) * data::CongregationRecord::kSize;
+        if (file && at + data::CongregationRecord::kSize <= file->size() &&
+            static_cast<std::uint16_t>((*file)[at + kKeyOffset] |
+                                       ((*file)[at + kKeyOffset + 1] << 8)) == e.key) {
+            h += '\n';
+            h += text::lowerCp1252(recordText(*file, at + kPhone1Offset, kPhoneSize));
+            h += '\n';
+            h += text::lowerCp1252(recordText(*file, at + kPhone2Offset, kPhoneSize));
+        }
+        haystacks_.push_back(std::move(h));
+    }
+    fill();
+}
+
 void CongregationListModel::fill() {
     rows_.clear();
     indexes_.clear();
     keys_.clear();
     const auto& table = doc_.congregations();
-    const std::string wanted = foldedName(search_);
     for (std::size_t i = 0; i < table.size(); ++i) {
         const std::string& name = table.at(i).name;
-        if (!wanted.empty() && foldedName(name).find(wanted) == std::string::npos) {
+        const bool keep = i < haystacks_.size() &&
+                          std::all_of(words_.begin(), words_.end(), [&](const std::string& w) {
+                              return haystacks_[i].find(w) != std::string::npos;
+                          });
+        if (!keep) {
             continue;
         }
         rows_.push_back(name);
@@ -116,6 +159,18 @@ bool CongregationListModel::focusOnAdd() const {
 void CongregationListModel::setSearchText(std::string text) {
     const std::uint16_t before = selectedKey();
     search_ = std::string(text::utf8Prefix(text, kSearchLimit));
+    words_.clear();
+    const std::string needle = foldedName(search_);
+    std::size_t pos = 0;
+    while (pos < needle.size()) {
+        const std::size_t start = needle.find_first_not_of(" \t", pos);
+        if (start == std::string::npos) {
+            break;
+        }
+        const std::size_t end = std::min(needle.find_first_of(" \t", start), needle.size());
+        words_.push_back(needle.substr(start, end - start));
+        pos = end;
+    }
     fill();
     const int row = rowOfKey(before);
     selected_ = row >= 0 ? row : (rows_.empty() ? -1 : 0);
@@ -179,7 +234,7 @@ std::optional<std::size_t> CongregationListModel::selectedIndex() const {
 void CongregationListModel::afterEditor(bool stored, std::uint16_t storedKey) {
     const std::uint16_t before = selectedKey();
     const int previous = selected_;
-    fill();
+    refillFromTable();
     if (!stored) {
         const int row = rowOfKey(before);
         selected_ = row >= 0 ? row : (rows_.empty() ? -1 : 0);
@@ -194,7 +249,7 @@ void CongregationListModel::afterEditor(bool stored, std::uint16_t storedKey) {
 }
 
 std::uint16_t CongregationListModel::neighbour(std::uint16_t key, int step) {
-    fill();
+    refillFromTable();
     if (rows_.empty()) {
         return 0;
     }

@@ -40,7 +40,8 @@ public:
     bool focusOnAdd() const;
 
     const std::string& searchText() const { return search_; }
-    // Narrows the list to the names that hold the text (case ignored), over every congregation.
+    // Narrows the list over every congregation: each blank-separated word must occur (case
+    // ignored) in the congregation's name or one of its phones.
     void setSearchText(std::string text);
 
     // A letter typed on the list (one character, UTF-8); other characters do nothing.
@@ -64,6 +65,8 @@ public:
     std::uint16_t neighbour(std::uint16_t key, int step);
 
 private:
+    // The table may have changed: the search texts are gathered again.
+    void refillFromTable();
     void fill();
     int rowOfKey(std::uint16_t key) const;
 
@@ -75,6 +78,9 @@ private:
     std::vector<std::size_t> indexes_;
     // The rows' keys as the list was filled: the editor may change the table meanwhile.
     std::vector<std::uint16_t> keys_;
+    // Per table index: the folded name and phones the search looks in.
+    std::vector<std::string> haystacks_;
+    std::vector<std::string> words_;
     int selected_ = -1;
 };
 

@@ -44,7 +44,10 @@ std::string counted(std::string_view label, std::size_t n) {
 OurCongregationModel::OurCongregationModel(data::CZvDoc& doc) : doc_(doc) {}
 
 std::string OurCongregationModel::windowTitle() const {
-    return doc_.congregations().displayNameOfKey(doc_.ownCongregation());
+    // A window without a title is shown by the program's name; until the own congregation is
+    // chosen the dialog says what it is.
+    const std::string name = doc_.congregations().displayNameOfKey(doc_.ownCongregation());
+    return name.empty() ? std::string(kUnnamedTitle) : name;
 }
 
 bool OurCongregationModel::othersEnabled() const {

@@ -20,7 +20,9 @@ public:
     static constexpr std::string_view kEditText = "Ansehen / Bearbeiten Versammlungen";
     static constexpr std::string_view kExportText = "Export-Paket erstellen";
 
-    std::string windowTitle() const; // the own congregation's name
+    static constexpr std::string_view kUnnamedTitle = "Unsere Versammlung";
+
+    std::string windowTitle() const; // the own congregation's name, else "Unsere Versammlung"
     // "Wechsel Versammlung" with an own congregation, else "Wähle Versammlung".
     std::string chooseText() const;
     // Every button but the first (and OK / Abbrechen) needs an own congregation.

@@ -118,6 +118,8 @@ BrotherEditorDialog::BrotherEditorDialog(BrotherEditorModel& model, data::CZvDoc
     ok_->setDefault(true);
     for (auto* b : {talks_, availability_, congregation_, delete_, back_, forward_, cancel_}) {
         b->setAutoDefault(false);
+        // Enter on any other button moves on as well: only on "&OK" itself does it store.
+        b->installEventFilter(this);
     }
 
     // One grid, so that every field starts at the same place; the address lines share the

@@ -87,7 +87,14 @@ BrotherListDialog::BrotherListDialog(editors::BrotherListModel& model, data::CZv
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setAccessibleName(toQString(model_.title()));
     const QFontMetrics fm = fontMetrics();
-    list_->setMinimumSize(fm.averageCharWidth() * 52, fm.height() * 18);
+    // A list of every congregation names the congregation beside each brother a search finds:
+    // room for the longest name ("Last, First", 38 characters) and the longest congregation
+    // name (48).
+    const int columns = model_.params().congregation == 0 ? 38 + 2 + 48 : 52;
+    // Ordinary letters, as the editors measure their fields: long names with umlauts and
+    // capitals run wider than the font's average character.
+    list_->setMinimumSize(fm.horizontalAdvance(QString(columns, QLatin1Char('n'))),
+                          fm.height() * 18);
     list_->installEventFilter(this);
     search_->installEventFilter(this);
 
@@ -140,14 +147,14 @@ void BrotherListDialog::refresh() {
     showSelection();
 }
 
-void BrotherListDialog::showSelection() {
+void BrotherListDialog::showSelection(QAbstractItemView::ScrollHint hint) {
     const int row = model_.selected();
     if (row < 0) {
         return;
     }
     const QModelIndex index = rows_->index(row);
     list_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    list_->scrollTo(index);
+    list_->scrollTo(index, hint);
 }
 
 bool BrotherListDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -162,10 +169,13 @@ bool BrotherListDialog::eventFilter(QObject* watched, QEvent* event) {
         search_->setFocus();
         return true;
     }
+    // Every printable character is the type-ahead's: a letter searches, any other does
+    // nothing (the view's own search would jump to the rows marked "* " or "(§) ").
     if (watched == list_ && (key->modifiers() & ~Qt::ShiftModifier) == 0 &&
-        !key->text().isEmpty() && key->text().at(0).isLetter()) {
+        key->text().size() == 1 && key->text().at(0).isPrint() && !key->text().at(0).isSpace()) {
         if (model_.typeAhead(key->text().at(0).unicode())) {
-            showSelection();
+            // The row found is scrolled to the top, with the names that follow it below.
+            showSelection(QAbstractItemView::PositionAtTop);
         }
         return true;
     }

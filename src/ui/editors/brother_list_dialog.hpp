@@ -1,6 +1,7 @@
 #pragma once
 // The brother list "Brüder": all brothers or those of one congregation, with a search field;
 // also the chooser of a brother for a role and the take-over chooser.
+#include <QAbstractItemView>
 #include <QDialog>
 
 #include <cstddef>
@@ -38,7 +39,7 @@ protected:
 
 private:
     void refresh();
-    void showSelection();
+    void showSelection(QAbstractItemView::ScrollHint hint = QAbstractItemView::EnsureVisible);
     void pressEdit();
     void pressAdd();
     editors::BrotherEditorResult runEditor(const editors::BrotherEditorRequest& request);

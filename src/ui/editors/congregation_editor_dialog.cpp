@@ -56,15 +56,15 @@ CongregationEditorDialog::CongregationEditorDialog(CongregationEditorModel& mode
     const QString addressName = trimmedLabel(CongregationEditorModel::kAddressGroup);
     const QString phoneName = trimmedLabel(CongregationEditorModel::kPhoneGroup);
     const QString timeName = trimmedLabel(CongregationEditorModel::kTimeLabel);
-    name_ = lineEdit(this, "nameEdit", CongregationEditorModel::kNameTyped, 49,
+    name_ = lineEdit(this, "nameEdit", CongregationEditorModel::kNameLimit, 48,
                      toQString(CongregationEditorModel::kNameLabel));
     address1_ = lineEdit(this, "address1Edit", CongregationEditorModel::kAddressLimit, 36,
                          addressName + QStringLiteral(" 1"));
     address2_ = lineEdit(this, "address2Edit", CongregationEditorModel::kAddressLimit, 36,
                          addressName + QStringLiteral(" 2"));
-    phone1_ = lineEdit(this, "phone1Edit", CongregationEditorModel::kPhoneTyped, 15,
+    phone1_ = lineEdit(this, "phone1Edit", CongregationEditorModel::kPhoneLimit, 14,
                        phoneName + QStringLiteral(" 1"));
-    phone2_ = lineEdit(this, "phone2Edit", CongregationEditorModel::kPhoneTyped, 15,
+    phone2_ = lineEdit(this, "phone2Edit", CongregationEditorModel::kPhoneLimit, 14,
                        phoneName + QStringLiteral(" 2"));
     evenLabel_ =
         new QLabel(withAccelerator(CongregationEditorModel::kEvenLabel, QLatin1Char('d')), this);

@@ -17,10 +17,13 @@
 namespace zelvo::ui {
 
 // A button whose caption wraps onto more lines when it is wider than the button: the second
-// exchange button names two brothers with their weeks, longer than any column is wide.
+// exchange button names two brothers with their weeks, the talk button a title of up to 92
+// characters, the others a brother's or a congregation's name. The console does not grow
+// with its pages, so a caption of one line would take the room of the week list beside it.
 class WrapButton : public QPushButton {
 public:
     explicit WrapButton(QWidget* parent) : QPushButton(parent), label_(new QLabel(this)) {
+        label_->setTextFormat(Qt::PlainText);
         label_->setWordWrap(true);
         label_->setAlignment(Qt::AlignCenter);
         label_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -124,9 +127,19 @@ void fillList(QListWidget* list, const std::vector<std::string>& texts, int curr
         const QString text = toQString(texts[i]);
         item->setText(text);
         item->setData(Qt::AccessibleTextRole, spoken(text));
+        // A long name or congregation is cut at the list's edge; the tip shows the whole row.
+        item->setToolTip(spoken(text));
     }
     if (current >= 0 && current < list->count()) {
         list->setCurrentRow(current);
+    }
+}
+
+// A caption of names on a wrapping button, whose caption is plain text.
+void showButton(WrapButton* button, bool visible, const std::string& caption) {
+    button->setVisible(visible);
+    if (visible) {
+        button->setCaption(toQString(caption));
     }
 }
 
@@ -164,6 +177,9 @@ OutgoingPage::OutgoingPage(data::CZvDoc& doc, planning::PlanningDialogs& dialogs
     slots_->setObjectName(QStringLiteral("slotList"));
     slots_->setMaximumHeight(fontMetrics().height() * 8);
     slots_->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
+    // A long name with its weekday wraps onto a second line instead of running out of view.
+    slots_->setWordWrap(true);
+    slots_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     edit_ = addButton("editButton");
     edit_->setText(withAccelerator(planning::CSched::editCaption(), QLatin1Char('b')));
@@ -171,10 +187,10 @@ OutgoingPage::OutgoingPage(data::CZvDoc& doc, planning::PlanningDialogs& dialogs
     reset_->setText(withAccelerator(planning::CSched::resetCaption(), QLatin1Char('z')));
     remove_ = addButton("removeButton");
     remove_->setText(withAccelerator(planning::CSched::removeCaption(), QLatin1Char('l')));
-    talk_ = addButton("talkButton");
-    congregation_ = addButton("congregationButton");
-    availability_ = addButton("availabilityButton");
-    review_ = addButton("reviewButton");
+    talk_ = addWrapButton("talkButton");
+    congregation_ = addWrapButton("congregationButton");
+    availability_ = addWrapButton("availabilityButton");
+    review_ = addWrapButton("reviewButton");
     contact_ = addButton("contactButton");
     contact_->setText(withAccelerator(planning::CSched::contactCaption(), QLatin1Char('k')));
     exchange_ = addButton("exchangeButton");
@@ -255,6 +271,13 @@ OutgoingPage::OutgoingPage(data::CZvDoc& doc, planning::PlanningDialogs& dialogs
             headings->setTextOffset(weeks_->frameWidth() + weeks_->spacing() + 1);
         },
         Qt::QueuedConnection);
+}
+
+WrapButton* OutgoingPage::addWrapButton(const char* name) {
+    auto* button = new WrapButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
 }
 
 QPushButton* OutgoingPage::addButton(const char* name) {

@@ -28,6 +28,7 @@ private:
     // A slot button's action; the keyboard then stays with the slot list.
     void act(void (planning::CSched::*press)());
     QPushButton* addButton(const char* name);
+    WrapButton* addWrapButton(const char* name);
 
     planning::CSched model_;
     QLabel* date_;
@@ -39,10 +40,10 @@ private:
     QPushButton* edit_;
     QPushButton* reset_;
     QPushButton* remove_;
-    QPushButton* talk_;
-    QPushButton* congregation_;
-    QPushButton* availability_;
-    QPushButton* review_;
+    WrapButton* talk_;
+    WrapButton* congregation_;
+    WrapButton* availability_;
+    WrapButton* review_;
     QPushButton* contact_;
     QPushButton* exchange_;
     WrapButton* secondExchange_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -148,7 +149,7 @@ TEST_F(BrotherEditorModelTest, FirstBrotherWithOnlyARemarkGetsAContactRecord) {
 }
 
 TEST_F(BrotherEditorModelTest, NewBrotherOfATakenNameAsksToOverwriteKeepingKeyAndSlot) {
-    auto m = newEditor();
+    auto m = newEditor(2);
     m.typeName(F::FirstName, "Peter", 5);
     m.typeName(F::LastName, "Krüger", 6);
     m.setField(F::Phone, "0221 4242");
@@ -167,7 +168,7 @@ TEST_F(BrotherEditorModelTest, NewBrotherOfATakenNameAsksToOverwriteKeepingKeyAn
 }
 
 TEST_F(BrotherEditorModelTest, TheNameIsFoundWhateverTheCaseOfItsUmlauts) {
-    auto m = newEditor();
+    auto m = newEditor(1);
     m.setField(F::FirstName, "JÜRGEN");
     m.setField(F::LastName, "MÜLLER");
     f.prompt().answer(PromptAnswer::No);
@@ -183,6 +184,43 @@ TEST_F(BrotherEditorModelTest, ExistingBrotherMayNotTakeAnotherBrothersName) {
     m.typeName(F::LastName, "GROSS", 5);
     m.setField(F::LastName, "Groß");
     EXPECT_FALSE(m.ok());
+    EXPECT_NE(f.prompt().lastText().find("Bezeichnung existiert bereits"), std::string::npos);
+    EXPECT_EQ(bytesOf("speakers.dat"), before);
+}
+
+// Namesakes in different congregations are ordinary: the name counts as taken only among the
+// brothers of the congregation he is stored into.
+TEST_F(BrotherEditorModelTest, ANamesakeInAnotherCongregationDoesNotTakeTheName) {
+    auto added = newEditor(1); // Peter Krüger is of Köln-Süd
+    added.typeName(F::FirstName, "Peter", 5);
+    added.typeName(F::LastName, "Krüger", 6);
+    ASSERT_TRUE(added.ok());
+    EXPECT_TRUE(f.prompt().shown.empty());
+    EXPECT_EQ(added.result().newKey, 15);
+    auto s = speakers();
+    ASSERT_EQ(s.size(), 16u);
+    EXPECT_EQ(s[15].lastName, "Krüger");
+    EXPECT_EQ(s[15].congregationKey, 1);
+    EXPECT_EQ(s[7].congregationKey, 2);
+
+    // Both may be changed later on, and a brother of a third congregation may take the name.
+    auto first = editorOf(7);
+    first.setField(F::Phone, "0221 1000");
+    ASSERT_TRUE(first.ok());
+    auto third = editorOf(9);
+    third.typeName(F::FirstName, "Peter", 5);
+    third.typeName(F::LastName, "Krüger", 6);
+    ASSERT_TRUE(third.ok());
+    EXPECT_TRUE(f.prompt().shown.empty());
+    s = speakers();
+    EXPECT_EQ(s[7].phone, "0221 1000");
+    EXPECT_EQ(s[9].firstName, "Peter");
+
+    // Moving one of them to the other's congregation finds the name taken there.
+    const auto before = bytesOf("speakers.dat");
+    auto moving = editorOf(15);
+    moving.applyCongregation(2);
+    EXPECT_FALSE(moving.ok());
     EXPECT_NE(f.prompt().lastText().find("Bezeichnung existiert bereits"), std::string::npos);
     EXPECT_EQ(bytesOf("speakers.dat"), before);
 }
@@ -353,6 +391,37 @@ TEST_F(BrotherEditorModelTest, AFailedWriteShowsTheMessageAndLeavesTheFileAsItWa
     EXPECT_EQ(f.prompt().lastText(),
               text::format(text::str(1231), doc().files().fullPath("speakers.dat")));
     EXPECT_EQ(bytesOf("speakers.dat"), before);
+}
+
+// Deleting when nothing can be written: each file that fails says so, and every file on disk
+// stays as it was.
+TEST_F(BrotherEditorModelTest, ADeletionThatCannotBeWrittenLeavesEveryFileAsItWas) {
+    const fs::path dir = f.dir().path();
+    const fs::path moved = dir.string() + ".moved";
+    std::vector<std::vector<std::uint8_t>> before;
+    for (const char* name : {"speakers.dat", "xtend.dat", "history.dat", "cong.dat"}) {
+        before.push_back(bytesOf(name));
+    }
+    auto m = editorOf(6); // talk coordinator of Köln-Süd, with a contact record
+    f.prompt().answer(PromptAnswer::Yes);
+    fs::rename(dir, moved);
+    { std::ofstream(dir) << "not a folder"; }
+    const bool removed = m.remove();
+    fs::remove(dir);
+    fs::rename(moved, dir);
+    EXPECT_TRUE(removed); // gone from the tables, as with every failed write
+    std::vector<std::string> texts;
+    for (const auto& shown : f.prompt().shown) {
+        texts.push_back(shown.text);
+    }
+    for (const char* name : {"speakers.dat", "history.dat"}) {
+        const auto failure = text::format(text::str(1231), doc().files().fullPath(name));
+        EXPECT_NE(std::find(texts.begin(), texts.end(), failure), texts.end()) << name;
+    }
+    std::size_t i = 0;
+    for (const char* name : {"speakers.dat", "xtend.dat", "history.dat", "cong.dat"}) {
+        EXPECT_EQ(bytesOf(name), before[i++]) << name;
+    }
 }
 
 TEST_F(BrotherEditorModelTest, StepStoresAndWalksTheListRows) {

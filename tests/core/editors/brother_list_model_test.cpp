@@ -133,14 +133,38 @@ TEST_P(BrotherListSearchTest, NarrowsTheRowsAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, BrotherListSearchTest,
-    ::testing::Values(
-        SearchCase{"LastNameWithoutCase", "MÜL", {"Müller, Jürgen"}},
-        SearchCase{"FirstName", "rüdi", {"Hoß, Rüdiger"}},
-        SearchCase{"Congregation", "köln-süd", {"Jäger, Frank", "Krüger, Peter", "Öztürk, Klaus"}},
-        SearchCase{"Phone", "0211 12", {"Dürr, Wolfgang"}},
-        SearchCase{"EveryWordMustMatch", "klaus  köln", {"Öztürk, Klaus"}},
-        SearchCase{"NothingMatches", "zzz", {}}),
+    ::testing::Values(SearchCase{"LastNameWithoutCase", "MÜL", {"Müller, Jürgen\tBonn-Beuel"}},
+                      SearchCase{"FirstName", "rüdi", {"Hoß, Rüdiger\tSiegburg"}},
+                      SearchCase{"Congregation",
+                                 "köln-süd",
+                                 {"Jäger, Frank\tKöln-Süd", "Krüger, Peter\tKöln-Süd",
+                                  "Öztürk, Klaus\tKöln-Süd"}},
+                      SearchCase{"Phone", "0211 12", {"Dürr, Wolfgang\tDüsseldorf-Nord"}},
+                      SearchCase{"EveryWordMustMatch", "klaus  köln", {"Öztürk, Klaus\tKöln-Süd"}},
+                      SearchCase{"WithoutCongregation", "fuchs", {"* Fuchs, Bernd\t"}},
+                      SearchCase{"NothingMatches", "zzz", {}}),
     zelvo::testing::CaseName{});
+
+// Among thousands of brothers many share a name; the rows a search finds say whose they are.
+// A list of one congregation, and the rows without a search, stay as they are.
+TEST_F(BrotherListModelTest, OnlyASearchOverEveryCongregationNamesTheCongregation) {
+    BrotherListModel all(doc(), {});
+    all.setSearch("krü");
+    EXPECT_EQ(rows(all), std::vector<std::string>{"Krüger, Peter\tKöln-Süd"});
+    all.setSearch("");
+    EXPECT_EQ(all.rowText(static_cast<std::size_t>(all.rowOfBrother(indexOfKey(7)))),
+              "Krüger, Peter");
+
+    BrotherListModel one(doc(), {.congregation = 2});
+    one.setSearch("krü");
+    EXPECT_EQ(rows(one), std::vector<std::string>{"Peter Krüger"});
+
+    // A type-ahead still finds the name at the start of the row.
+    all.setSearch("e");
+    all.select(0);
+    ASSERT_TRUE(all.typeAhead(U'k'));
+    EXPECT_EQ(all.rowText(static_cast<std::size_t>(all.selected())), "Krüger, Peter\tKöln-Süd");
+}
 
 TEST_F(BrotherListModelTest, BlankSearchShowsEveryRowAndTheSelectionFollowsTheBrother) {
     BrotherListModel m(doc(), {});
@@ -224,7 +248,12 @@ TEST_F(BrotherListModelTest, NewSpeakerFromTheTakeOverChooserBecomesItsResult) {
     EXPECT_EQ(chooser.addRequest().givenCongregation, 1);
     EXPECT_EQ(chooser.applyEditor({.changed = true, .newKey = 3}), indexOfKey(3));
     BrotherListModel list(doc(), {});
+    list.select(5);
     EXPECT_EQ(list.applyEditor({.changed = true, .newKey = 3}), std::nullopt);
+    EXPECT_EQ(list.selected(), 0) << "after a new brother the list starts at its top";
+    list.select(5);
+    list.applyEditor({.changed = true});
+    EXPECT_EQ(list.selected(), 5) << "after a change the position stays";
 }
 
 TEST_F(BrotherListModelTest, StepWrapsAroundTheRows) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "data/czv_doc.hpp"
@@ -81,6 +82,11 @@ TEST_F(CongregationEditorTest, OkWritesTheRecordInPlaceAndLeavesTheOthers) {
     f.phone1 = "0221 12345678901"; // 16 characters: one more than the field takes
     f.timeEven = "";
     m.setFields(f);
+    // The field holds what the record stores: what is seen is what is written.
+    EXPECT_EQ(m.fields().phone1, "0221 123456789");
+    m.setName(std::string(50, 'x'));
+    EXPECT_EQ(m.fields().name, std::string(48, 'x'));
+    m.setName(f.name);
     m.nextWeekday(false); // Sunday -> Monday
     m.applyOfficer(Officer::Secretary, 7);
     ASSERT_TRUE(m.ok());
@@ -185,6 +191,36 @@ TEST_F(CongregationEditorTest, DeletingTheOwnCongregationClearsItsBrothersAndThe
     }
     EXPECT_NE(fixture.dir().readText("zelvod.INI").find("Number=0"), std::string::npos);
     EXPECT_TRUE(doc().viewRefresh());
+}
+
+// The key of a deleted congregation is given to the next one added: the schedule on disk
+// must not keep it, or the new congregation would inherit the old one's visits.
+TEST_F(CongregationEditorTest, DeletingACongregationPlannedInTheScheduleClearsItFromTheFile) {
+    const auto planned = [this] {
+        int n = 0;
+        for (const auto& w : fixture.records<data::WeekRecord>("history.dat")) {
+            // The first week held is history that is never changed.
+            if (w.weekNumber > doc().firstWeekHeld() + 1) {
+                n += w.congregation == 2 ? 1 : 0;
+                n += static_cast<int>(
+                    std::count(w.outCongregation.begin(), w.outCongregation.end(), 2));
+            }
+        }
+        return n;
+    };
+    ASSERT_GT(planned(), 0);
+    auto m = openFromList(kKoeln);
+    prompt().answer(PromptAnswer::Yes);
+    ASSERT_TRUE(m.remove());
+    EXPECT_EQ(planned(), 0);
+    for (const auto& s : fixture.records<SpeakerRecord>("speakers.dat")) {
+        EXPECT_NE(s.congregationKey, 2) << s.firstName;
+    }
+
+    CongregationRecord r;
+    r.name = "Neu";
+    EXPECT_EQ(doc().storeCongregation(r, std::nullopt), 2);
+    EXPECT_EQ(planned(), 0);
 }
 
 TEST_F(CongregationEditorTest, BrothersNeedAName) {

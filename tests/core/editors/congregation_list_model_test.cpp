@@ -97,6 +97,26 @@ TEST(CongregationSearch, FiltersByAnyPartOfTheNameAndKeepsTheSelection) {
     EXPECT_EQ(m.rows(), kAll);
 }
 
+TEST(CongregationSearch, FindsAPhoneAndWantsEveryWord) {
+    FixtureDoc f;
+    CongregationListModel m(f.doc(), false);
+    m.setSearchText("02241 5");
+    EXPECT_EQ(m.rows(), Rows{"Siegburg"});
+    m.setSearchText("köln  0221");
+    EXPECT_EQ(m.rows(), Rows{"Köln-Süd"});
+    m.setSearchText("köln 0228");
+    EXPECT_TRUE(m.rows().empty());
+
+    // A phone changed in the editor is found once the list is filled again.
+    auto stored = f.doc().congregations().readRecord(0); // Bonn-Beuel
+    stored.record.phone2 = "0160 777";
+    ASSERT_TRUE(f.doc().congregations().writeRecord(stored.slot, stored.record));
+    m.setSearchText("0160");
+    EXPECT_TRUE(m.rows().empty());
+    m.afterEditor(true, 1);
+    EXPECT_EQ(m.rows(), Rows{"Bonn-Beuel"});
+}
+
 TEST(CongregationSearch, MovingInTheEditorFollowsTheFilteredList) {
     FixtureDoc f;
     CongregationListModel m(f.doc(), false);
@@ -128,7 +148,7 @@ TEST(OurCongregation, WithoutOneOnlyTheChoiceCanBeUsedAndItIsWritten) {
     FixtureDoc f;
     ASSERT_TRUE(f.doc().setOwnCongregation(0));
     OurCongregationModel m(f.doc());
-    EXPECT_EQ(m.windowTitle(), "");
+    EXPECT_EQ(m.windowTitle(), "Unsere Versammlung");
     EXPECT_EQ(m.chooseText(), "Wähle Versammlung");
     EXPECT_FALSE(m.othersEnabled());
     EXPECT_EQ(m.dutyText(Duty::Outgoing), "Vortragsredner außerhalb  ( 0 )");
@@ -137,6 +157,7 @@ TEST(OurCongregation, WithoutOneOnlyTheChoiceCanBeUsedAndItIsWritten) {
     m.applyChoice(3);
     EXPECT_EQ(f.doc().ownCongregation(), 3u);
     EXPECT_NE(f.dir().readText("zelvod.INI").find("Number=3"), std::string::npos);
+    EXPECT_EQ(m.windowTitle(), "Siegburg");
     EXPECT_EQ(m.chooseText(), "Wechsel Versammlung");
     EXPECT_EQ(m.dutyText(Duty::Outgoing), "Vortragsredner außerhalb  ( 0 )");
 
