@@ -229,49 +229,70 @@ private slots:
         QVERIFY(f_->prompt().shown[0].text.find("\"siegburg.JPG\"") != std::string::npos);
     }
 
-    void theEditorsKarteStoresTheNameCutTo27Characters() {
+    // The record holds 27 characters. A longer name is refused where it is chosen: cut short,
+    // it would name a file that is not there, and the map would be gone at the next opening.
+    void theEditorsKarteRefusesANameLongerThanTheRecordHolds() {
+        const std::string before = f_->records<data::CongregationRecord>("cong.dat")[2].mapFile;
         const char* longName = "weg-zum-koenigreichssaal-1.jpg"; // 30 characters
+        const char* longest = "weg-zum-koenigreichssaal1.jpg";   // 29: still too long
+        const char* fits = "weg-zum-koenigreichssa1.jpg";        // 27
         QVERIFY(writeJpeg(inData(longName)));
-        bool ran = false;
-        whenDialog(QStringLiteral("congregationEditorDialog"), [&](QWidget* e) {
-            auto* map = child<QPushButton>(e, "mapButton");
-            QVERIFY(map->isVisible());
-            QCOMPARE(map->text(), QStringLiteral("Ka&rte"));
-            whenDialog(kMap, [&](QWidget* d) {
-                // Keyboard only: the chooser opens with Alt+W, "Abbrechen" leaves it.
-                QTRY_VERIFY(d->isActiveWindow());
-                whenDialog(kChooser, [](QWidget* modal) {
-                    auto* chooser = qobject_cast<QFileDialog*>(modal);
-                    QVERIFY(chooser != nullptr);
-                    testing::chooseFile(chooser, QStringLiteral("weg-zum-koenigreichssaal-1.jpg"));
-                });
-                QTest::keyClick(d, Qt::Key_W, Qt::AltModifier);
-                QTRY_VERIFY(!qobject_cast<ui::MapDialog*>(d)->picture().isNull());
-                ran = true;
-                QTest::keyClick(d, Qt::Key_Return);
-            });
-            QTest::mouseClick(map, Qt::LeftButton);
-            QTest::mouseClick(child<QPushButton>(e, "okButton"), Qt::LeftButton);
-        });
-        QVERIFY(ui::editCongregation(nullptr, f_->doc(), 2));
-        QVERIFY(ran);
-        QCOMPARE(
-            QString::fromStdString(f_->records<data::CongregationRecord>("cong.dat")[2].mapFile),
-            QStringLiteral("weg-zum-koenigreichssaal-1."));
+        QVERIFY(writeJpeg(inData(longest)));
+        QVERIFY(writeJpeg(inData(fits)));
 
-        // "Abbrechen" in the map dialog leaves the name as it was.
+        const auto pick = [&](const char* name, bool taken) {
+            bool ran = false;
+            whenDialog(QStringLiteral("congregationEditorDialog"), [&](QWidget* e) {
+                auto* map = child<QPushButton>(e, "mapButton");
+                QVERIFY(map->isVisible());
+                QCOMPARE(map->text(), QStringLiteral("Ka&rte"));
+                whenDialog(kMap, [&](QWidget* d) {
+                    // Keyboard only: the chooser opens with Alt+W.
+                    QTRY_VERIFY(d->isActiveWindow());
+                    whenDialog(kChooser, [&](QWidget* modal) {
+                        auto* chooser = qobject_cast<QFileDialog*>(modal);
+                        QVERIFY(chooser != nullptr);
+                        testing::chooseFile(chooser, QString::fromUtf8(name));
+                    });
+                    const std::size_t boxes = f_->prompt().shown.size();
+                    QTest::keyClick(d, Qt::Key_W, Qt::AltModifier);
+                    if (taken) {
+                        QTRY_VERIFY(!qobject_cast<ui::MapDialog*>(d)->picture().isNull());
+                        QCOMPARE(f_->prompt().shown.size(), boxes);
+                    } else {
+                        QTRY_COMPARE(f_->prompt().shown.size(), boxes + 1);
+                        QCOMPARE(f_->prompt().shown.back().text,
+                                 editors::MapDialogModel::nameTooLongText(name));
+                        QVERIFY(qobject_cast<ui::MapDialog*>(d)->picture().isNull());
+                    }
+                    ran = true;
+                    QTest::keyClick(d, Qt::Key_Return);
+                });
+                QTest::mouseClick(map, Qt::LeftButton);
+                QTest::mouseClick(child<QPushButton>(e, "okButton"), Qt::LeftButton);
+            });
+            QVERIFY(ui::editCongregation(nullptr, f_->doc(), 2));
+            QVERIFY(ran);
+        };
+
+        pick(longName, false);
+        QCOMPARE(f_->records<data::CongregationRecord>("cong.dat")[2].mapFile, before);
+        pick(longest, false);
+        QCOMPARE(f_->records<data::CongregationRecord>("cong.dat")[2].mapFile, before);
+        pick(fits, true);
+        QCOMPARE(f_->records<data::CongregationRecord>("cong.dat")[2].mapFile, std::string(fits));
+
+        // "Abbrechen" in the map dialog leaves the name as it was, and it shows its picture.
         whenDialog(QStringLiteral("congregationEditorDialog"), [&](QWidget* e) {
             whenDialog(kMap, [](QWidget* d) {
-                QVERIFY(qobject_cast<ui::MapDialog*>(d)->picture().isNull());
+                QVERIFY(!qobject_cast<ui::MapDialog*>(d)->picture().isNull());
                 QTest::keyClick(d, Qt::Key_Escape);
             });
             QTest::mouseClick(child<QPushButton>(e, "mapButton"), Qt::LeftButton);
             QTest::mouseClick(child<QPushButton>(e, "okButton"), Qt::LeftButton);
         });
         QVERIFY(ui::editCongregation(nullptr, f_->doc(), 2));
-        QCOMPARE(
-            QString::fromStdString(f_->records<data::CongregationRecord>("cong.dat")[2].mapFile),
-            QStringLiteral("weg-zum-koenigreichssaal-1."));
+        QCOMPARE(f_->records<data::CongregationRecord>("cong.dat")[2].mapFile, std::string(fits));
     }
 
     void aPictureIsDrawnStretchedOnAnyPaintDevice() {

@@ -49,8 +49,13 @@ public:
     std::string frameDescription() const;
 
     // The file the user picked in the chooser: its name without the folder becomes the map's
-    // name, which is then loaded (from the data folder) in place of the old picture.
-    void choose(std::string_view path);
+    // name, which is then loaded (from the data folder) in place of the old picture. A name
+    // longer than the congregation record holds is refused with a message and the old name
+    // stays: cut short, it would name a file that is not there. False when refused.
+    bool choose(std::string_view path, platform::Prompt& prompt);
+
+    // What the refusal of a name longer than kMapNameLimit characters says.
+    static std::string nameTooLongText(std::string_view name);
 
     // What OK hands back to the editor (which stores at most 27 characters of it).
     const std::string& result() const { return fileName_; }

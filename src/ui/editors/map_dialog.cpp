@@ -87,8 +87,7 @@ void MapDialog::choose() {
                      doc_.files().directory(), this);
     // The chooser sets the working directory back to the data folder however it is left.
     const auto chosen = chooser.run();
-    if (chosen) {
-        model_.choose(chosen->string());
+    if (chosen && model_.choose(chosen->string(), doc_.prompt())) {
         load();
     }
     showState();

@@ -42,14 +42,39 @@ TEST(MapName, StoredNamesAreCutTo27Characters) {
 }
 
 TEST(MapName, AFileFromAnotherFolderIsNamedWithoutTheFolder) {
+    zelvo::testing::ScriptedPrompt prompt;
     MapDialogModel m("alt.jpg");
     m.setPictureLoaded(true);
-    m.choose("/home/koordinator/Bilder/Karten/beuel.jpg");
+    EXPECT_TRUE(m.choose("/home/koordinator/Bilder/Karten/beuel.jpg", prompt));
+    EXPECT_TRUE(prompt.shown.empty());
     EXPECT_EQ(m.fileName(), "beuel.jpg");
     EXPECT_FALSE(m.pictureLoaded()) << "the new name is loaded afresh, from the data folder";
     EXPECT_EQ(m.result(), "beuel.jpg");
     EXPECT_EQ(mapNameOfPath("C:\\Zelvo\\weg.jpg"), "weg.jpg");
     EXPECT_EQ(mapNameOfPath("weg.jpg"), "weg.jpg");
+}
+
+// The record holds 27 characters; a longer name cut to fit would name a file that is not there.
+TEST(MapName, AChosenNameLongerThanTheRecordHoldsIsRefusedAndTheOldNameStays) {
+    zelvo::testing::ScriptedPrompt prompt;
+    MapDialogModel m("alt.jpg");
+    m.setPictureLoaded(true);
+
+    const std::string longest = "köln-süd-königreichssaa.jpg"; // 27 characters, 30 bytes
+    EXPECT_TRUE(m.choose("/daten/" + longest, prompt));
+    EXPECT_EQ(m.result(), longest);
+    EXPECT_TRUE(prompt.shown.empty());
+
+    m.setPictureLoaded(true);
+    const std::string tooLong = "köln-süd-königreichssaal.jpg"; // 28 characters
+    EXPECT_FALSE(m.choose("/daten/" + tooLong, prompt));
+    EXPECT_EQ(m.result(), longest) << "the name chosen before stays";
+    EXPECT_TRUE(m.pictureLoaded()) << "and so does its picture";
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, MapDialogModel::nameTooLongText(tooLong));
+    EXPECT_NE(prompt.shown[0].text.find(tooLong), std::string::npos);
+    EXPECT_NE(prompt.shown[0].text.find("27 Zeichen"), std::string::npos);
+    EXPECT_EQ(prompt.shown[0].icon, zelvo::platform::PromptIcon::Warning);
 }
 
 TEST(MapDialog, TheExplanationIsOfferedOnlyWithoutAPicture) {
