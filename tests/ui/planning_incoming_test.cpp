@@ -419,6 +419,25 @@ private slots:
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
 
+        // By keyboard: the list opens with its only row current but not chosen; Down cannot
+        // move the cursor, yet it chooses the row, so that Enter takes him.
+        {
+            ui::SpeakerChooserDialog again(f.doc(), f.prompt(), dialogs,
+                                           speakerRequest(f.doc(), week, 5, 0, kKoelnSued));
+            again.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&again));
+            QApplication::setActiveWindow(&again);
+            auto* rows = child<ui::ChooserList>(&again, "speakerList");
+            rows->setFocus();
+            QTRY_VERIFY(rows->hasFocus());
+            QCOMPARE(rows->selectedRow(), -1);
+            QTest::keyClick(rows, Qt::Key_Down);
+            QCOMPARE(rows->selectedRow(), 0);
+            QCOMPARE(again.model().selectedRow(), 0);
+            QTest::keyClick(rows, Qt::Key_Return);
+            QCOMPARE(again.result(), int(QDialog::Accepted));
+        }
+
         // Through the run function, a double click chooses.
         bool opened = false;
         testing::whenDialog(QStringLiteral("speakerChooser"), [&](QWidget* d) {

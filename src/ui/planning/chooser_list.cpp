@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QDialog>
+#include <QKeyEvent>
 
 #include "planning/speaker_chooser_model.hpp"
 #include "ui/editors/tab_stop_delegate.hpp"
@@ -66,6 +67,27 @@ void ChooserList::setTexts(QStringList texts, int selected) {
     rows_->setTexts(std::move(texts));
     selectRow(selected);
     filling_ = false;
+}
+
+void ChooserList::keyPressEvent(QKeyEvent* event) {
+    QListView::keyPressEvent(event);
+    // A key that moves the cursor chooses the row it stands on, also where the cursor cannot
+    // move: on the only row, Down left it current but unchosen, and Enter then cancelled.
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (event->modifiers() == Qt::NoModifier && !selectionModel()->hasSelection() &&
+            currentIndex().isValid()) {
+            selectRow(currentIndex().row());
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 int ChooserList::count() const {

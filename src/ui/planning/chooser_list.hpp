@@ -10,6 +10,7 @@
 #include <vector>
 
 class QDialog;
+class QKeyEvent;
 
 namespace zelvo::planning {
 enum class ChooserOutcome;
@@ -43,6 +44,9 @@ public:
 signals:
     void rowChosen(int row);
     void doubleClickedRow();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void setTexts(QStringList texts, int selected);
