@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "data/czv_doc.hpp"
+#include "editors/search_words.hpp"
 #include "text/cp1252.hpp"
 #include "text/strings.hpp"
 #include "text/utf8.hpp"
@@ -40,21 +41,6 @@ int roleNameId(BrotherRole role) {
 
 std::string countText(std::string_view what, std::size_t n) {
     return std::string(what) + " ( " + std::to_string(n) + " )";
-}
-
-// Lowered code page 1252, so that umlauts compare without case as well.
-std::string folded(std::string_view utf8) {
-    return text::lowerCp1252(text::utf8ToCp1252Lossy(utf8));
-}
-
-// A NUL-terminated text of the record bytes, already in code page 1252.
-std::string_view recordText(const data::Bytes& bytes, std::size_t offset, std::size_t size) {
-    if (offset + size > bytes.size()) {
-        return {};
-    }
-    const auto* begin = reinterpret_cast<const char*>(bytes.data()) + offset;
-    const auto* end = std::find(begin, begin + size, '\0');
-    return {begin, static_cast<std::size_t>(end - begin)};
 }
 
 constexpr std::size_t kPhoneOffset = 120;
@@ -264,13 +250,13 @@ void BrotherListModel::buildSearchIndex() {
             std::string name = e.congregationKey == 0
                                    ? std::string()
                                    : doc_->congregations().displayNameOfKey(e.congregationKey);
-            cong = congregationNames.emplace(e.congregationKey, folded(name)).first;
+            cong = congregationNames.emplace(e.congregationKey, foldedName(name)).first;
             congregationNames_.emplace(e.congregationKey, std::move(name));
         }
         SearchEntry s;
-        s.haystack = folded(e.firstName);
+        s.haystack = foldedName(e.firstName);
         s.haystack += '\n';
-        s.haystack += folded(e.lastName);
+        s.haystack += foldedName(e.lastName);
         s.haystack += '\n';
         s.haystack += cong->second;
         s.haystack += '\n';
@@ -291,18 +277,7 @@ void BrotherListModel::setSearch(std::string text) {
                                         ? brotherIndexOfRow(static_cast<std::size_t>(selected_))
                                         : doc_->brothers().size();
     search_ = std::move(text);
-    searchWords_.clear();
-    const std::string needle = folded(search_);
-    std::size_t pos = 0;
-    while (pos < needle.size()) {
-        const std::size_t start = needle.find_first_not_of(" \t", pos);
-        if (start == std::string::npos) {
-            break;
-        }
-        const std::size_t end = std::min(needle.find_first_of(" \t", start), needle.size());
-        searchWords_.push_back(needle.substr(start, end - start));
-        pos = end;
-    }
+    searchWords_ = searchWords(search_);
     applySearch(-1);
     const int row = rowOfBrother(keepBrother);
     selected_ = row >= 0 ? row : (shown_.empty() ? -1 : 0);
@@ -312,11 +287,7 @@ void BrotherListModel::applySearch(int keepRow) {
     shown_.clear();
     shown_.reserve(listed_.size());
     for (std::size_t p = 0; p < listed_.size(); ++p) {
-        const bool keep =
-            std::all_of(searchWords_.begin(), searchWords_.end(), [&](const std::string& word) {
-                return index_[p].haystack.find(word) != std::string::npos;
-            });
-        if (keep) {
+        if (holdsEveryWord(index_[p].haystack, searchWords_)) {
             shown_.push_back(p);
         }
     }
@@ -344,9 +315,9 @@ bool BrotherListModel::typeAhead(char32_t letter) {
     std::string ch;
     text::appendUtf8(ch, letter);
     const auto findPrefix = [this](const std::string& prefix) -> int {
-        const std::string p = folded(prefix);
+        const std::string p = foldedName(prefix);
         for (std::size_t row = 0; row < shown_.size(); ++row) {
-            if (folded(rowText(row)).starts_with(p)) {
+            if (foldedName(rowText(row)).starts_with(p)) {
                 return static_cast<int>(row);
             }
         }

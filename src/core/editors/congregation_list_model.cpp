@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/czv_doc.hpp"
+#include "editors/search_words.hpp"
 #include "text/cp1252.hpp"
 #include "text/utf8.hpp"
 
@@ -36,26 +37,12 @@ bool isLetter(std::string_view character) {
     }
 }
 
-// A NUL-terminated text of the record bytes, in code page 1252.
-std::string_view recordText(const data::Bytes& bytes, std::size_t offset, std::size_t size) {
-    if (offset + size > bytes.size()) {
-        return {};
-    }
-    const auto* begin = reinterpret_cast<const char*>(bytes.data()) + offset;
-    const auto* end = std::find(begin, begin + size, '\0');
-    return {begin, static_cast<std::size_t>(end - begin)};
-}
-
 constexpr std::size_t kPhone1Offset = 132;
 constexpr std::size_t kPhone2Offset = 148;
 constexpr std::size_t kPhoneSize = 16;
 constexpr std::size_t kKeyOffset = 174;
 
 } // namespace
-
-std::string foldedName(std::string_view utf8) {
-    return text::lowerCp1252(text::utf8ToCp1252Lossy(utf8));
-}
 
 CongregationListModel::CongregationListModel(data::CZvDoc& doc, bool choiceMode,
                                              std::uint16_t currentKey)
@@ -121,10 +108,7 @@ void CongregationListModel::fill() {
     const auto& table = doc_.congregations();
     for (std::size_t i = 0; i < table.size(); ++i) {
         const std::string& name = table.at(i).name;
-        const bool keep = i < haystacks_.size() &&
-                          std::all_of(words_.begin(), words_.end(), [&](const std::string& w) {
-                              return haystacks_[i].find(w) != std::string::npos;
-                          });
+        const bool keep = i < haystacks_.size() && holdsEveryWord(haystacks_[i], words_);
         if (!keep) {
             continue;
         }
@@ -159,18 +143,7 @@ bool CongregationListModel::focusOnAdd() const {
 void CongregationListModel::setSearchText(std::string text) {
     const std::uint16_t before = selectedKey();
     search_ = std::string(text::utf8Prefix(text, kSearchLimit));
-    words_.clear();
-    const std::string needle = foldedName(search_);
-    std::size_t pos = 0;
-    while (pos < needle.size()) {
-        const std::size_t start = needle.find_first_not_of(" \t", pos);
-        if (start == std::string::npos) {
-            break;
-        }
-        const std::size_t end = std::min(needle.find_first_of(" \t", start), needle.size());
-        words_.push_back(needle.substr(start, end - start));
-        pos = end;
-    }
+    words_ = searchWords(search_);
     fill();
     const int row = rowOfKey(before);
     selected_ = row >= 0 ? row : (rows_.empty() ? -1 : 0);

@@ -84,7 +84,4 @@ private:
     int selected_ = -1;
 };
 
-// A text written in code page 1252 with small letters: what the searches compare.
-std::string foldedName(std::string_view utf8);
-
 } // namespace zelvo::editors
