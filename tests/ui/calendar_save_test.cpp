@@ -44,11 +44,9 @@ class CalendarSaveTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testing::FixtureDoc> data_;
-    std::unique_ptr<testing::WorkingDirectory> current_;
-    std::unique_ptr<ui::CMainFrame> frame_;
+    testing::MainWindowOnFixture w_;
 
-    QString dataDir() const { return QString::fromStdString(data_->dir().path().string()); }
+    QString dataDir() const { return QString::fromStdString(w_.data->dir().path().string()); }
 
     // What the chooser showed when it opened.
     struct ChooserSeen {
@@ -73,7 +71,7 @@ private:
             testing::saveScreenshot(chooser, QStringLiteral("calendar-save-chooser"));
             act(chooser);
         });
-        QAction* command = frame_->action(shell::cmd::kSaveCalendar);
+        QAction* command = w_.frame->action(shell::cmd::kSaveCalendar);
         if (command == nullptr) {
             qWarning("no calendar command");
             return seen;
@@ -86,24 +84,12 @@ private:
     }
 
 private slots:
-    void init() {
-        data_ = std::make_unique<testing::FixtureDoc>();
-        QVERIFY(data_->dir().exists("cong.dat"));
-        current_ = std::make_unique<testing::WorkingDirectory>(data_->dir().path());
-        QVERIFY(data_->created());
-        frame_ = std::make_unique<ui::CMainFrame>(data_->doc(), data_->prompt(), data_->clock());
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
-    }
+    void init() { QVERIFY(w_.start()); }
 
-    void cleanup() {
-        frame_.reset();
-        current_.reset();
-        data_.reset();
-    }
+    void cleanup() { w_.stop(); }
 
     void theFileMenuOffersTheCommand() {
-        const QAction* command = frame_->action(shell::cmd::kSaveCalendar);
+        const QAction* command = w_.frame->action(shell::cmd::kSaveCalendar);
         QVERIFY(command != nullptr);
         QCOMPARE(command->text(), QStringLiteral("Termine als &Kalender speichern…"));
         QVERIFY(command->isEnabled());
@@ -141,7 +127,7 @@ private slots:
         QCOMPARE(seen.proposed, QStringLiteral("vortraege.ics"));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
 
-        QCOMPARE(calendarFiles(data_->dir().path()), QStringList{expected});
+        QCOMPARE(calendarFiles(w_.data->dir().path()), QStringList{expected});
         QFile file(dir + QStringLiteral("/") + expected);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -157,8 +143,8 @@ private slots:
         QCOMPARE(bytes.count("\r\nDTSTART"), events);
 
         // One message, naming the number of events and the file.
-        QCOMPARE(data_->prompt().shown.size(), std::size_t(1));
-        const platform::PromptRequest& message = data_->prompt().shown.front();
+        QCOMPARE(w_.data->prompt().shown.size(), std::size_t(1));
+        const platform::PromptRequest& message = w_.data->prompt().shown.front();
         QCOMPARE(message.icon, platform::PromptIcon::Information);
         const QString text = ui::toQString(message.text);
         QVERIFY2(text.startsWith(QString::number(events) + QStringLiteral(" Termine gespeichert")),
@@ -168,7 +154,7 @@ private slots:
 
     void oneBrothersCalendarHoldsOnlyHisAssignments() {
         // A local brother with assignments in the coming weeks.
-        data::CZvDoc& doc = data_->doc();
+        data::CZvDoc& doc = w_.data->doc();
         std::uint16_t brother = 0;
         std::size_t expectedEvents = 0;
         for (std::size_t i = 0; i < doc.homeBrothers().size() && brother == 0; ++i) {
@@ -211,14 +197,14 @@ private slots:
             });
             testing::child<QPushButton>(dialog, "okButton")->click();
         });
-        QAction* command = frame_->action(shell::cmd::kSaveBrotherCalendar);
+        QAction* command = w_.frame->action(shell::cmd::kSaveBrotherCalendar);
         QVERIFY(command != nullptr);
         QCOMPARE(command->text(), QStringLiteral("&Termine eines Bruders als Kalender speichern…"));
         command->trigger();
         QVERIFY(chose);
         QVERIFY(saved);
 
-        QCOMPARE(calendarFiles(data_->dir().path()), QStringList{proposedName});
+        QCOMPARE(calendarFiles(w_.data->dir().path()), QStringList{proposedName});
         QFile file(dir + QStringLiteral("/") + proposedName);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
@@ -231,16 +217,16 @@ private slots:
                 QVERIFY2(line.contains(name), qPrintable(line));
             }
         }
-        QCOMPARE(data_->prompt().shown.size(), std::size_t(1));
+        QCOMPARE(w_.data->prompt().shown.size(), std::size_t(1));
     }
 
     void cancellingTheBrotherChooserWritesNothing() {
         testing::whenDialog(QStringLiteral("dutyListChooser"),
                             [&](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
-        frame_->action(shell::cmd::kSaveBrotherCalendar)->trigger();
+        w_.frame->action(shell::cmd::kSaveBrotherCalendar)->trigger();
         QVERIFY(QApplication::activeModalWidget() == nullptr);
-        QVERIFY(calendarFiles(data_->dir().path()).isEmpty());
-        QVERIFY(data_->prompt().shown.empty());
+        QVERIFY(calendarFiles(w_.data->dir().path()).isEmpty());
+        QVERIFY(w_.data->prompt().shown.empty());
     }
 
     void cancellingWritesNothing_data() {
@@ -268,8 +254,8 @@ private slots:
             QFAIL("no Abbrechen button");
         });
         QVERIFY(QApplication::activeModalWidget() == nullptr);
-        QVERIFY(calendarFiles(data_->dir().path()).isEmpty());
-        QVERIFY(data_->prompt().shown.empty());
+        QVERIFY(calendarFiles(w_.data->dir().path()).isEmpty());
+        QVERIFY(w_.data->prompt().shown.empty());
         // The working directory stays the data folder.
         QCOMPARE(QDir(QDir::currentPath()).canonicalPath(), QDir(dir).canonicalPath());
     }

@@ -81,11 +81,9 @@ class CsvImportTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testing::FixtureDoc> data_;
-    std::unique_ptr<testing::WorkingDirectory> current_;
-    std::unique_ptr<ui::CMainFrame> frame_;
+    testing::MainWindowOnFixture w_;
 
-    std::filesystem::path dir() const { return data_->dir().path(); }
+    std::filesystem::path dir() const { return w_.data->dir().path(); }
 
     // Writes `utf8` as a spreadsheet on Windows writes it, in code page 1252.
     std::filesystem::path writeList(const std::string& name, const std::string& utf8) const {
@@ -104,7 +102,7 @@ private:
             opened = true;
             chooser(dialog);
         });
-        QAction* command = frame_->action(shell::cmd::kImportCsv);
+        QAction* command = w_.frame->action(shell::cmd::kImportCsv);
         QVERIFY(command != nullptr && command->isEnabled());
         command->trigger();
         QVERIFY(opened);
@@ -124,20 +122,9 @@ private:
     }
 
 private slots:
-    void init() {
-        data_ = std::make_unique<testing::FixtureDoc>();
-        QVERIFY(data_->created());
-        current_ = std::make_unique<testing::WorkingDirectory>(dir());
-        frame_ = std::make_unique<ui::CMainFrame>(data_->doc(), data_->prompt(), data_->clock());
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
-    }
+    void init() { QVERIFY(w_.start()); }
 
-    void cleanup() {
-        frame_.reset();
-        current_.reset();
-        data_.reset();
-    }
+    void cleanup() { w_.stop(); }
 
     void theWholeChainByKeyboardImportsTheChosenCongregation() {
         const auto path = writeList("Redner Köln.csv", kKoelnList);
@@ -294,7 +281,7 @@ private slots:
         // What the files say now: the two spellings are one new brother with both talks;
         // Klaus is the talk coordinator with the list's phone; the other two brothers of
         // Köln-Süd are struck.
-        const auto speakers = data_->records<data::SpeakerRecord>("speakers.dat");
+        const auto speakers = w_.data->records<data::SpeakerRecord>("speakers.dat");
         const data::SpeakerRecord* hansJoerg = nullptr;
         const data::SpeakerRecord* klaus = nullptr;
         const data::SpeakerRecord* peter = nullptr;
@@ -317,7 +304,7 @@ private slots:
         QCOMPARE(klaus->phone, std::string("0221 4711"));
         QVERIFY(klaus->talks.test(17));
         QCOMPARE(peter->congregationKey, std::uint16_t{0});
-        const auto congregations2 = data_->records<data::CongregationRecord>("cong.dat");
+        const auto congregations2 = w_.data->records<data::CongregationRecord>("cong.dat");
         QCOMPARE(congregations2.at(2).talkCoordinatorKey, std::uint16_t{6});
         // The mapping is remembered, with "Nr" for the talk number.
         const auto saved = exchange::readZvmapFile(dir() / "zvmap.dat");
@@ -354,7 +341,7 @@ private slots:
         QFETCH(QString, message);
         const auto path = writeList(name.toStdString(), content.toStdString());
         const auto before = folderContents(dir());
-        const std::size_t shown = data_->prompt().shown.size();
+        const std::size_t shown = w_.data->prompt().shown.size();
         // A mapping dialog would open at once; the watch ends before the next case begins.
         auto mappingOpened = std::make_shared<bool>(false);
         runFromMenu([&](QFileDialog* chooser) {
@@ -370,10 +357,10 @@ private slots:
         QTest::qWait(700);
         QVERIFY(!*mappingOpened);
         if (message.isEmpty()) {
-            QCOMPARE(data_->prompt().shown.size(), shown);
+            QCOMPARE(w_.data->prompt().shown.size(), shown);
         } else {
-            QCOMPARE(data_->prompt().shown.size(), shown + 1);
-            QCOMPARE(ui::toQString(data_->prompt().lastText()), message);
+            QCOMPARE(w_.data->prompt().shown.size(), shown + 1);
+            QCOMPARE(ui::toQString(w_.data->prompt().lastText()), message);
         }
         QVERIFY(folderContents(dir()) == before);
     }
@@ -384,7 +371,7 @@ private slots:
         runFromMenu([&](QFileDialog* chooser) {
             testing::chooseFile(chooser, QString::fromStdString(path.string()));
         });
-        QVERIFY(data_->prompt().lastText().find("zu gro\xc3\x9f") != std::string::npos);
+        QVERIFY(w_.data->prompt().lastText().find("zu gro\xc3\x9f") != std::string::npos);
         QVERIFY(!std::filesystem::exists(dir() / "zvmap.dat"));
     }
 
@@ -449,7 +436,7 @@ private slots:
         // "Weiter" remembers the mapping; nothing else is written.
         QCOMPARE(after.erase("zvmap.dat") == 1, step >= 2);
         QVERIFY(after == before);
-        QCOMPARE(data_->doc().brothers().size(), std::size_t{14});
+        QCOMPARE(w_.data->doc().brothers().size(), std::size_t{14});
     }
 
     void theSavedMappingIsOfferedAgainAndResetForgetsIt() {

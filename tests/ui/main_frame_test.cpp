@@ -44,20 +44,18 @@ class MainFrameTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testing::FixtureDoc> data_;
-    std::unique_ptr<testing::WorkingDirectory> current_;
-    std::unique_ptr<ui::CMainFrame> frame_;
+    testing::MainWindowOnFixture w_;
 
     QStringList menuTitles() const {
         QStringList titles;
-        for (QAction* a : frame_->menuBar()->actions()) {
+        for (QAction* a : w_.frame->menuBar()->actions()) {
             titles << a->text();
         }
         return titles;
     }
 
     QMenu* menuNamed(const QString& title) const {
-        for (QAction* a : frame_->menuBar()->actions()) {
+        for (QAction* a : w_.frame->menuBar()->actions()) {
             if (a->text() == title) {
                 return a->menu();
             }
@@ -74,7 +72,7 @@ private:
     }
 
     QPushButton* consoleButton(const char* name) const {
-        return frame_->consoleBar()->findChild<QPushButton*>(QString::fromLatin1(name));
+        return w_.frame->consoleBar()->findChild<QPushButton*>(QString::fromLatin1(name));
     }
 
     // Runs the command (or clicks) that opens "Wähle Wochen" and answers it with OK on the
@@ -102,33 +100,21 @@ private:
         answerWeekChooser(
             [this] { QTest::mouseClick(consoleButton("scheduleReportButton"), Qt::LeftButton); },
             true);
-        QVERIFY(frame_->reportMode());
+        QVERIFY(w_.frame->reportMode());
     }
 
     bool enabled(int commandId) const {
-        const QAction* a = frame_->action(commandId);
+        const QAction* a = w_.frame->action(commandId);
         return a != nullptr && a->isEnabled();
     }
 
 private slots:
-    void init() {
-        data_ = std::make_unique<testing::FixtureDoc>();
-        QVERIFY(data_->dir().exists("cong.dat"));
-        current_ = std::make_unique<testing::WorkingDirectory>(data_->dir().path());
-        QVERIFY(data_->created());
-        frame_ = std::make_unique<ui::CMainFrame>(data_->doc(), data_->prompt(), data_->clock());
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
-    }
+    void init() { QVERIFY(w_.start()); }
 
-    void cleanup() {
-        frame_.reset();
-        current_.reset();
-        data_.reset();
-    }
+    void cleanup() { w_.stop(); }
 
     void opensWithTitleMenusToolbarAndDate() {
-        QCOMPARE(frame_->windowTitle(),
+        QCOMPARE(w_.frame->windowTitle(),
                  QStringLiteral("Planungsprogramm für Öffentliche Vorträge - Zelvo"));
         QCOMPARE(menuTitles(),
                  (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"),
@@ -146,7 +132,7 @@ private slots:
                      QStringLiteral("&Import Versammlungsdaten"), QStringLiteral("Import CSV"),
                      QStringLiteral("&Backup und Wiederherstellung"),
                      QStringLiteral("&Zurück zur Eingabe"), QStringLiteral("&Verlassen")}));
-        QCOMPARE(frame_->action(shell::cmd::kPrint)->shortcut(),
+        QCOMPARE(w_.frame->action(shell::cmd::kPrint)->shortcut(),
                  QKeySequence(QStringLiteral("Ctrl+P")));
         QCOMPARE(
             entriesOf(menuNamed(QStringLiteral("&Ansicht"))),
@@ -167,7 +153,7 @@ private slots:
         // "&Einstellungen" is an entry of the menu bar itself.
         QVERIFY(menuNamed(QStringLiteral("&Einstellungen")) == nullptr);
 
-        auto* tools = frame_->findChild<QToolBar*>(QStringLiteral("mainToolBar"));
+        auto* tools = w_.frame->findChild<QToolBar*>(QStringLiteral("mainToolBar"));
         QVERIFY(tools != nullptr);
         QStringList tips;
         int gaps = 0;
@@ -190,21 +176,21 @@ private slots:
                            QStringLiteral("Wunschliste"), QStringLiteral("Über Zelvo"),
                            QStringLiteral("Hilfe zu einem Element")}));
         QCOMPARE(gaps, 5);
-        auto* date = frame_->findChild<QLabel*>(QStringLiteral("datePane"));
+        auto* date = w_.frame->findChild<QLabel*>(QStringLiteral("datePane"));
         QVERIFY(date != nullptr);
         QCOMPARE(date->text(), QStringLiteral("Dez 18, 2026"));
         QVERIFY(date->width() >= date->fontMetrics().horizontalAdvance(date->text()));
         // Every command of the table is offered, in the menus or by its key alone.
         for (const shell::Command& c : shell::commands()) {
-            QVERIFY2(frame_->action(c.id) != nullptr, c.caption.data());
+            QVERIFY2(w_.frame->action(c.id) != nullptr, c.caption.data());
         }
         // Console mode: the window has no maximise box.
-        QVERIFY(!frame_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        testing::saveScreenshot(frame_.get(), QStringLiteral("main-window"));
+        QVERIFY(!w_.frame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        testing::saveScreenshot(w_.frame.get(), QStringLiteral("main-window"));
     }
 
     void consoleBarShowsTheGroupsOfExistingFunctions() {
-        ui::ConsoleBarWidget* bar = frame_->consoleBar();
+        ui::ConsoleBarWidget* bar = w_.frame->consoleBar();
         QVERIFY(bar != nullptr && bar->isVisible());
         auto* reports = bar->findChild<QGroupBox*>(QStringLiteral("reportsGroup"));
         auto* planning = bar->findChild<QGroupBox*>(QStringLiteral("planningGroup"));
@@ -256,63 +242,64 @@ private slots:
 
     void hoveringAButtonShowsItsPrompt() {
         auto* summary =
-            frame_->consoleBar()->findChild<QPushButton*>(QStringLiteral("summaryButton"));
+            w_.frame->consoleBar()->findChild<QPushButton*>(QStringLiteral("summaryButton"));
         QVERIFY(summary != nullptr);
         QStatusTipEvent tip(summary->statusTip());
         QApplication::sendEvent(summary, &tip);
-        QCOMPARE(frame_->paneText(0), QStringLiteral("Plane Zusammenfassung"));
+        QCOMPARE(w_.frame->paneText(0), QStringLiteral("Plane Zusammenfassung"));
 
         // The toolbar's print button and the menu entry of the PDF command show their prompts.
-        auto* tools = frame_->findChild<QToolBar*>(QStringLiteral("mainToolBar"));
-        auto* print =
-            qobject_cast<QToolButton*>(tools->widgetForAction(frame_->action(shell::cmd::kPrint)));
+        auto* tools = w_.frame->findChild<QToolBar*>(QStringLiteral("mainToolBar"));
+        auto* print = qobject_cast<QToolButton*>(
+            tools->widgetForAction(w_.frame->action(shell::cmd::kPrint)));
         QVERIFY(print != nullptr);
         QStatusTipEvent printTip(print->statusTip());
         QApplication::sendEvent(print, &printTip);
-        QCOMPARE(frame_->paneText(0), QStringLiteral("Aktuelles Dokument drucken"));
+        QCOMPARE(w_.frame->paneText(0), QStringLiteral("Aktuelles Dokument drucken"));
         QVERIFY(menuNamed(QStringLiteral("&Datei"))
                     ->actions()
-                    .contains(frame_->action(shell::cmd::kSavePdf)));
+                    .contains(w_.frame->action(shell::cmd::kSavePdf)));
         // A menu shows the prompt of the entry under the mouse through the menu bar it opened
         // from.
-        frame_->action(shell::cmd::kSavePdf)->showStatusText(frame_->menuBar());
-        QCOMPARE(frame_->paneText(0), QStringLiteral("Aktuellen Bericht als PDF-Datei speichern"));
+        w_.frame->action(shell::cmd::kSavePdf)->showStatusText(w_.frame->menuBar());
+        QCOMPARE(w_.frame->paneText(0),
+                 QStringLiteral("Aktuellen Bericht als PDF-Datei speichern"));
 
-        frame_->setPaneText(1, QStringLiteral("Woche 5"));
-        QCOMPARE(frame_->paneText(1), QStringLiteral("Woche 5"));
+        w_.frame->setPaneText(1, QStringLiteral("Woche 5"));
+        QCOMPARE(w_.frame->paneText(1), QStringLiteral("Woche 5"));
     }
 
     void scheduleButtonAsksForTheWeeksAndShowsTheReport() {
         // Abbrechen, from the menu entry: nothing changes.
-        answerWeekChooser([this] { frame_->action(shell::cmd::kReportSchedule)->trigger(); },
+        answerWeekChooser([this] { w_.frame->action(shell::cmd::kReportSchedule)->trigger(); },
                           false);
-        QVERIFY(!frame_->reportMode());
-        QVERIFY(frame_->consoleBar()->isVisible());
+        QVERIFY(!w_.frame->reportMode());
+        QVERIFY(w_.frame->consoleBar()->isVisible());
 
         showSchedule();
-        ui::CZvView* view = frame_->view();
+        ui::CZvView* view = w_.frame->view();
         QVERIFY(view->isVisible());
-        QVERIFY(!frame_->consoleBar()->isVisible());
+        QVERIFY(!w_.frame->consoleBar()->isVisible());
         QCOMPARE(view->model().report(), 1);
         // The week that holds today (the current week begins next Monday) is proposed.
         QCOMPARE(view->model().parameters().startWeek,
-                 static_cast<std::uint16_t>(data_->doc().currentWeek() - 1));
+                 static_cast<std::uint16_t>(w_.data->doc().currentWeek() - 1));
         QVERIFY(view->model().parameters().count >= 1);
         // The keys go to the report once the window is active again after the week chooser.
-        QCOMPARE(frame_->focusWidget(), static_cast<QWidget*>(view));
-        QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+        QCOMPARE(w_.frame->focusWidget(), static_cast<QWidget*>(view));
+        QVERIFY(QTest::qWaitForWindowActive(w_.frame.get()));
         QVERIFY(view->hasFocus());
-        QVERIFY(frame_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(w_.frame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
         QTest::qWait(50); // the window takes its report size
         // The report fills the window below the toolbar, and the page fits across it.
-        auto* stack = frame_->findChild<QStackedWidget*>(QStringLiteral("centralStack"));
+        auto* stack = w_.frame->findChild<QStackedWidget*>(QStringLiteral("centralStack"));
         QVERIFY(stack != nullptr);
         QCOMPARE(view->geometry(), stack->rect());
         const int dpi = view->model().screen().x;
         QVERIFY2(view->viewport()->width() >= 8 * dpi,
                  qPrintable(QStringLiteral("viewport %1 px").arg(view->viewport()->width())));
-        QVERIFY(frame_->height() > frame_->consoleBar()->sizeHint().height());
+        QVERIFY(w_.frame->height() > w_.frame->consoleBar()->sizeHint().height());
         // The page is white with the schedule's title drawn on it.
         const QImage shot = view->viewport()->grab().toImage();
         int dark = 0;
@@ -323,7 +310,7 @@ private slots:
         }
         QVERIFY(dark > 50);
         QCOMPARE(qGray(shot.pixel(2, 2)), 255);
-        testing::saveScreenshot(frame_.get(), QStringLiteral("main-window-report"));
+        testing::saveScreenshot(w_.frame.get(), QStringLiteral("main-window-report"));
     }
 
     void printingAndBackAreEnabledOnlyWithAReport() {
@@ -340,9 +327,9 @@ private slots:
             QVERIFY2(enabled(id), qPrintable(QString::number(id)));
         }
         // Run anyway, a command of report mode does nothing in console mode.
-        frame_->runCommand(shell::cmd::kBackToConsole);
-        frame_->runCommand(shell::cmd::kPrint);
-        QVERIFY(!frame_->reportMode());
+        w_.frame->runCommand(shell::cmd::kBackToConsole);
+        w_.frame->runCommand(shell::cmd::kPrint);
+        QVERIFY(!w_.frame->reportMode());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
 
         showSchedule();
@@ -353,27 +340,27 @@ private slots:
             QVERIFY2(enabled(id), qPrintable(QString::number(id)));
         }
 
-        frame_->runCommand(shell::cmd::kBackToConsole);
-        QVERIFY(!frame_->reportMode());
-        QVERIFY(!frame_->view()->reportMode());
-        QVERIFY(frame_->consoleBar()->isVisible());
-        QVERIFY(!frame_->view()->isVisible());
-        QVERIFY(!frame_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        w_.frame->runCommand(shell::cmd::kBackToConsole);
+        QVERIFY(!w_.frame->reportMode());
+        QVERIFY(!w_.frame->view()->reportMode());
+        QVERIFY(w_.frame->consoleBar()->isVisible());
+        QVERIFY(!w_.frame->view()->isVisible());
+        QVERIFY(!w_.frame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         for (int id : reportOnly) {
             QVERIFY2(!enabled(id), qPrintable(QString::number(id)));
         }
         // Back in console mode the window fits the console again.
         QTest::qWait(20);
-        QVERIFY(frame_->height() < frame_->consoleBar()->sizeHint().height() + 200);
-        QVERIFY(frame_->width() < frame_->consoleBar()->sizeHint().width() + 100);
-        testing::saveScreenshot(frame_.get(), QStringLiteral("main-window-back-to-console"));
+        QVERIFY(w_.frame->height() < w_.frame->consoleBar()->sizeHint().height() + 200);
+        QVERIFY(w_.frame->width() < w_.frame->consoleBar()->sizeHint().width() + 100);
+        testing::saveScreenshot(w_.frame.get(), QStringLiteral("main-window-back-to-console"));
     }
 
     void escapeInTheViewReturnsToTheConsole() {
         showSchedule();
-        QTest::keyClick(frame_->view(), Qt::Key_Escape);
-        QVERIFY(!frame_->reportMode());
-        QVERIFY(frame_->consoleBar()->isVisible());
+        QTest::keyClick(w_.frame->view(), Qt::Key_Escape);
+        QVERIFY(!w_.frame->reportMode());
+        QVERIFY(w_.frame->consoleBar()->isVisible());
         QVERIFY(!enabled(shell::cmd::kPrint));
         QVERIFY(enabled(shell::cmd::kPrintSetup));
     }
@@ -381,78 +368,78 @@ private slots:
     void reportModeTakesTheReportFrameAndGivesTheConsoleItsPlaceBack() {
         // The window is shown again when report mode adds the maximise button; where it stood in
         // the console is not a place the user gave the report.
-        frame_->move(40, 30);
-        QTRY_COMPARE(frame_->pos(), QPoint(40, 30));
-        const QSize consoleSize = frame_->size();
-        const QRect desktop = frame_->screen()->geometry();
-        const reports::Rect report = frame_->view()->model().frame().reportRect();
+        w_.frame->move(40, 30);
+        QTRY_COMPARE(w_.frame->pos(), QPoint(40, 30));
+        const QSize consoleSize = w_.frame->size();
+        const QRect desktop = w_.frame->screen()->geometry();
+        const reports::Rect report = w_.frame->view()->model().frame().reportRect();
         const QPoint centredTop(desktop.left() + (desktop.width() - report.width()) / 2,
                                 desktop.top());
 
         showSchedule();
-        QVERIFY(frame_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        QTRY_COMPARE(frame_->frameGeometry().topLeft(), centredTop);
-        QTRY_COMPARE(frame_->frameGeometry().size(), QSize(report.width(), report.height()));
-        QCOMPARE(frame_->view()->model().frame().remembered(reports::ViewMode::Report),
+        QVERIFY(w_.frame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QTRY_COMPARE(w_.frame->frameGeometry().topLeft(), centredTop);
+        QTRY_COMPARE(w_.frame->frameGeometry().size(), QSize(report.width(), report.height()));
+        QCOMPARE(w_.frame->view()->model().frame().remembered(reports::ViewMode::Report),
                  std::optional<reports::Point>(reports::Point{centredTop.x(), centredTop.y()}));
 
         // The user moves and resizes the report window; the console returns to its place and
         // size, and the next report to the report's.
-        frame_->move(70, 60);
-        frame_->resize(520, 410);
-        QTRY_COMPARE(frame_->size(), QSize(520, 410));
+        w_.frame->move(70, 60);
+        w_.frame->resize(520, 410);
+        QTRY_COMPARE(w_.frame->size(), QSize(520, 410));
         // What is remembered is the whole frame, borders and title included, as it is placed.
-        QTRY_COMPARE(frame_->view()->model().frame().reportRect().width(),
-                     frame_->frameGeometry().width());
-        QTest::keyClick(frame_->view(), Qt::Key_Escape);
-        QVERIFY(!frame_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        QTRY_COMPARE(frame_->pos(), QPoint(40, 30));
-        QTRY_COMPARE(frame_->size(), consoleSize);
+        QTRY_COMPARE(w_.frame->view()->model().frame().reportRect().width(),
+                     w_.frame->frameGeometry().width());
+        QTest::keyClick(w_.frame->view(), Qt::Key_Escape);
+        QVERIFY(!w_.frame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QTRY_COMPARE(w_.frame->pos(), QPoint(40, 30));
+        QTRY_COMPARE(w_.frame->size(), consoleSize);
         showSchedule();
-        QTRY_COMPARE(frame_->pos(), QPoint(70, 60));
-        QTRY_COMPARE(frame_->size(), QSize(520, 410));
+        QTRY_COMPARE(w_.frame->pos(), QPoint(70, 60));
+        QTRY_COMPARE(w_.frame->size(), QSize(520, 410));
     }
 
     void ctrlPPrintsOnlyWithAReport() {
         if (ui::ReportPrinter::printerAvailable()) {
             QSKIP("a printer is installed; its print dialog would wait for an answer");
         }
-        QTest::keyClick(frame_.get(), Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(data_->prompt().shown.empty());
+        QTest::keyClick(w_.frame.get(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(w_.data->prompt().shown.empty());
         showSchedule();
-        QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
-        QTest::keyClick(frame_->view(), Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(data_->prompt().shown.size(), std::size_t{1});
-        QCOMPARE(data_->prompt().lastText(), std::string(reports::kNoPrinterMessage));
-        QVERIFY(frame_->reportMode());
+        QVERIFY(QTest::qWaitForWindowActive(w_.frame.get()));
+        QTest::keyClick(w_.frame->view(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(w_.data->prompt().shown.size(), std::size_t{1});
+        QCOMPARE(w_.data->prompt().lastText(), std::string(reports::kNoPrinterMessage));
+        QVERIFY(w_.frame->reportMode());
     }
 
     void restoreIsOfferedOnlyWhileTheConsoleIsShown() {
-        QVERIFY(frame_->action(shell::cmd::kRestore)->isEnabled());
-        QVERIFY(frame_->action(shell::cmd::kBackup)->isEnabled());
+        QVERIFY(w_.frame->action(shell::cmd::kRestore)->isEnabled());
+        QVERIFY(w_.frame->action(shell::cmd::kBackup)->isEnabled());
         showSchedule();
-        QVERIFY(!frame_->action(shell::cmd::kRestore)->isEnabled());
-        QVERIFY(frame_->action(shell::cmd::kBackup)->isEnabled());
+        QVERIFY(!w_.frame->action(shell::cmd::kRestore)->isEnabled());
+        QVERIFY(w_.frame->action(shell::cmd::kBackup)->isEnabled());
     }
 
     void closingInReportModeReturnsToTheConsoleThenEnds() {
         showSchedule();
-        QVERIFY(!frame_->close());
-        QVERIFY(frame_->isVisible());
-        QVERIFY(!frame_->reportMode());
-        QVERIFY(frame_->consoleBar()->isVisible());
+        QVERIFY(!w_.frame->close());
+        QVERIFY(w_.frame->isVisible());
+        QVERIFY(!w_.frame->reportMode());
+        QVERIFY(w_.frame->consoleBar()->isVisible());
 
         // "&Verlassen" follows the same rules.
         showSchedule();
-        frame_->runCommand(shell::cmd::kExit);
-        QVERIFY(frame_->isVisible());
-        QVERIFY(!frame_->reportMode());
+        w_.frame->runCommand(shell::cmd::kExit);
+        QVERIFY(w_.frame->isVisible());
+        QVERIFY(!w_.frame->reportMode());
 
-        QVERIFY(data_->doc().brothers().size() > 0);
-        QVERIFY(frame_->close());
-        QVERIFY(!frame_->isVisible());
-        QCOMPARE(data_->doc().brothers().size(), std::size_t{0}); // the tables were released
-        QVERIFY(data_->prompt().shown.empty());
+        QVERIFY(w_.data->doc().brothers().size() > 0);
+        QVERIFY(w_.frame->close());
+        QVERIFY(!w_.frame->isVisible());
+        QCOMPARE(w_.data->doc().brothers().size(), std::size_t{0}); // the tables were released
+        QVERIFY(w_.data->prompt().shown.empty());
     }
 
     void closingWhileThePreviewRunsIsRefused() {
@@ -462,40 +449,40 @@ private slots:
         bool closed = true;
         testing::whenModal([&](QWidget* modal) {
             dialogName = modal->objectName();
-            printingDuringPreview = frame_->printing();
+            printingDuringPreview = w_.frame->printing();
             testing::saveScreenshot(modal, QStringLiteral("main-window-preview"));
-            closed = frame_->close();
+            closed = w_.frame->close();
             modal->close();
         });
-        frame_->runCommand(shell::cmd::kPrintPreview);
+        w_.frame->runCommand(shell::cmd::kPrintPreview);
         QCOMPARE(dialogName, QStringLiteral("previewDialog"));
         QVERIFY(printingDuringPreview);
         QVERIFY(!closed);
-        QCOMPARE(data_->prompt().shown.size(), std::size_t{1});
-        QCOMPARE(data_->prompt().lastText(), std::string("Use Close Button"));
+        QCOMPARE(w_.data->prompt().shown.size(), std::size_t{1});
+        QCOMPARE(w_.data->prompt().lastText(), std::string("Use Close Button"));
         // The preview is over; the report is still shown.
-        QVERIFY(!frame_->printing());
-        QVERIFY(frame_->reportMode());
-        QVERIFY(frame_->isVisible());
-        QVERIFY(data_->doc().brothers().size() > 0);
+        QVERIFY(!w_.frame->printing());
+        QVERIFY(w_.frame->reportMode());
+        QVERIFY(w_.frame->isVisible());
+        QVERIFY(w_.data->doc().brothers().size() > 0);
     }
 
     void savePdfWritesTheReportShown() {
         showSchedule();
-        const QString pdf = testing::fixtureFile(*data_, "Planung.pdf");
-        frame_->reportCommands()->setPdfPathChooser(
+        const QString pdf = testing::fixtureFile(*w_.data, "Planung.pdf");
+        w_.frame->reportCommands()->setPdfPathChooser(
             [pdf](QWidget*) { return std::optional<QString>(pdf); });
-        frame_->runCommand(shell::cmd::kSavePdf);
+        w_.frame->runCommand(shell::cmd::kSavePdf);
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
         QVERIFY(file.size() > 1000);
-        QVERIFY(data_->prompt().shown.empty());
+        QVERIFY(w_.data->prompt().shown.empty());
     }
 
     void fontCommandsChangeTheReportFonts() {
         showSchedule();
-        ui::CZvView* view = frame_->view();
+        ui::CZvView* view = w_.frame->view();
         QString caption;
         view->setFontChooser([&caption](const QFont& font, const QColor&, const QString& title,
                                         QWidget*) {
@@ -504,17 +491,17 @@ private slots:
             larger.setPixelSize(40);
             return std::optional<ui::FontChoice>(ui::FontChoice{larger, QColor(0, 0, 255), font});
         });
-        frame_->runCommand(shell::cmd::kFontHeading);
+        w_.frame->runCommand(shell::cmd::kFontHeading);
         QCOMPARE(caption, QStringLiteral("Schriftart für Planungs-Überschrift"));
-        const data::IniFile ini(data_->doc().settingsFile());
+        const data::IniFile ini(w_.data->doc().settingsFile());
         QCOMPARE(ini.getInt("Schriftart Leser", "Höhe", 0), -40);
         QCOMPARE(ini.getInt("Schriftart Leser", "RGB", -1), 0xff0000);
 
         // "&Fehler" gives every role its default again.
-        frame_->runCommand(shell::cmd::kResetFonts);
-        QCOMPARE(data::IniFile(data_->doc().settingsFile()).getInt("Schriftart Leser", "Höhe", 0),
+        w_.frame->runCommand(shell::cmd::kResetFonts);
+        QCOMPARE(data::IniFile(w_.data->doc().settingsFile()).getInt("Schriftart Leser", "Höhe", 0),
                  -27);
-        QVERIFY(frame_->reportMode());
+        QVERIFY(w_.frame->reportMode());
     }
 
     void settingsCommandOpensTheSettingsDialog() {
@@ -523,18 +510,18 @@ private slots:
             title = modal->windowTitle();
             QMetaObject::invokeMethod(modal, "reject");
         });
-        frame_->runCommand(shell::cmd::kSettings);
+        w_.frame->runCommand(shell::cmd::kSettings);
         QCOMPARE(title, QStringLiteral("Einstellungen"));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
-        QVERIFY(!frame_->reportMode());
+        QVERIFY(!w_.frame->reportMode());
     }
 
     void exitButtonClosesInConsoleMode() {
-        auto* exit = frame_->consoleBar()->findChild<QPushButton*>(QStringLiteral("exitButton"));
+        auto* exit = w_.frame->consoleBar()->findChild<QPushButton*>(QStringLiteral("exitButton"));
         QVERIFY(exit != nullptr);
         QTest::mouseClick(exit, Qt::LeftButton);
-        QVERIFY(!frame_->isVisible());
-        QCOMPARE(data_->doc().congregations().size(), std::size_t{0});
+        QVERIFY(!w_.frame->isVisible());
+        QCOMPARE(w_.data->doc().congregations().size(), std::size_t{0});
     }
 
     void summaryButtonOpensThePlanningConsoleAtTheSummary() {
@@ -549,7 +536,7 @@ private slots:
             QMetaObject::invokeMethod(modal, "reject");
         });
         auto* summary =
-            frame_->consoleBar()->findChild<QPushButton*>(QStringLiteral("summaryButton"));
+            w_.frame->consoleBar()->findChild<QPushButton*>(QStringLiteral("summaryButton"));
         QTest::mouseClick(summary, Qt::LeftButton);
         QCOMPARE(title, QStringLiteral("Planungskonsole"));
         QCOMPARE(page, 0);
@@ -568,32 +555,32 @@ private slots:
         });
         QTest::mouseClick(consoleButton("speakersReportButton"), Qt::LeftButton);
         QCOMPARE(picker, QStringLiteral("congregationPickerDialog"));
-        QVERIFY(frame_->reportMode());
-        ui::CZvView* view = frame_->view();
+        QVERIFY(w_.frame->reportMode());
+        ui::CZvView* view = w_.frame->view();
         QCOMPARE(view->model().report(), 2);
-        QCOMPARE(view->model().parameters().selection, data_->doc().congregations().at(0).key);
+        QCOMPARE(view->model().parameters().selection, w_.data->doc().congregations().at(0).key);
 
         // Abbrechen in the picker leaves the report shown as it was.
         testing::whenModal([](QWidget* modal) { QMetaObject::invokeMethod(modal, "reject"); });
-        frame_->action(shell::cmd::kReportSpeakers)->trigger();
+        w_.frame->action(shell::cmd::kReportSpeakers)->trigger();
         QCOMPARE(view->model().report(), 2);
 
         // The phone list asks for the weeks; the other lists need nothing.
-        answerWeekChooser([this] { frame_->action(shell::cmd::kReportPhoneList)->trigger(); },
+        answerWeekChooser([this] { w_.frame->action(shell::cmd::kReportPhoneList)->trigger(); },
                           true);
         QCOMPARE(view->model().report(), 9);
         QVERIFY(view->model().parameters().count >= 1);
         for (const auto& [command, report] : {std::pair{shell::cmd::kReportTalks, 3},
                                               std::pair{shell::cmd::kReportLocalSpeakers, 13},
                                               std::pair{shell::cmd::kReportCoordinators, 14}}) {
-            frame_->action(command)->trigger();
+            w_.frame->action(command)->trigger();
             QCOMPARE(view->model().report(), report);
             QVERIFY(view->model().pageCount() >= 1);
         }
         QTest::qWait(20);
-        testing::saveScreenshot(frame_.get(), QStringLiteral("main-window-coordinators"));
-        frame_->action(shell::cmd::kBackToConsole)->trigger();
-        QVERIFY(!frame_->reportMode());
+        testing::saveScreenshot(w_.frame.get(), QStringLiteral("main-window-coordinators"));
+        w_.frame->action(shell::cmd::kBackToConsole)->trigger();
+        QVERIFY(!w_.frame->reportMode());
     }
 
     void editorButtonsOpenTheirDialogs() {
@@ -613,7 +600,7 @@ private slots:
                 QMetaObject::invokeMethod(modal, "reject");
             });
             QTest::mouseClick(
-                frame_->consoleBar()->findChild<QPushButton*>(QString::fromLatin1(c.button)),
+                w_.frame->consoleBar()->findChild<QPushButton*>(QString::fromLatin1(c.button)),
                 Qt::LeftButton);
             QCOMPARE(title, QString::fromUtf8(c.title));
             QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -626,7 +613,7 @@ private slots:
             title = modal->windowTitle();
             QMetaObject::invokeMethod(modal, "reject");
         });
-        frame_->runCommand(shell::cmd::kAvailability);
+        w_.frame->runCommand(shell::cmd::kAvailability);
         QCOMPARE(title, QStringLiteral("Wähle Redner"));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
@@ -646,10 +633,10 @@ private slots:
             testing::saveScreenshot(modal, QStringLiteral("about-dialog"));
             QTest::keyClick(modal, Qt::Key_Return);
         });
-        frame_->runCommand(shell::cmd::kAbout);
+        w_.frame->runCommand(shell::cmd::kAbout);
         QCOMPARE(title, QStringLiteral("Über Zelvod"));
         QCOMPARE(folder,
-                 QDir::toNativeSeparators(QString::fromStdString(data_->dir().path().string())));
+                 QDir::toNativeSeparators(QString::fromStdString(w_.data->dir().path().string())));
         QCOMPARE(makers.size(), 3);
         for (const QString& line : makers) {
             QVERIFY(!line.contains(QStringLiteral("http")) && !line.contains(QLatin1Char('@')));
@@ -658,8 +645,8 @@ private slots:
     }
 
     void helpPageHasEveryTopic() {
-        frame_->runCommand(shell::cmd::kHelpContents);
-        ui::HelpDialog* help = frame_->help()->dialog();
+        w_.frame->runCommand(shell::cmd::kHelpContents);
+        ui::HelpDialog* help = w_.frame->help()->dialog();
         QVERIFY(help != nullptr && help->isVisible());
         QCOMPARE(help->windowTitle(), QStringLiteral("Zelvo - Hilfe"));
         QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("Zusammenfassung")));
@@ -676,31 +663,31 @@ private slots:
     }
 
     void f1OpensHelpAtTheWindowsTopic() {
-        QTest::keyClick(frame_.get(), Qt::Key_F1);
-        ui::HelpDialog* help = frame_->help()->dialog();
+        QTest::keyClick(w_.frame.get(), Qt::Key_F1);
+        ui::HelpDialog* help = w_.frame->help()->dialog();
         QVERIFY(help != nullptr && help->isVisible());
         QCOMPARE(help->browser()->source().fragment(), QStringLiteral("konsole"));
         help->close();
 
         // With a report shown, F1 explains the report view.
         showSchedule();
-        QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
-        QTest::keyClick(frame_->view(), Qt::Key_F1);
-        help = frame_->help()->dialog();
+        QVERIFY(QTest::qWaitForWindowActive(w_.frame.get()));
+        QTest::keyClick(w_.frame->view(), Qt::Key_F1);
+        help = w_.frame->help()->dialog();
         QVERIFY(help != nullptr && help->isVisible());
         QCOMPARE(help->browser()->source().fragment(), QStringLiteral("berichtsansicht"));
-        QVERIFY(frame_->reportMode());
+        QVERIFY(w_.frame->reportMode());
     }
 
     void contextHelpOpensTheButtonsTopicInsteadOfItsFunction() {
-        frame_->runCommand(shell::cmd::kContextHelp);
-        QVERIFY(frame_->help()->contextHelpActive());
+        w_.frame->runCommand(shell::cmd::kContextHelp);
+        QVERIFY(w_.frame->help()->contextHelpActive());
         auto* summary =
-            frame_->consoleBar()->findChild<QPushButton*>(QStringLiteral("summaryButton"));
+            w_.frame->consoleBar()->findChild<QPushButton*>(QStringLiteral("summaryButton"));
         QTest::mouseClick(summary, Qt::LeftButton);
-        QVERIFY(!frame_->help()->contextHelpActive());
+        QVERIFY(!w_.frame->help()->contextHelpActive());
         QVERIFY(QApplication::activeModalWidget() == nullptr); // no console was opened
-        ui::HelpDialog* help = frame_->help()->dialog();
+        ui::HelpDialog* help = w_.frame->help()->dialog();
         QVERIFY(help != nullptr && help->isVisible());
         QCOMPARE(help->browser()->source().fragment(), QStringLiteral("zusammenfassung"));
         testing::saveScreenshot(help, QStringLiteral("help-window-summary"));
@@ -713,21 +700,21 @@ private slots:
                 QMetaObject::invokeMethod(modal, "reject");
             },
             5);
-        frame_->runCommand(shell::cmd::kContextHelp);
+        w_.frame->runCommand(shell::cmd::kContextHelp);
         QTest::mouseClick(consoleButton("scheduleReportButton"), Qt::LeftButton);
         QTest::qWait(150);
         QVERIFY(!modalOpened);
-        QVERIFY(!frame_->reportMode());
-        help = frame_->help()->dialog();
+        QVERIFY(!w_.frame->reportMode());
+        help = w_.frame->help()->dialog();
         QVERIFY(help != nullptr && help->isVisible());
         QCOMPARE(help->browser()->source().fragment(), QStringLiteral("laufende-planung"));
         testing::saveScreenshot(help, QStringLiteral("help-window-schedule"));
 
         // Esc leaves the mode without opening anything.
-        QTest::keyClick(frame_.get(), Qt::Key_F1, Qt::ShiftModifier);
-        QVERIFY(frame_->help()->contextHelpActive());
-        QTest::keyClick(frame_.get(), Qt::Key_Escape);
-        QVERIFY(!frame_->help()->contextHelpActive());
+        QTest::keyClick(w_.frame.get(), Qt::Key_F1, Qt::ShiftModifier);
+        QVERIFY(w_.frame->help()->contextHelpActive());
+        QTest::keyClick(w_.frame.get(), Qt::Key_Escape);
+        QVERIFY(!w_.frame->help()->contextHelpActive());
     }
 };
 

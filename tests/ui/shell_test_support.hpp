@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the shell's window tests: the data folder as the working directory, a private copy
-// of the fixture data folder, and a way to act on the modal dialog that a command opens.
+// of the fixture data folder, the main window on it, and a way to act on the modal dialog that a
+// command opens.
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -10,9 +11,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
+#include "support/fixture_doc.hpp"
 #include "support/fixture_folder.hpp"
 #include "support/temp_dir.hpp"
+#include "ui/shell/main_frame.hpp"
 
 namespace zelvo::testing {
 
@@ -45,6 +49,31 @@ public:
 private:
     TempDir dir_;
     WorkingDirectory current_{dir_.path()};
+};
+
+// The main window as the program starts it, on a fresh copy of the fixture data folder that is
+// the working directory while the window lives.
+struct MainWindowOnFixture {
+    std::unique_ptr<FixtureDoc> data;
+    std::unique_ptr<WorkingDirectory> current;
+    std::unique_ptr<ui::CMainFrame> frame;
+
+    // False when the fixture's document could not be made or the window not shown.
+    bool start() {
+        data = std::make_unique<FixtureDoc>();
+        if (!data->dir().exists("cong.dat") || !data->created()) {
+            return false;
+        }
+        current = std::make_unique<WorkingDirectory>(data->dir().path());
+        frame = std::make_unique<ui::CMainFrame>(data->doc(), data->prompt(), data->clock());
+        frame->show();
+        return QTest::qWaitForWindowExposed(frame.get());
+    }
+    void stop() {
+        frame.reset();
+        current.reset();
+        data.reset();
+    }
 };
 
 // Calls `act` with the modal dialog as soon as one is open (the caller then runs the command
