@@ -3,8 +3,9 @@
 // pop-up entry is used as the coordinator would use it, and each must show something: a window
 // that opens and closes again with Esc, a report in the view, a file chooser, the help window, a
 // message. Each window opened, and the windows those open, is asked for its help with F1, which
-// must reach its own section of the help page. A command shown disabled must be disabled by its
-// rule.
+// must reach its own section of the help page, and each is read as a screen reader reads it:
+// every control the focus reaches has a name, every list shows its rows. A command shown
+// disabled must be disabled by its rule.
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -41,6 +42,7 @@
 #include "support/dialog_driver.hpp"
 #include "support/fixture_document.hpp"
 #include "support/mnemonics.hpp"
+#include "support/screen_reader.hpp"
 #include "support/screenshot.hpp"
 #include "ui/reports/czv_view.hpp"
 #include "ui/reports/report_commands.hpp"
@@ -108,6 +110,7 @@ struct OpenedWindow {
     bool closed = false;  // by Esc, or by the OK or file choice the walk gave it
     bool offered = false; // it had entries to choose from (a chooser of a report)
     QStringList clashes;  // Alt letters taken twice in it
+    QStringList unread;   // controls a screen reader gets no name of, lists it gets no rows of
 };
 
 // The Alt letters a window's captions share by their own texts: "&Bearbeiten..." and "&Brüder
@@ -201,6 +204,7 @@ private:
             // Qt's own choosers are left to Qt.
             if (!qobject_cast<QFileDialog*>(modal)) {
                 w.clashes = testing::clashingMnemonics(modal, captionClashes(w.name));
+                w.unread = testing::unreadableControls(modal);
             }
             w.helpFragment = QStringLiteral("-");
             QTest::keyClick(modal, Qt::Key_F1);
@@ -293,7 +297,14 @@ private:
             }
         }
         for (const QString& buttonName : step.buttons) {
-            QPointer<QPushButton> button = window->findChild<QPushButton*>(buttonName);
+            // Pages of a console share button names; the one shown is meant.
+            QPointer<QPushButton> button;
+            for (QPushButton* b : window->findChildren<QPushButton*>(buttonName)) {
+                if (b->isVisible()) {
+                    button = b;
+                    break;
+                }
+            }
             if (!button || !button->isVisible() || !button->isEnabled()) {
                 effect_.problems << name + QStringLiteral(": no button ") + buttonName;
                 continue;
@@ -497,6 +508,9 @@ private:
             QVERIFY2(w.clashes.isEmpty(),
                      qPrintable(at + QStringLiteral("Alt letters taken twice: ") +
                                 w.clashes.join(QStringLiteral("; "))));
+            // A screen reader names every control the focus reaches and reads every list.
+            QVERIFY2(w.unread.isEmpty(), qPrintable(at + QStringLiteral("screen reader: ") +
+                                                    w.unread.join(QStringLiteral("; "))));
         }
         ran_.insert(id);
         if (seen != nullptr) {
@@ -736,6 +750,30 @@ private slots:
               {QStringLiteral("speakerChooser"), {{QStringLiteral("contactButton")}, true}}},
              {QStringLiteral("talkChooserDialog"), QStringLiteral("contactDialog"),
               QStringLiteral("speakerChooser"), QStringLiteral("planningConsole")}},
+            // A week taken back to nothing offers the congregation first, and from the
+            // congregation its speakers.
+            {shell::cmd::kPlanIncoming,
+             {{QStringLiteral("planningConsole"),
+               {{QStringLiteral("resetButton"), QStringLiteral("exchangeButton")}, true, 1}},
+              {QStringLiteral("congregationChooser"),
+               {{QStringLiteral("findSpeakerButton")}, true}}},
+             {QStringLiteral("speakerChooser"), QStringLiteral("congregationChooser"),
+              QStringLiteral("planningConsole")}},
+            // Every duty of the week record, and every part of an outgoing speaker: the first
+            // brother of the list is chosen as one, so that the week has him to change.
+            {shell::cmd::kEditWeekRecords,
+             {{QStringLiteral("weekEditorDialog"),
+               {{QStringLiteral("editButton"), QStringLiteral("replaceButton"),
+                 QStringLiteral("slotTalkButton"), QStringLiteral("slotCongregationButton"),
+                 QStringLiteral("speakerButton"), QStringLiteral("talkButton"),
+                 QStringLiteral("chairmanButton"), QStringLiteral("readerButton"),
+                 QStringLiteral("hostButton")}}},
+              {QStringLiteral("brotherListDialog"), {{QStringLiteral("editButton")}, true}}},
+             {QStringLiteral("brotherListDialog"), QStringLiteral("brotherListDialog"),
+              QStringLiteral("talkListDialog"), QStringLiteral("congregationListDialog"),
+              QStringLiteral("brotherListDialog"), QStringLiteral("talkChooserDialog"),
+              QStringLiteral("dutyListChooser"), QStringLiteral("dutyListChooser"),
+              QStringLiteral("nameListDialog"), QStringLiteral("weekEditorDialog")}},
             {shell::cmd::kPlanSummary,
              {{QStringLiteral("planningConsole"), {{QStringLiteral("addButton")}, false, 6}}},
              {QStringLiteral("specialEventDialog"), QStringLiteral("planningConsole")}},

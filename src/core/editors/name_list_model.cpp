@@ -39,6 +39,12 @@ const std::string& NameListModel::addText() const {
     return pick(context_.kind, circuits, hosts);
 }
 
+const std::string& NameListModel::nameLabel() const {
+    static const std::string circuits = "Kreis";
+    static const std::string hosts = "Gastgeber";
+    return pick(context_.kind, circuits, hosts);
+}
+
 const std::string& NameListModel::closeText() const {
     static const std::string close = "Schliessen";
     static const std::string cancel(text::caption::kCancel);

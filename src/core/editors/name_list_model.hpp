@@ -49,6 +49,7 @@ public:
     bool chooserMode() const { return chooser_; }
     const std::string& caption() const;   // "Kreise" / "Bewirtung"
     const std::string& addText() const;   // "Kreis hinzufügen" / "Gastgeber hinzufügen"
+    const std::string& nameLabel() const; // "Kreis" / "Gastgeber", what the name field holds
     const std::string& closeText() const; // "Schliessen", in chooser mode "Abbrechen"
     static const std::string& okText();   // "OK"
     bool okVisible() const { return chooser_ || editing_; }

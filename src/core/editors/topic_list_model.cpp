@@ -22,6 +22,11 @@ const std::string& TopicListModel::addText() {
     return s;
 }
 
+const std::string& TopicListModel::nameLabel() {
+    static const std::string s = "Themenbereich";
+    return s;
+}
+
 const std::string& TopicListModel::okText() {
     static const std::string s(text::caption::kOk);
     return s;

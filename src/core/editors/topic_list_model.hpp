@@ -26,6 +26,7 @@ public:
 
     static const std::string& caption();   // "Themenbereiche"
     static const std::string& addText();   // "Themenbereich hinzufügen"
+    static const std::string& nameLabel(); // "Themenbereich", what the name field holds
     static const std::string& okText();    // "OK"
     static const std::string& closeText(); // "Schliessen"
 

@@ -23,6 +23,10 @@ ListEditDialog::ListEditDialog(const Setup& setup, QWidget* parent)
     close_->setObjectName(QStringLiteral("closeButton"));
 
     name_->setMaxLength(static_cast<int>(setup.nameLimit));
+    // Neither field has a label: the list is named by the window's caption, the field by
+    // what it holds.
+    list_->setAccessibleName(toQString(setup.caption));
+    name_->setAccessibleName(toQString(setup.nameLabel));
     add_->setText(withAccelerator(setup.addText, QLatin1Char('h')));
     ok_->setText(withAccelerator(setup.okText, QLatin1Char('o')));
     close_->setText(withAccelerator(setup.closeText, setup.closeKey));

@@ -23,6 +23,7 @@ protected:
         std::string_view caption;
         std::size_t nameLimit; // bytes the name field takes
         std::string_view addText;
+        std::string_view nameLabel; // what the name field holds, told to screen readers
         std::string_view okText;
         std::string_view closeText;
         QChar closeKey;    // accelerator letter of the close button

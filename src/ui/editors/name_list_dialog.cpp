@@ -10,6 +10,7 @@ NameListDialog::NameListDialog(editors::NameListModel& model, QWidget* parent)
                       .caption = model.caption(),
                       .nameLimit = editors::NameListModel::kNameLimit,
                       .addText = model.addText(),
+                      .nameLabel = model.nameLabel(),
                       .okText = editors::NameListModel::okText(),
                       .closeText = model.closeText(),
                       .closeKey = model.chooserMode() ? QLatin1Char('a') : QLatin1Char('s'),

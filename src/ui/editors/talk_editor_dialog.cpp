@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "editors/topic_list_model.hpp"
 #include "text/captions.hpp"
 #include "ui/editors/topic_list_dialog.hpp"
 #include "ui/platform/qt_text.hpp"
@@ -50,6 +51,10 @@ TalkEditorDialog::TalkEditorDialog(editors::TalkEditorModel& model, QWidget* par
     }
     history_->setMinimumHeight(fm.height() * 6);
     historyBox_->setTitle(toQString(editors::TalkEditorModel::historyCaption()));
+    // A list is read by its own name only, not by its group's title.
+    history_->setAccessibleName(historyBox_->title().trimmed());
+    topics_->setAccessibleName(toQString(editors::TopicListModel::caption()));
+    topicSelect_->setAccessibleName(toQString(editors::TopicListModel::caption()));
     editTopics_->setText(
         withAccelerator(editors::TalkEditorModel::editTopicsText(), QLatin1Char('b')));
     ok_->setText(withAccelerator(text::caption::kOk, QLatin1Char('o')));

@@ -8,6 +8,7 @@ TopicListDialog::TopicListDialog(editors::TopicListModel& model, QWidget* parent
                       .caption = model.caption(),
                       .nameLimit = editors::TopicListModel::kNameLimit,
                       .addText = model.addText(),
+                      .nameLabel = model.nameLabel(),
                       .okText = model.okText(),
                       .closeText = model.closeText(),
                       .closeKey = QLatin1Char('s'),

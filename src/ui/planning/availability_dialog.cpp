@@ -33,6 +33,8 @@ AvailabilityDialog::AvailabilityDialog(data::CZvDoc& doc, planning::Availability
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("weekList"));
     list_->setSelectionMode(QAbstractItemView::MultiSelection);
+    // Named by its heading even where the heading is not shown.
+    list_->setAccessibleName(toQString(AvailabilityModel::heading()));
     list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     for (int r = 0; r < model_.rowCount(); ++r) {
         list_->addItem(toQString(model_.rowText(r)));

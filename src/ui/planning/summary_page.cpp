@@ -116,6 +116,9 @@ void CTDlg::showEvent(QShowEvent* event) {
 void CTDlg::updateFromModel() {
     start_->setText(toQString(model_.startLabel()));
     spin_->setToolTip(toQString(model_.spinText()));
+    // The start label beside it says which week the spin stands on.
+    spin_->setAccessibleName(
+        toQString(model_.startLabel()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     mode_->setText(toQString(model_.modeCaption()));
     const auto statuses = model_.rowStatuses();
     grid_->setGrid(model_.layout(statuses));

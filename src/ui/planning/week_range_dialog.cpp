@@ -42,12 +42,15 @@ WeekRangeDialog::WeekRangeDialog(WeekRangeModel& model, QWidget* parent)
         new QLabel(QStringLiteral("&") + toQString(WeekRangeModel::kStartLabel), this);
     startLabel->setObjectName(QStringLiteral("startWeekLabel"));
     startLabel->setBuddy(startList_);
+    // A list is read by its own name only; the buddy does not reach the reader.
+    startList_->setAccessibleName(toQString(WeekRangeModel::kStartLabel));
     // "# von Wochen" with its accelerator on the "v".
     QString countText = toQString(WeekRangeModel::kCountLabel);
     countText.insert(countText.indexOf(QLatin1Char('v')), QLatin1Char('&'));
     auto* countLabel = new QLabel(countText, this);
     countLabel->setObjectName(QStringLiteral("weekCountLabel"));
     countLabel->setBuddy(countList_);
+    countList_->setAccessibleName(toQString(WeekRangeModel::kCountLabel));
 
     ok_ = new QPushButton(toQString(WeekRangeModel::kOkText), this);
     ok_->setObjectName(QStringLiteral("okButton"));

@@ -5,6 +5,7 @@
 #include "ui/platform/qt_text.hpp"
 #include "ui/reports/painter_canvas.hpp"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -15,6 +16,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -106,6 +109,21 @@ FontRoleDialog::FontRoleDialog(const QFont& font, const QColor& colour, const QS
         box->hide();
         if (auto* group = qobject_cast<QGroupBox*>(box->parentWidget()))
             group->hide();
+    }
+    // A screen reader takes a list's name from the list alone, not from the label that buddies
+    // it: each list is given its label's text, and the size list, which has none, that of the
+    // size field above it.
+    QString sizeName;
+    for (QLabel* label : fonts_->findChildren<QLabel*>()) {
+        const QString text = label->text().remove(QLatin1Char('&'));
+        if (auto* list = qobject_cast<QAbstractItemView*>(label->buddy()))
+            list->setAccessibleName(text);
+        else if (qobject_cast<QLineEdit*>(label->buddy()))
+            sizeName = text;
+    }
+    for (QAbstractItemView* list : fonts_->findChildren<QAbstractItemView*>()) {
+        if (list->accessibleName().isEmpty())
+            list->setAccessibleName(sizeName);
     }
     // The sample shared its row with those boxes; without them it needs a height of its own.
     if (auto* sample = fonts_->findChild<QWidget*>(QStringLiteral("qt_fontDialog_sampleEdit"))) {

@@ -229,6 +229,9 @@ SettingsDialog::SettingsDialog(SettingsDialogModel& model, QWidget* parent,
         new QLabel(withAccelerator(SettingsDialogModel::kLeftMarginLabel, QLatin1Char('n')), this);
     leftLabel->setObjectName(QStringLiteral("leftMarginLabel"));
     leftLabel->setBuddy(leftMargin_);
+    // A list is read by its own name only; the buddy does not reach the reader.
+    topMargin_->setAccessibleName(toQString(SettingsDialogModel::kTopMarginLabel));
+    leftMargin_->setAccessibleName(toQString(SettingsDialogModel::kLeftMarginLabel));
 
     auto* printGroup = new QGroupBox(toQString(SettingsDialogModel::kPrintGroup), this);
     printGroup->setObjectName(QStringLiteral("printGroupBox"));

@@ -195,6 +195,9 @@ void TalkListDialog::fillGrid() {
 
 void TalkListDialog::updateCounts() {
     setWindowTitle(toQString(model_.windowTitle()));
+    // Neither list has a label of its own; the window's caption says what it lists.
+    titles_->setAccessibleName(windowTitle());
+    grid_->setAccessibleName(windowTitle());
     added_->setText(toQString(model_.addedLine()));
     removed_->setText(toQString(model_.removedLine()));
     added_->setVisible(!model_.addedLine().empty());

@@ -53,6 +53,7 @@ struct KindTexts {
     NameListKind kind;
     const char* caption;
     const char* add;
+    const char* label; // the name field's, for screen readers
     const char* file;
 };
 
@@ -64,6 +65,7 @@ TEST_P(NameListTexts, EditModeShowsTheStoredNamesAndOkOnlyWhileEditing) {
     NameListModel m(context());
     EXPECT_EQ(m.caption(), p.caption);
     EXPECT_EQ(m.addText(), p.add);
+    EXPECT_EQ(m.nameLabel(), p.label);
     EXPECT_EQ(m.closeText(), "Schliessen");
     EXPECT_FALSE(m.chooserMode());
     EXPECT_FALSE(m.okVisible());
@@ -78,9 +80,10 @@ TEST_P(NameListTexts, EditModeShowsTheStoredNamesAndOkOnlyWhileEditing) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NameListTexts,
                          ::testing::Values(KindTexts{NameListKind::Circuits, "Kreise",
-                                                     "Kreis hinzufügen", "circuit.dat"},
+                                                     "Kreis hinzufügen", "Kreis", "circuit.dat"},
                                            KindTexts{NameListKind::Hosts, "Bewirtung",
-                                                     "Gastgeber hinzufügen", "hospital.dat"}),
+                                                     "Gastgeber hinzufügen", "Gastgeber",
+                                                     "hospital.dat"}),
                          [](const auto& c) { return zelvo::testing::caseNameOf(c.param.caption); });
 
 TEST_F(NameListModelTest, TheFirstCircuitGetsKey30001AndIsWritten) {

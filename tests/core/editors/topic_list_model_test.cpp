@@ -26,6 +26,7 @@ protected:
 TEST_F(TopicListModelTest, OpensWithEveryTopicInTableOrderAndNothingToEdit) {
     TopicListModel m(context());
     EXPECT_EQ(m.caption(), "Themenbereiche");
+    EXPECT_EQ(m.nameLabel(), "Themenbereich");
     EXPECT_EQ(m.entries(), topicNames());
     EXPECT_EQ(m.entries().size(), 10u);
     EXPECT_FALSE(m.editing()); // name field and OK hidden
