@@ -800,6 +800,16 @@ private slots:
         }
     }
 
+    void mainWindowReadsWhole_data() { walkedFolders(); }
+    void mainWindowReadsWhole() {
+        // At the console, and with a report shown in its place.
+        QStringList unread = testing::unreadableControls(frame_.get());
+        QVERIFY2(unread.isEmpty(), qPrintable(unread.join(QStringLiteral("; "))));
+        showLetter();
+        unread = testing::unreadableControls(frame_.get());
+        QVERIFY2(unread.isEmpty(), qPrintable(unread.join(QStringLiteral("; "))));
+    }
+
     void everyToolbarButtonDoesWhatItSays_data() { walkedFolders(); }
     void everyToolbarButtonDoesWhatItSays() {
         auto* tools = frame_->findChild<QToolBar*>(QStringLiteral("mainToolBar"));
